@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// Moving and deleting the families of files of one folder that match a name pattern.
+
+#include <string>
+
+namespace fileops {
+
+// Deletes every file of Folder matching Pattern (hidden, system and folder entries
+// never match), clearing read-only first. A failure does not stop the others. Returns
+// false when at least one matching file could not be deleted; true otherwise (also
+// when nothing matched).
+bool DeleteMatchingFiles(std::string Folder, std::string Pattern);
+
+// What a move did: how many files matched, how many arrived, and the first name that
+// did not (for the caller's message).
+struct MoveOutcome {
+    int matched = 0;
+    int moved = 0;
+    std::string firstFailure;
+    bool Complete() const { return moved == matched; }
+};
+
+// Moves every file of SourceFolder matching Pattern into TargetFolder under the same
+// name. A source is removed only after its copy is complete and on disk.
+MoveOutcome MoveMatchingFiles(std::string SourceFolder, std::string Pattern, std::string TargetFolder);
+
+} // namespace fileops

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// Code page 932 (Shift-JIS) texts. The program's texts are the files' bytes; only
+// the user interface decodes them for display and encodes edited text back.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Decodes code page 932 bytes to UTF-8. ASCII is unchanged; a byte sequence that is
+// no valid character gives U+FFFD. Never fails.
+std::string Cp932ToUtf8(std::string_view bytes);
+
+// Encodes UTF-8 to code page 932. Returns nothing when a character cannot be held
+// (or the input is no valid UTF-8); `badCharacter` then receives that character.
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCharacter = nullptr);
+
+// Upper-cases the ASCII letters of a code page 932 text and leaves the bytes of
+// double-byte characters alone (as the ANSI upper-casing of a Japanese system does).
+std::string AnsiUpperCase(std::string_view bytes);
+
+// True when the byte starts a double-byte character in code page 932.
+bool IsLeadByte(unsigned char byte);
+
+} // namespace platform

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// Windows-style file attributes on a host file system.
+// Hidden: the name starts with "." or the hidden bit of the user.DOSATTRIB extended
+// attribute (as Wine writes it) is set. System: that attribute's system bit.
+// Read-only: the owner has no write permission, or the attribute's read-only bit.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+enum FileAttribute : uint32_t {
+    AttrReadOnly = 0x01,
+    AttrHidden = 0x02,
+    AttrSystem = 0x04,
+    AttrDirectory = 0x10,
+    AttrArchive = 0x20,
+    AttrNormal = 0x80,
+};
+
+// The attributes of an existing file or folder; nothing when it does not exist.
+std::optional<uint32_t> GetFileAttributes(std::string_view winPath);
+
+// Clears read-only, hidden, system and archive: restores the owner's write permission
+// and clears the extended attribute's bits. Returns false on failure.
+bool SetFileAttributesNormal(std::string_view winPath);
+
+} // namespace platform

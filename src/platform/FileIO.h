@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// Reading whole files and replacing them atomically.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Reads at most maxBytes from the start of a file (shared read). Throws FileOpenError
+// naming the file when it cannot be opened or read.
+std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes = std::string::npos);
+
+// The size of a file in bytes. Throws FileOpenError when it cannot be examined.
+std::size_t FileSize(std::string_view winPath);
+
+// Writes the content to a temporary file in the target's folder, flushes it to disk,
+// renames it over the target and syncs the folder. A new file gets mode 0644 less the
+// umask; an existing target keeps its permissions. On any failure the temporary file
+// is removed, the target is left as it was, and FileCreateError names the file and
+// the step that failed.
+void ReplaceFile(std::string_view winPath, std::string_view content);
+
+// The same for a host path (used by the settings store, which lives outside the prefix).
+void ReplaceHostFile(const std::string& hostPath, std::string_view content);
+
+} // namespace platform
