@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "fileops/TransferHelpers.h"
+
+#include "platform/CodePage.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileOps.h"
+#include "platform/FileSearch.h"
+
+#include <vector>
+
+namespace fileops {
+namespace {
+
+// True when the folder text already ends in a separator. The second byte of a
+// double-byte character may be 0x5C ("表" is 95 5C), which is no separator, so the
+// text is walked character by character.
+bool EndsWithSeparator(const std::string& folder)
+{
+    bool separator = false;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(folder[i]);
+        separator = byte == '\\' || byte == '/';
+        if (platform::IsLeadByte(byte) && i + 1 < folder.size()) {
+            ++i;
+            separator = false;
+        }
+    }
+    return separator;
+}
+
+// The situation page passes its pilots folder as a target with the separator on;
+// one separator is enough.
+std::string Join(const std::string& folder, const std::string& name)
+{
+    return EndsWithSeparator(folder) ? folder + name : folder + "\\" + name;
+}
+
+// The files a pattern stands for. On a case-sensitive host one folder may hold
+// "a.stn" and "A.STN" side by side; a pattern without wildcards that spells one of
+// them exactly means that one file, as it could only mean one file on Windows.
+std::vector<platform::FoundEntry> Matches(const std::string& folder, const std::string& pattern)
+{
+    std::vector<platform::FoundEntry> found = platform::FindFiles(Join(folder, pattern));
+    if (pattern.find_first_of("*?") == std::string::npos) {
+        for (const platform::FoundEntry& entry : found) {
+            if (entry.name == pattern)
+                return {entry};
+        }
+    }
+    return found;
+}
+
+bool MoveOne(const std::string& source, const std::string& target)
+{
+    // A target folder that is the source folder under another spelling: copying the
+    // file onto itself and deleting the source would lose it. It is already there.
+    if (platform::IsSameFile(source, target))
+        return true;
+    // Within one file system the rename is the whole move and cannot lose the file.
+    if (platform::RenameFile(source, target))
+        return true;
+    // Across file systems the copy is complete and on disk before the source goes.
+    if (!platform::CopyFile(source, target))
+        return false;
+    platform::SetFileAttributesNormal(source); // a read-only source must go as well
+    return platform::DeleteFile(source);
+}
+
+} // namespace
+
+bool DeleteMatchingFiles(std::string Folder, std::string Pattern)
+{
+    bool failed = false;
+    for (const platform::FoundEntry& entry : Matches(Folder, Pattern)) {
+        const std::string path = Join(Folder, entry.name);
+        platform::SetFileAttributesNormal(path); // a read-only file is deleted too
+        if (!platform::DeleteFile(path))
+            failed = true;
+    }
+    return !failed;
+}
+
+MoveOutcome MoveMatchingFiles(std::string SourceFolder, std::string Pattern, std::string TargetFolder)
+{
+    MoveOutcome outcome;
+    for (const platform::FoundEntry& entry : Matches(SourceFolder, Pattern)) {
+        ++outcome.matched;
+        if (MoveOne(Join(SourceFolder, entry.name), Join(TargetFolder, entry.name)))
+            ++outcome.moved;
+        else if (outcome.firstFailure.empty())
+            outcome.firstFailure = entry.name;
+    }
+    return outcome;
+}
+
+} // namespace fileops
