@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "TFSPanels.h"
+
+#include "platform/Errors.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileIO.h"
+
+#include <algorithm>
+
+namespace {
+
+// Blanks as the file's reader trims them: every control character and the space.
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+// Separators between the fields of a panel line: tab, LF, VT, FF, CR and space.
+bool IsSeparator(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view SkipSeparators(std::string_view s)
+{
+    while (!s.empty() && IsSeparator(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
+TFSPanel ParsePanelLine(std::string_view trimmed)
+{
+    const char panelChar = trimmed.front();
+    std::string_view rest = SkipSeparators(trimmed.substr(1));
+    const auto nameEnd = std::find_if(rest.begin(), rest.end(), IsSeparator);
+    const std::string_view name(rest.begin(), nameEnd);
+    rest = SkipSeparators(rest.substr(name.size()));
+    return TFSPanel(panelChar, std::string(name), std::string(rest));
+}
+
+} // namespace
+
+std::string TFSPanels::FileName() const
+{
+    return Folder + "\\panels\\panelset.fs6";
+}
+
+void TFSPanels::Load(std::string_view folder)
+{
+    Comments.clear();
+    Entries.clear();
+    Folder = std::string(folder);
+    unreadable_ = false;
+
+    const std::string fileName = FileName();
+    const auto attributes = platform::GetFileAttributes(fileName);
+    if (!attributes)
+        return;
+    if (*attributes & platform::AttrDirectory) {
+        unreadable_ = true;
+        throw platform::FileOpenError(fileName, "it is a folder");
+    }
+    std::string content;
+    try {
+        content = platform::ReadFileBytes(fileName);
+    } catch (const platform::PlatformError&) {
+        unreadable_ = true;
+        throw;
+    }
+    Parse(content);
+}
+
+void TFSPanels::Parse(std::string_view content)
+{
+    while (!content.empty()) {
+        const std::size_t lf = content.find('\n');
+        // The line as text mode delivers it: with "\n" for its line end, CR LF folded.
+        std::string line(content.substr(0, lf));
+        if (lf != std::string_view::npos) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            line += '\n';
+            content.remove_prefix(lf + 1);
+        } else {
+            content = {};
+        }
+
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.empty())
+            continue; // no meaning as a panel line; it would only give a character-0 entry
+        if (trimmed.front() == ';')
+            Comments.push_back(std::move(line));
+        else
+            Entries.push_back(std::make_unique<TFSPanel>(ParsePanelLine(trimmed)));
+    }
+}
+
+std::string TFSPanels::Serialize() const
+{
+    std::string text;
+    for (const std::string& comment : Comments) {
+        text += comment;
+        // The last line of a file without a final line end: the panel lines that
+        // follow it now must stay lines of their own.
+        if (comment.empty() || comment.back() != '\n')
+            text += '\n';
+    }
+    for (const auto& panel : Entries) {
+        if (panel->PanelChar == '\0')
+            continue;
+        text += panel->PanelChar;
+        text += '\t';
+        text += panel->PanelName;
+        text += '\t';
+        text += panel->Description;
+        text += '\n';
+    }
+
+    // Text mode writes every line feed as CR LF.
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+void TFSPanels::Save() const
+{
+    const std::string fileName = FileName();
+    if (unreadable_) {
+        throw platform::FileCreateError(fileName,
+            "the file could not be read when the panel set was loaded, and saving would "
+            "replace its panels with only the entries added since");
+    }
+    platform::ReplaceFile(fileName, Serialize());
+}
+
+void TFSPanels::Remove(const TFSPanel* panel)
+{
+    const auto it = std::find_if(Entries.begin(), Entries.end(),
+                                 [panel](const auto& entry) { return entry.get() == panel; });
+    if (it != Entries.end())
+        Entries.erase(it);
+}
