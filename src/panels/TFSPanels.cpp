@@ -62,13 +62,10 @@ void TFSPanels::Load(std::string_view folder)
     unreadable_ = false;
 
     const std::string fileName = FileName();
-    const auto attributes = platform::GetFileAttributes(fileName);
-    if (!attributes)
+    // Only a file that is not there at all makes an empty set; one that is there
+    // but cannot be read must not be mistaken for it, or a save would replace it.
+    if (!platform::GetFileAttributes(fileName))
         return;
-    if (*attributes & platform::AttrDirectory) {
-        unreadable_ = true;
-        throw platform::FileOpenError(fileName, "it is a folder");
-    }
     std::string content;
     try {
         content = platform::ReadFileBytes(fileName);
