@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TempPrefix.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>

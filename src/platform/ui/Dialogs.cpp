@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/ui/Dialogs.h"
+
+#include "platform/CodePage.h"
+#include "platform/ui/DialogSeam.h"
+#include "platform/ui/TForm.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform::ui {
+namespace {
+
+QString Decode(const std::string& bytes)
+{
+    return QString::fromStdString(Cp932ToUtf8(bytes));
+}
+
+QMessageBox::Icon IconFor(unsigned flags)
+{
+    switch (flags & 0xF0) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonChoice {
+    const char* label;
+    int result;
+};
+
+int ShowOnScreen(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags)
+{
+    QMessageBox box(IconFor(flags), Decode(caption), Decode(text), QMessageBox::NoButton, owner);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    auto add = [&](const char* label, QMessageBox::ButtonRole role, int result) {
+        buttons.emplace_back(box.addButton(QObject::tr(label), role), result);
+    };
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL:
+        add("OK", QMessageBox::AcceptRole, IDOK);
+        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        break;
+    case MB_YESNOCANCEL:
+        add("&Yes", QMessageBox::YesRole, IDYES);
+        add("&No", QMessageBox::NoRole, IDNO);
+        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        break;
+    case MB_YESNO:
+        add("&Yes", QMessageBox::YesRole, IDYES);
+        add("&No", QMessageBox::NoRole, IDNO);
+        break;
+    default:
+        add("OK", QMessageBox::AcceptRole, IDOK);
+        break;
+    }
+    const std::size_t defaultIndex = (flags & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex].first);
+    box.exec();
+    for (const auto& [button, result] : buttons) {
+        if (box.clickedButton() == button)
+            return result;
+    }
+    return DialogSeam::DismissResult(flags);
+}
+
+} // namespace
+
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags)
+{
+    if (DialogSeam* seam = DialogSeam::Active())
+        return seam->TakeMessage(text, caption, flags);
+    return ShowOnScreen(owner, text, caption, flags);
+}
+
+int ShowModal(TForm& form)
+{
+    form.open_ = true;
+    form.FormShow();
+    if (DialogSeam* seam = DialogSeam::Active()) {
+        seam->RunModal(form);
+        return 0;
+    }
+    form.inModalLoop_ = true;
+    const int result = form.exec();
+    form.inModalLoop_ = false;
+    // A dialog closed by the window manager without our close path still gets its FormClose.
+    if (form.open_) {
+        form.open_ = false;
+        form.FormClose();
+    }
+    return result;
+}
+
+void ShowErrorBox(const std::exception& error)
+{
+    MessageBox(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONHAND);
+}
+
+} // namespace platform::ui

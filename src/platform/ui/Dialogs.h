@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The dialog service: message boxes with Windows-style flags, modal forms, and the
+// standard error box. While a DialogSeam is installed (tests), every call goes to it
+// instead of the screen.
+
+#include <exception>
+#include <string>
+
+class QWidget;
+
+namespace platform::ui {
+
+class TForm;
+
+enum MessageFlags : unsigned {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONHAND = 0x10,
+    MB_ICONSTOP = MB_ICONHAND,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONWARNING = MB_ICONEXCLAMATION,
+    MB_ICONASTERISK = 0x40,
+    MB_ICONINFORMATION = MB_ICONASTERISK,
+    MB_DEFBUTTON2 = 0x100,
+};
+
+enum MessageResult : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+// The caption of the standard error box.
+inline constexpr const char* ApplicationTitle = "Orvik Manager";
+
+// Shows a modal message box. Text and caption are code page 932 bytes. Returns the
+// button pressed; closing the box counts as Cancel, or as No when there is no Cancel.
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
+
+// Shows a form modally: FormShow, the modal loop, FormClose.
+int ShowModal(TForm& form);
+
+// The platform's standard error box: the error's message, the application title,
+// OK only, the stop icon.
+void ShowErrorBox(const std::exception& error);
+
+// Runs one event handler; an error that escapes it is shown in the standard error
+// box and the program goes on.
+template <class Handler>
+void Guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorBox(error);
+    }
+}
+
+} // namespace platform::ui

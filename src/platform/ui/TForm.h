@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The base of every dialog of the program, shaped like the forms the program was
+// designed with: FormShow runs each time the form is shown, FormClose on every way
+// of closing (Close(), Esc, the close box), and ShowModal returns once it is closed.
+
+#include <QDialog>
+
+class QCloseEvent;
+
+namespace platform::ui {
+
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Shows the form modally through the dialog service; returns after it closed.
+    int ShowModal();
+    // Shows the form without a modal loop; the caller goes on at once.
+    void Show();
+    // Closes the form: runs FormClose, then ends the modal loop or hides the form.
+    void Close();
+
+    bool IsOpen() const { return open_; }
+
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Esc
+
+private:
+    friend int ShowModal(TForm& form);
+    bool open_ = false;
+    bool inModalLoop_ = false;
+};
+
+} // namespace platform::ui
