@@ -57,7 +57,9 @@ bool MoveOne(const std::string& source, const std::string& target)
     if (platform::IsSameFile(source, target))
         return true;
     // Within one file system the rename is the whole move and cannot lose the file.
-    if (platform::RenameFile(source, target))
+    // It is used only onto a free name: replacing a file goes through the copy, which
+    // keeps Windows' rules (neither a read-only file nor a folder is written over).
+    if (!platform::GetFileAttributes(target) && platform::RenameFile(source, target))
         return true;
     // Across file systems the copy is complete and on disk before the source goes.
     if (!platform::CopyFile(source, target))

@@ -111,7 +111,6 @@ TEST_F(TransferHelpersTest, MoveReplacesASameNamedTargetAndTakesATrailingSeparat
     Write("garage/b.stn", "sleeping");
     Write("garage/c.stn", "other");
     Write("sim/pilots/b.stn", "old");
-    MakeReadOnly("sim/pilots/b.stn");
 
     MoveOutcome outcome = MoveMatchingFiles("C:\\garage", "*.stn", "C:\\sim\\pilots\\");
 
@@ -151,29 +150,33 @@ TEST_F(TransferHelpersTest, AnExactNameMeansThatOneFile)
 
 TEST_F(TransferHelpersTest, AFailedMoveKeepsTheSourceAndNamesIt)
 {
-    Write("sim/pilots/a.stn", "one");
-    Write("sim/pilots/b.stn", "two");
     Write("not a folder", "plain file");
     prefix.MakeFolder("garage/a.stn"); // a folder where the first file should land
+    Write("ro/a.stn", "kept");         // a read-only file is not written over
+    MakeReadOnly("ro/a.stn");
 
     struct Case {
         const char* target;
         int moved;
-        const char* firstFailure;
     };
-    for (const Case& c : std::vector<Case>{{"C:\\missing", 0, "a.stn"},
-                                           {"C:\\not a folder", 0, "a.stn"},
-                                           {"C:\\not a folder\\below", 0, "a.stn"},
-                                           {"C:\\garage", 1, "a.stn"}}) {
+    for (const Case& c : std::vector<Case>{{"C:\\missing", 0},
+                                           {"C:\\not a folder", 0},
+                                           {"C:\\not a folder\\below", 0},
+                                           {"C:\\garage", 1},
+                                           {"C:\\ro", 1}}) {
         SCOPED_TRACE(c.target);
+        Write("sim/pilots/a.stn", "one");
+        Write("sim/pilots/b.stn", "two");
         MoveOutcome outcome = MoveMatchingFiles("C:\\sim\\pilots", "?.stn", c.target);
         EXPECT_EQ(outcome.matched, 2);
         EXPECT_EQ(outcome.moved, c.moved);
-        EXPECT_EQ(outcome.firstFailure, c.firstFailure);
+        EXPECT_EQ(outcome.firstFailure, "a.stn");
         EXPECT_FALSE(outcome.Complete());
         EXPECT_EQ(prefix.ReadFile("sim/pilots/a.stn"), "one");
     }
     EXPECT_EQ(prefix.ReadFile("garage/b.stn"), "two");
+    EXPECT_EQ(prefix.ReadFile("ro/b.stn"), "two");
+    EXPECT_EQ(prefix.ReadFile("ro/a.stn"), "kept");
     EXPECT_TRUE(fs::is_directory(prefix.HostPath("garage/a.stn")));
     EXPECT_EQ(prefix.ReadFile("not a folder"), "plain file");
 }
