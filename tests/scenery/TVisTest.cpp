@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "scenery/TVis.h"
+
+#include "VisBytes.h"
+#include "TempPrefix.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using scenerytest::Bytes;
+using scenerytest::VisBytes;
+
+namespace {
+
+const char* const LibPath = "C:\\FSFW\\scenery\\world.vis";
+const char* const LibFile = "FSFW/scenery/world.vis";
+const char* const BackupFile = "FSFW/scenery/world.bk$";
+
+std::size_t WordAt(const std::string& image, std::size_t at)
+{
+    return static_cast<unsigned char>(image[at]) |
+           static_cast<std::size_t>(static_cast<unsigned char>(image[at + 1])) << 8;
+}
+
+class TVisTest : public ::testing::Test {
+protected:
+    // Writes the image as world.vis and loads it; the test fails when it does not load.
+    void LoadImage(const std::string& image)
+    {
+        prefix.WriteFile(LibFile, image);
+        ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+    }
+
+    std::string SaveAndRead(const char* winPath = LibPath, const char* file = LibFile)
+    {
+        EXPECT_EQ(vis.SaveAs(winPath), 0);
+        return prefix.ReadFile(file);
+    }
+
+    testsupport::TempPrefix prefix;
+    TVis vis;
+};
+
+// The smallest library: every part empty.
+TEST_F(TVisTest, EmptyLibraryIsWrittenAs49BytesAndReadsBackEmpty)
+{
+    LoadImage(VisBytes::Canonical("", "", "", "", ""));
+    const std::string out = SaveAndRead();
+
+    ASSERT_EQ(out.size(), 49u);
+    EXPECT_EQ(WordAt(out, 0), 49u);
+    EXPECT_EQ(out.substr(2, 2), "MR");
+    EXPECT_EQ(WordAt(out, 4), 36u);  // title
+    EXPECT_EQ(WordAt(out, 6), 37u);  // description
+    EXPECT_EQ(WordAt(out, 8), 38u);  // fixed block
+    EXPECT_EQ(WordAt(out, 14), 46u); // old list
+    EXPECT_EQ(WordAt(out, 10), 47u); // area list
+    EXPECT_EQ(WordAt(out, 12), 48u); // tail block
+    EXPECT_EQ(out.substr(38, 8), Bytes({1, 0, 3, 0, 4, 0, 0, 0}));
+    EXPECT_EQ(out.substr(46), std::string(3, '\0'));
+
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    EXPECT_TRUE(vis.Entries().empty());
+}
+
+TEST_F(TVisTest, RecordIsMarkerAttributeStateAreaTextAndTitle)
+{
+    LoadImage(VisBytes::Canonical("", "", "", VisBytes::Record(5, 1, "ab", "T"), ""));
+    const std::string out = SaveAndRead();
+    EXPECT_EQ(out.substr(WordAt(out, 10), 9), Bytes({1, 5, 1, 0x61, 0x62, 0, 0x54, 0, 0}));
+}
+
+// A library as the simulator's tools leave it: parts out of order, a marker of 2, odd
+// header bytes, single zero bytes inside both blocks, double-byte titles.
+TEST_F(TVisTest, RewritesHeaderAndMarkersAndKeepsEverythingElse)
+{
+    const std::string oldList = Bytes({'o', 0, 'l', 'd', 0, 7});
+    const std::string tail = Bytes({0x10, 0, 0x20, 'X'});
+    const std::string sjisTitle = "\x93\xfa\x96\x7b Tokyo"; // "Japan" in code page 932
+    VisBytes raw;
+    raw.Word(0, 999).Word(8, 0).Word(16, 0xABCD);
+    raw.Word(12, raw.Append(tail + std::string(2, '\0')));
+    raw.Word(10, raw.Append(VisBytes::Record(9, 3, "area1", "Default", 2) +
+                            VisBytes::Record(0, 0, "area2", sjisTitle, 0x80) +
+                            VisBytes::Record(4, 2, "", "Two") + '\0'));
+    raw.Word(6, raw.Append("line1\r\nline2" + std::string(1, '\0')));
+    raw.Word(4, raw.Append("My title" + std::string(1, '\0')));
+    raw.Word(14, raw.Append(oldList + std::string(2, '\0')));
+    LoadImage(raw.Image());
+
+    ASSERT_EQ(vis.Entries().size(), 3u);
+    EXPECT_EQ(vis.Entries()[1]->Title, sjisTitle);
+    EXPECT_EQ(vis.Entries()[0]->GetState(), 3);
+    EXPECT_EQ(vis.OldList(), oldList);
+    EXPECT_EQ(vis.TailBlock(), tail);
+
+    const std::string out = SaveAndRead();
+    EXPECT_EQ(out, VisBytes::Canonical("My title", "line1\r\nline2", oldList,
+                                       VisBytes::Record(9, 3, "area1", "Default") +
+                                           VisBytes::Record(0, 0, "area2", sjisTitle) +
+                                           VisBytes::Record(4, 2, "", "Two"),
+                                       tail));
+    // Reading our own file and writing it again changes nothing.
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    EXPECT_EQ(SaveAndRead(), out);
+}
+
+TEST_F(TVisTest, SaveOldListOffWritesNoOldListButKeepsItInMemory)
+{
+    const std::string oldList = Bytes({'d', 0, 'e'});
+    LoadImage(VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
+    vis.SaveOldList = 0;
+    const std::string off = SaveAndRead();
+    EXPECT_EQ(off[WordAt(off, 14)], '\0');
+    EXPECT_EQ(WordAt(off, 10), WordAt(off, 14) + 1);
+    EXPECT_EQ(off.substr(WordAt(off, 12)), "tail" + std::string(2, '\0'));
+
+    vis.SaveOldList = 5; // any non-zero value is on
+    EXPECT_EQ(SaveAndRead(), VisBytes::Canonical("t", "", oldList,
+                                                 VisBytes::Record(0, 1, "a", "A"), "tail"));
+
+    vis.SaveOldList = 0;
+    SaveAndRead();
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    EXPECT_TRUE(vis.OldList().empty());
+}
+
+TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
+{
+    LoadImage(VisBytes::Canonical("", "", "",
+                                  VisBytes::Record(0, 3, "", "C") + VisBytes::Record(0, 1, "", "A") +
+                                      VisBytes::Record(0, 0, "", "B") +
+                                      VisBytes::Record(0, 1, "", "D"),
+                                  ""));
+    auto& e = vis.Entries();
+    TScenery* a = e[1].get();
+    EXPECT_TRUE(e[0]->Sleep());
+    EXPECT_EQ(vis.Modified, 1);
+    EXPECT_TRUE(e[0]->Wake());
+    EXPECT_TRUE(e[2]->Wake());
+    EXPECT_TRUE(e[3]->Sleep());
+    vis.Remove(a);
+    EXPECT_EQ(vis.Entries().size(), 3u);
+
+    const std::string out = SaveAndRead();
+    EXPECT_EQ(vis.Modified, 0);
+    const std::string areas = VisBytes::Record(0, 1, "", "C") +
+                              VisBytes::Record(0, 1, "", "B") +
+                              VisBytes::Record(0, 0, "", "D") + '\0';
+    EXPECT_EQ(out.substr(WordAt(out, 10), areas.size()), areas);
+}
+
+TEST_F(TVisTest, RemoveOfAForeignEntryChangesNothing)
+{
+    LoadImage(VisBytes::Canonical("", "", "", VisBytes::Record(0, 1, "", "A"), ""));
+    TScenery stranger(&vis, "A", "", 1, 0);
+    vis.Remove(&stranger);
+    EXPECT_EQ(vis.Entries().size(), 1u);
+    EXPECT_EQ(vis.Modified, 0);
+}
+
+TEST_F(TVisTest, BackupKeepsExactlyOneGeneration)
+{
+    const std::string first = VisBytes::Canonical("first", "", "", "", "");
+    prefix.WriteFile("FSFW/scenery/new.bk$", "older backup");
+    LoadImage(first);
+    vis.Title = "second";
+
+    // Nothing at the path: no backup, and a backup found there is not ours to drop.
+    const std::string written = SaveAndRead("C:\\FSFW\\scenery\\new.vis", "FSFW/scenery/new.vis");
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/new.bk$"), "older backup");
+
+    SaveAndRead();
+    EXPECT_EQ(prefix.ReadFile(BackupFile), first);
+    vis.Title = "third";
+    const std::string third = SaveAndRead();
+    EXPECT_EQ(prefix.ReadFile(BackupFile), written); // the library before this save
+    EXPECT_EQ(third, VisBytes::Canonical("third", "", "", "", ""));
+    EXPECT_EQ(vis.FileName, LibPath);
+}
+
+TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)
+{
+    const std::string image = VisBytes::Canonical("x", "", "", "", "");
+    prefix.WriteFile("FSFW/scenery/library", image);
+    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadOk);
+    EXPECT_EQ(vis.Save(), 0);
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/library.bk$"), image);
+}
+
+TEST_F(TVisTest, SaveBeforeAnyLoadIsRefusedQuietly)
+{
+    EXPECT_EQ(vis.Save(), 1);
+    EXPECT_EQ(vis.SaveAs(LibPath), 1);
+    EXPECT_FALSE(prefix.Exists(LibFile));
+
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
+    EXPECT_EQ(vis.SaveAs(LibPath), 1);
+    EXPECT_FALSE(prefix.Exists(LibFile));
+}
+
+TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
+{
+    LoadImage(VisBytes::Canonical("T", "D", "old", VisBytes::Record(0, 1, "", "A"), "tail"));
+    vis.Entries()[0]->Sleep();
+
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
+    EXPECT_TRUE(vis.Entries().empty());
+    EXPECT_EQ(vis.Loaded, 0);
+    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
+    EXPECT_TRUE(vis.LoadFailure().empty());
+    EXPECT_EQ(vis.Title, "T");
+    EXPECT_EQ(vis.Description, "D");
+    EXPECT_EQ(vis.OldList(), "old");
+    EXPECT_EQ(vis.TailBlock(), "tail");
+}
+
+// A refused file leaves the model as a file that could not be opened does, and says why.
+TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
+{
+    LoadImage(VisBytes::Canonical("T", "D", "", VisBytes::Record(0, 1, "", "A"), ""));
+    prefix.WriteFile("FSFW/scenery/big.vis", std::string(TVis::BufferSize + 1, '\x01'));
+
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadRefused);
+    EXPECT_EQ(vis.Loaded, 0);
+    EXPECT_TRUE(vis.Entries().empty());
+    EXPECT_EQ(vis.Title, "T");
+    EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
+    EXPECT_NE(vis.LoadFailure().find("30720"), std::string::npos);
+    EXPECT_EQ(vis.SaveAs("C:\\FSFW\\scenery\\big.vis"), 1);
+}
+
+class TVisSaveFailureTest : public TVisTest {
+protected:
+    void SetUp() override
+    {
+        original = VisBytes::Canonical("T", "", "", VisBytes::Record(0, 1, "a", "A"), "");
+        prefix.WriteFile(BackupFile, "previous backup");
+        LoadImage(original);
+        vis.Entries()[0]->Sleep();
+    }
+
+    // The failed save changed neither the model's state nor any file.
+    void ExpectNothingChanged()
+    {
+        EXPECT_EQ(vis.Modified, 1);
+        EXPECT_EQ(vis.FileName, LibPath);
+        EXPECT_EQ(prefix.ReadFile(LibFile), original);
+        EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
+    }
+
+    std::string original;
+};
+
+TEST_F(TVisSaveFailureTest, UnwritablePathThrowsAndChangesNothing)
+{
+    EXPECT_THROW(vis.SaveAs("C:\\NoSuchFolder\\world.vis"), platform::FileCreateError);
+    ExpectNothingChanged();
+}
+
+TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)(TVis&);
+    };
+    const Case cases[] = {
+        {"title", [](TVis& v) { v.Title = std::string(256, 'x'); }},
+        {"description", [](TVis& v) { v.Description = std::string(1024, 'x'); }},
+        {"area title", [](TVis& v) { v.Entries()[0]->Title = std::string(256, 'x'); }},
+        {"area text", [](TVis& v) { v.Entries()[0]->AreaText = std::string(1024, 'x'); }},
+        {"zero byte", [](TVis& v) { v.Title = std::string("a\0b", 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVis fresh;
+        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadOk);
+        fresh.Modified = 1;
+        c.spoil(fresh);
+        try {
+            fresh.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const platform::FileCreateError& e) {
+            EXPECT_NE(std::string(e.what()).find(LibPath), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fresh.Modified, 1);
+        EXPECT_EQ(prefix.ReadFile(LibFile), original);
+        EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
+    }
+    // The largest texts the file holds are written.
+    vis.Title = std::string(255, 'x');
+    vis.Description = std::string(1023, 'y');
+    EXPECT_EQ(vis.Save(), 0);
+}
+
+// Both blocks may point at the same bytes; written out separately they no longer fit.
+TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
+{
+    VisBytes raw;
+    raw.Word(4, raw.Append(std::string(1, '\0')));
+    raw.Word(6, 36);
+    raw.Word(10, 36);
+    const std::size_t block = raw.Append(std::string(16000, 'b') + std::string(2, '\0'));
+    raw.Word(12, block).Word(14, block);
+    prefix.WriteFile(LibFile, raw.Image());
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+    try {
+        vis.Save();
+        ADD_FAILURE() << "saved";
+    } catch (const platform::FileCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("30720"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(prefix.ReadFile(LibFile), raw.Image());
+    EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
+
+    vis.SaveOldList = 0; // now it fits
+    EXPECT_EQ(vis.Save(), 0);
+}
+
+} // namespace
