@@ -13,6 +13,10 @@ namespace platform {
 // no valid character gives U+FFFD. Never fails.
 std::string Cp932ToUtf8(std::string_view bytes);
 
+// Decodes code page 932 bytes to UTF-8 only when every byte sequence is a valid
+// character; nothing otherwise (for names, where a replacement would name another file).
+std::optional<std::string> Cp932ToUtf8Exact(std::string_view bytes);
+
 // Encodes UTF-8 to code page 932. Returns nothing when a character cannot be held
 // (or the input is no valid UTF-8); `badCharacter` then receives that character.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCharacter = nullptr);

@@ -6,6 +6,7 @@
 // Read-only: the owner has no write permission, or the attribute's read-only bit.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,13 @@ enum FileAttribute : uint32_t {
 
 // The attributes of an existing file or folder; nothing when it does not exist.
 std::optional<uint32_t> GetFileAttributes(std::string_view winPath);
+
+// The same for a host path (a symbolic link counts as what it leads to).
+std::optional<uint32_t> HostFileAttributes(const std::filesystem::path& hostPath);
+
+// The bits of the user.DOSATTRIB extended attribute; nothing when the file has none
+// or the file system keeps no extended attributes.
+std::optional<uint32_t> ReadDosAttributes(const std::filesystem::path& hostPath);
 
 // Clears read-only, hidden, system and archive: restores the owner's write permission
 // and clears the extended attribute's bits. Returns false on failure.

@@ -19,7 +19,8 @@ std::size_t FileSize(std::string_view winPath);
 // renames it over the target and syncs the folder. A new file gets mode 0644 less the
 // umask; an existing target keeps its permissions. On any failure the temporary file
 // is removed, the target is left as it was, and FileCreateError names the file and
-// the step that failed.
+// the step that failed. As on Windows, a read-only target (FileAttributes.h) is not
+// written over: that is a FileCreateError too.
 void ReplaceFile(std::string_view winPath, std::string_view content);
 
 // The same for a host path (used by the settings store, which lives outside the prefix).

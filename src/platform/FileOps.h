@@ -10,13 +10,15 @@ namespace platform {
 bool FileExists(std::string_view winPath);   // a file (not a folder) is there
 bool FolderExists(std::string_view winPath); // a folder is there
 
-// Deletes one file. Fails on a folder, a missing file or no access.
+// Deletes one file. Fails on a folder, a missing file, no access, or a read-only file
+// (as on Windows: clear the attributes first with SetFileAttributesNormal).
 bool DeleteFile(std::string_view winPath);
 
 // Copies a file, replacing a target of that name. The target keeps the source's
 // permissions (so read-only stays read-only), times and DOS attributes. The copy is
 // written to a temporary file, flushed to disk and renamed over the target, so the
-// target is either the old file or the complete copy.
+// target is either the old file or the complete copy. As on Windows, fails when the
+// target is a folder or a read-only file.
 bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath);
 
 // Renames a file or folder. Replaces an existing target file (as rename(2) does).

@@ -32,6 +32,9 @@ std::filesystem::path WinePrefix();
 // The host folder a drive letter leads to, or nothing when the drive is not mapped.
 std::optional<std::filesystem::path> DriveRoot(char driveLetter);
 
+// True when the host folder is the root of a drive (where a search finds no "." and "..").
+bool IsDriveRoot(const std::filesystem::path& hostFolder);
+
 // Resolves a Windows-style path text to a host path. Returns nothing when the text
 // names an unmapped drive or cannot be converted to a host name.
 std::optional<std::filesystem::path> ResolvePath(std::string_view winPath);
@@ -47,7 +50,8 @@ std::string GetCurrentFolder();
 bool SetCurrentFolder(std::string_view winPath);
 
 // Name conversion between host names (UTF-8) and program names (code page 932).
-// Returns nothing when the name cannot be held by the other side.
+// Returns nothing when the name cannot be held by the other side, or would not come
+// back as the same name (the yen sign, which code page 932 stores as "\").
 std::optional<std::string> HostNameToProgram(std::string_view utf8Name);
 std::optional<std::string> ProgramNameToHost(std::string_view cp932Name);
 

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "FileAttributes.h"
+
+#include "WinPath.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+const char kDosAttrib[] = "user.DOSATTRIB";
+constexpr uint32_t kDosBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsDotName(const std::string& name)
+{
+    return !name.empty() && name[0] == '.' && name != "." && name != "..";
+}
+
+} // namespace
+
+std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
+{
+    char buffer[64];
+    const ssize_t length = getxattr(hostPath.c_str(), kDosAttrib, buffer, sizeof buffer);
+    if (length < 3)
+        return std::nullopt;
+    // Wine writes "0x" and the bits in hex; Samba appends more fields after them.
+    if (buffer[0] != '0' || (buffer[1] != 'x' && buffer[1] != 'X'))
+        return std::nullopt;
+    uint32_t bits = 0;
+    for (ssize_t i = 2; i < length && i < 10; ++i) {
+        const int digit = HexDigit(buffer[i]);
+        if (digit < 0)
+            break;
+        bits = bits << 4 | static_cast<uint32_t>(digit);
+    }
+    return bits;
+}
+
+std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath)
+{
+    struct stat st;
+    if (stat(hostPath.c_str(), &st) != 0 && lstat(hostPath.c_str(), &st) != 0)
+        return std::nullopt;
+    // Wine gives every file the archive bit, as Windows does for a new file.
+    uint32_t attributes = S_ISDIR(st.st_mode) ? AttrDirectory : AttrArchive;
+    if (!(st.st_mode & S_IWUSR))
+        attributes |= AttrReadOnly;
+    if (IsDotName(hostPath.lexically_normal().filename().string()))
+        attributes |= AttrHidden;
+    if (auto dos = ReadDosAttributes(hostPath))
+        attributes |= *dos & kDosBits;
+    return attributes;
+}
+
+std::optional<uint32_t> GetFileAttributes(std::string_view winPath)
+{
+    auto path = ResolvePath(winPath);
+    if (!path)
+        return std::nullopt;
+    return HostFileAttributes(*path);
+}
+
+bool SetFileAttributesNormal(std::string_view winPath)
+{
+    auto path = ResolvePath(winPath);
+    struct stat st;
+    if (!path || stat(path->c_str(), &st) != 0)
+        return false;
+    if (!(st.st_mode & S_IWUSR) && chmod(path->c_str(), (st.st_mode & 07777) | S_IWUSR) != 0)
+        return false;
+    auto dos = ReadDosAttributes(*path);
+    if (!dos || !(*dos & kDosBits))
+        return true;
+    const uint32_t rest = *dos & ~kDosBits;
+    if (rest == 0)
+        return removexattr(path->c_str(), kDosAttrib) == 0 || errno == ENODATA;
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "0x%x", rest);
+    return setxattr(path->c_str(), kDosAttrib, text, static_cast<size_t>(length), 0) == 0;
+}
+
+} // namespace platform

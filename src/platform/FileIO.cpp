@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "FileIO.h"
+
+#include "Errors.h"
+#include "FileAttributes.h"
+#include "TempFile.h"
+#include "WinPath.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+std::string Reason()
+{
+    return std::strerror(errno);
+}
+
+fs::path ResolveForReading(std::string_view winPath)
+{
+    auto path = ResolvePath(winPath);
+    if (!path)
+        throw FileOpenError(std::string(winPath), "no such drive or name");
+    return *path;
+}
+
+// Writes `content` over `target` through a temporary file. An existing target keeps
+// its permissions and DOS attributes; a link is followed so the file it leads to is
+// replaced, not the link.
+void Replace(fs::path target, const std::string& displayName, std::string_view content)
+{
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::canonical(target, ec);
+        if (!ec)
+            target = real;
+    }
+    struct stat old;
+    const bool existed = stat(target.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        throw FileCreateError(displayName, "the name is a folder");
+
+    TempFile temp(target, displayName);
+    temp.Write(content);
+    if (existed) {
+        if (fchmod(temp.Descriptor(), old.st_mode & 07777) != 0)
+            temp.Fail("set permissions");
+        char dos[64];
+        const ssize_t length = getxattr(target.c_str(), "user.DOSATTRIB", dos, sizeof dos);
+        if (length > 0)
+            fsetxattr(temp.Descriptor(), "user.DOSATTRIB", dos, static_cast<size_t>(length), 0);
+    }
+    temp.Commit();
+}
+
+} // namespace
+
+std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
+{
+    const fs::path path = ResolveForReading(winPath);
+    const std::string name(winPath);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileOpenError(name, Reason());
+    struct stat st;
+    const bool examined = fstat(fd, &st) == 0;
+    if (!examined || S_ISDIR(st.st_mode)) {
+        const std::string reason = examined ? "the name is a folder" : Reason();
+        close(fd);
+        throw FileOpenError(name, reason);
+    }
+    std::string content;
+    if (st.st_size > 0)
+        content.reserve(std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size)));
+    char buffer[65536];
+    while (content.size() < maxBytes) {
+        const ssize_t got = read(fd, buffer, std::min(sizeof buffer, maxBytes - content.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const std::string reason = Reason();
+            close(fd);
+            throw FileOpenError(name, reason);
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return content;
+}
+
+std::size_t FileSize(std::string_view winPath)
+{
+    const fs::path path = ResolveForReading(winPath);
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        throw FileOpenError(std::string(winPath), Reason());
+    if (S_ISDIR(st.st_mode))
+        throw FileOpenError(std::string(winPath), "the name is a folder");
+    return static_cast<std::size_t>(st.st_size);
+}
+
+void ReplaceFile(std::string_view winPath, std::string_view content)
+{
+    const std::string name(winPath);
+    auto path = ResolvePath(winPath);
+    if (!path)
+        throw FileCreateError(name, "no such drive or name");
+    // As on Windows, a read-only file cannot be written over.
+    auto attributes = HostFileAttributes(*path);
+    if (attributes && (*attributes & AttrReadOnly) && !(*attributes & AttrDirectory))
+        throw FileCreateError(name, "the file is read-only");
+    Replace(*path, name, content);
+}
+
+void ReplaceHostFile(const std::string& hostPath, std::string_view content)
+{
+    Replace(hostPath, hostPath, content);
+}
+
+} // namespace platform

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "FileSearch.h"
+
+#include "CodePage.h"
+#include "WinPath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// A name as characters: one byte, or a lead and a trail byte of code page 932 as one
+// unit, so a trail byte is never taken for "\" or a letter. Single-byte letters are
+// upper-cased, which makes the match ignore case.
+std::vector<uint16_t> Characters(std::string_view text)
+{
+    std::vector<uint16_t> units;
+    units.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (IsLeadByte(c) && i + 1 < text.size()) {
+            units.push_back(static_cast<uint16_t>(c << 8 | static_cast<unsigned char>(text[++i])));
+        } else {
+            units.push_back(c >= 'a' && c <= 'z' ? static_cast<uint16_t>(c - 'a' + 'A') : c);
+        }
+    }
+    return units;
+}
+
+bool Match(const std::vector<uint16_t>& pattern, size_t patternEnd, const std::vector<uint16_t>& name)
+{
+    size_t p = 0, n = 0;
+    size_t star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < patternEnd && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < patternEnd && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < patternEnd && pattern[p] == '*')
+        ++p;
+    return p == patternEnd;
+}
+
+bool HasForbiddenCharacter(std::string_view name)
+{
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (IsLeadByte(c) && i + 1 < name.size())
+            ++i;
+        else if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+// Splits "folder\pattern" at its last separator, keeping the separator with the folder
+// so that "\*.air" and "C:\*.air" search a root; "C:*.air" searches drive C's current
+// folder and a bare pattern the current folder.
+std::pair<std::string_view, std::string_view> SplitPattern(std::string_view text)
+{
+    size_t cut = 0;
+    if (text.size() >= 2 && text[1] == ':')
+        cut = 2;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size())
+            ++i;
+        else if (IsSeparator(text[i]))
+            cut = i + 1;
+    }
+    return {text.substr(0, cut), text.substr(cut)};
+}
+
+} // namespace
+
+bool MatchesPattern(std::string_view pattern, std::string_view name)
+{
+    const auto p = Characters(pattern);
+    const auto n = Characters(name);
+    if (Match(p, p.size(), n))
+        return true;
+    // A trailing ".*" also matches a name without a dot, which is what makes "*.*" match
+    // every name on Windows.
+    const size_t size = p.size();
+    return size >= 2 && p[size - 2] == '.' && p[size - 1] == '*' && Match(p, size - 2, n);
+}
+
+std::vector<FoundEntry> FindEntries(std::string_view winPattern)
+{
+    std::vector<FoundEntry> found;
+    const auto [folderText, pattern] = SplitPattern(winPattern);
+    if (pattern.empty())
+        return found;
+    auto folder = ResolvePath(folderText);
+    if (!folder)
+        return found;
+    DIR* dir = opendir(folder->c_str());
+    if (!dir)
+        return found;
+    const bool root = IsDriveRoot(*folder);
+    while (dirent* entry = readdir(dir)) {
+        const std::string_view hostName = entry->d_name;
+        if (root && (hostName == "." || hostName == ".."))
+            continue;
+        auto name = HostNameToProgram(hostName);
+        if (!name || HasForbiddenCharacter(*name) || !MatchesPattern(pattern, *name))
+            continue;
+        const fs::path hostPath = *folder / entry->d_name;
+        auto attributes = HostFileAttributes(hostPath);
+        if (!attributes)
+            continue; // gone since the folder was read
+        FoundEntry item;
+        item.name = std::move(*name);
+        item.attributes = *attributes;
+        struct stat st;
+        if (!(item.attributes & AttrDirectory) && stat(hostPath.c_str(), &st) == 0)
+            item.size = static_cast<uint64_t>(st.st_size);
+        found.push_back(std::move(item));
+    }
+    closedir(dir);
+    return found;
+}
+
+std::vector<FoundEntry> FindFiles(std::string_view winPattern)
+{
+    std::vector<FoundEntry> files;
+    for (FoundEntry& entry : FindEntries(winPattern))
+        if (!(entry.attributes & (AttrDirectory | AttrHidden | AttrSystem)))
+            files.push_back(std::move(entry));
+    return files;
+}
+
+} // namespace platform

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "RegText.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string_view TrimRight(std::string_view s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view TrimLeft(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return s;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A quoted text with \\ and \" escapes, starting at `s`; advances past the closing quote.
+std::optional<std::string> ParseQuoted(std::string_view& s)
+{
+    if (s.empty() || s[0] != '"')
+        return std::nullopt;
+    std::string text;
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == '"') {
+            s.remove_prefix(i + 1);
+            return text;
+        }
+        if (s[i] == '\\') {
+            if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"'))
+                return std::nullopt;
+            ++i;
+        }
+        text += s[i];
+    }
+    return std::nullopt; // cut short
+}
+
+std::optional<uint32_t> ParseHexNumber(std::string_view s, size_t maxDigits)
+{
+    if (s.empty() || s.size() > maxDigits)
+        return std::nullopt;
+    uint32_t value = 0;
+    for (char c : s) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    return value;
+}
+
+// "aa,bb,cc" (possibly empty), spaces around the bytes allowed.
+std::optional<std::string> ParseHexBytes(std::string_view s)
+{
+    std::string bytes;
+    s = TrimLeft(TrimRight(s));
+    if (s.empty())
+        return bytes;
+    for (;;) {
+        const size_t comma = s.find(',');
+        auto byte = ParseHexNumber(TrimLeft(TrimRight(s.substr(0, comma))), 2);
+        if (!byte)
+            return std::nullopt;
+        bytes += static_cast<char>(*byte);
+        if (comma == std::string_view::npos)
+            return bytes;
+        s.remove_prefix(comma + 1);
+    }
+}
+
+std::string Quote(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string HexBytes(std::string_view bytes)
+{
+    std::string out;
+    char buffer[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned char>(bytes[i]));
+        if (i)
+            out += ',';
+        out += buffer;
+    }
+    return out;
+}
+
+// Where the value of a value line starts (after `"name"=`), or npos.
+size_t ValueStart(std::string_view line)
+{
+    std::string_view rest = line;
+    if (!rest.empty() && rest[0] == '@')
+        rest.remove_prefix(1);
+    else if (!ParseQuoted(rest))
+        return std::string_view::npos;
+    rest = TrimLeft(rest);
+    if (rest.empty() || rest[0] != '=')
+        return std::string_view::npos;
+    return line.size() - rest.size() + 1;
+}
+
+bool ContinuesOnNextLine(std::string_view line)
+{
+    const size_t start = ValueStart(line);
+    return start != std::string_view::npos && TrimLeft(line.substr(start)).substr(0, 3) == "hex"
+        && !line.empty() && line.back() == '\\';
+}
+
+} // namespace
+
+RegSection* RegDocument::Find(std::string_view keyPath)
+{
+    for (RegSection& section : sections)
+        if (SameIgnoringCase(section.keyPath, keyPath))
+            return &section;
+    return nullptr;
+}
+
+std::string RegDocument::Format() const
+{
+    std::string text = "REGEDIT4\n";
+    for (const RegSection& section : sections) {
+        text += "\n[" + section.keyPath + "]\n";
+        for (const std::string& line : section.lines)
+            text += line + "\n";
+    }
+    return text;
+}
+
+RegDocument ParseRegText(std::string_view text)
+{
+    RegDocument doc;
+    RegSection* current = nullptr;
+    std::string pending; // a hex value that goes on over the next line
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = TrimRight(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+        if (!pending.empty() && header) {
+            current->lines.push_back(std::move(pending)); // cut short: it will not parse
+            pending.clear();
+        }
+        if (!pending.empty()) {
+            pending.pop_back(); // the "\"
+            pending += TrimLeft(line);
+            if (!ContinuesOnNextLine(pending)) {
+                current->lines.push_back(std::move(pending));
+                pending.clear();
+            }
+            continue;
+        }
+        if (header) {
+            doc.sections.push_back({std::string(line.substr(1, line.size() - 2)), {}});
+            current = &doc.sections.back();
+        } else if (current && !TrimLeft(line).empty()) {
+            if (ContinuesOnNextLine(line))
+                pending = line;
+            else
+                current->lines.emplace_back(line);
+        }
+    }
+    if (!pending.empty() && current)
+        current->lines.push_back(std::move(pending)); // cut short: it will not parse
+    return doc;
+}
+
+std::optional<std::pair<std::string, RegValue>> ParseRegValueLine(std::string_view line)
+{
+    std::string name;
+    std::string_view rest = TrimLeft(TrimRight(line));
+    if (!rest.empty() && rest[0] == '@') {
+        rest.remove_prefix(1);
+    } else {
+        auto quoted = ParseQuoted(rest);
+        if (!quoted)
+            return std::nullopt;
+        name = std::move(*quoted);
+    }
+    rest = TrimLeft(rest);
+    if (rest.empty() || rest[0] != '=')
+        return std::nullopt;
+    rest = TrimLeft(rest.substr(1));
+
+    RegValue value;
+    if (!rest.empty() && rest[0] == '"') {
+        auto text = ParseQuoted(rest);
+        if (!text || !TrimLeft(rest).empty())
+            return std::nullopt;
+        value.type = RegSz;
+        value.data = std::move(*text);
+    } else if (rest.substr(0, 6) == "dword:") {
+        // regedit always writes eight digits; fewer is a line cut short.
+        auto number = rest.size() == 14 ? ParseHexNumber(rest.substr(6), 8) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        value.type = RegDword;
+        for (int i = 0; i < 4; ++i)
+            value.data += static_cast<char>(*number >> (8 * i) & 0xFF);
+    } else if (rest.substr(0, 4) == "hex:" || rest.substr(0, 4) == "hex(") {
+        value.type = RegBinary;
+        rest.remove_prefix(3);
+        if (rest[0] == '(') {
+            const size_t close = rest.find(')');
+            if (close == std::string_view::npos)
+                return std::nullopt;
+            auto type = ParseHexNumber(rest.substr(1, close - 1), 8);
+            if (!type)
+                return std::nullopt;
+            value.type = *type;
+            rest.remove_prefix(close + 1);
+        }
+        if (rest.empty() || rest[0] != ':')
+            return std::nullopt;
+        auto bytes = ParseHexBytes(rest.substr(1));
+        if (!bytes)
+            return std::nullopt;
+        value.data = std::move(*bytes);
+        // Strings in the hex form hold their terminating zero.
+        if ((value.type == RegSz || value.type == RegExpandSz) && !value.data.empty() && value.data.back() == '\0')
+            value.data.pop_back();
+    } else {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(name), std::move(value));
+}
+
+std::string FormatRegValueLine(const std::string& name, const RegValue& value)
+{
+    std::string line = Quote(name) + "=";
+    const bool plainString = value.type == RegSz && value.data.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+    if (plainString)
+        return line + Quote(value.data);
+    if (value.type == RegDword && value.data.size() == 4) {
+        uint32_t number = 0;
+        for (int i = 3; i >= 0; --i)
+            number = number << 8 | static_cast<unsigned char>(value.data[static_cast<size_t>(i)]);
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "dword:%08x", number);
+        return line + buffer;
+    }
+    std::string data = value.data;
+    if (value.type == RegSz || value.type == RegExpandSz)
+        data += '\0';
+    if (value.type == RegBinary)
+        return line + "hex:" + HexBytes(data);
+    char type[24];
+    std::snprintf(type, sizeof type, "hex(%x):", value.type);
+    return line + type + HexBytes(data);
+}
+
+} // namespace platform

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "Registry.h"
+
+#include "Errors.h"
+#include "FileIO.h"
+#include "RegText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// A settings file is a few hundred bytes; reading stops here, so a huge or endless
+// file costs little, and what lies beyond counts as missing.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
+
+std::string ReadCapped(const fs::path& file)
+{
+    std::string text;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[65536];
+    while (text.size() < kMaxSettingsBytes) {
+        const ssize_t got = read(fd, buffer, std::min(sizeof buffer, kMaxSettingsBytes - text.size()));
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+using Values = std::vector<std::pair<std::string, RegValue>>;
+
+// The values of a section that parse; a damaged line counts as missing.
+Values ParseValues(const RegSection& section)
+{
+    Values values;
+    for (const std::string& line : section.lines)
+        if (auto value = ParseRegValueLine(line))
+            values.push_back(std::move(*value));
+    return values;
+}
+
+const RegValue* FindValue(const Values& values, std::string_view name)
+{
+    for (const auto& [valueName, value] : values)
+        if (SameName(valueName, name))
+            return &value;
+    return nullptr;
+}
+
+std::string Quoted(std::string_view name)
+{
+    return "'" + std::string(name) + "'";
+}
+
+} // namespace
+
+RegistryKey::RegistryKey(fs::path file, std::string keyPath) : file_(std::move(file)), keyPath_(std::move(keyPath))
+{
+    Reload();
+}
+
+fs::path RegistryKey::SettingsFile()
+{
+    fs::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        config = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        config = fs::path(home ? home : "/") / ".config";
+    }
+    return config / "MIRELTA" / "TALVEN.reg";
+}
+
+RegistryKey RegistryKey::OpenSettingsKey()
+{
+    return RegistryKey(SettingsFile(), "HKEY_CURRENT_USER\\Software\\MIRELTA\\TALVEN");
+}
+
+void RegistryKey::Reload()
+{
+    RegDocument doc = ParseRegText(ReadCapped(file_));
+    const RegSection* section = doc.Find(keyPath_);
+    values_ = section ? ParseValues(*section) : Values{};
+}
+
+int32_t RegistryKey::ReadInteger(std::string_view name) const
+{
+    const RegValue* value = FindValue(values_, name);
+    if (!value || value->type != RegDword || value->data.size() != 4)
+        throw RegistryError("Invalid data type for " + Quoted(name));
+    uint32_t number = 0;
+    for (int i = 3; i >= 0; --i)
+        number = number << 8 | static_cast<unsigned char>(value->data[static_cast<size_t>(i)]);
+    return static_cast<int32_t>(number);
+}
+
+std::string RegistryKey::ReadString(std::string_view name) const
+{
+    const RegValue* value = FindValue(values_, name);
+    if (!value)
+        return {};
+    if (value->type != RegSz && value->type != RegExpandSz)
+        throw RegistryError("Invalid data type for " + Quoted(name));
+    // A string ends at its first zero byte, as the C string it is read into.
+    return value->data.substr(0, value->data.find('\0'));
+}
+
+bool RegistryKey::ValueExists(std::string_view name) const
+{
+    return FindValue(values_, name) != nullptr;
+}
+
+void RegistryKey::WriteInteger(std::string_view name, int32_t value)
+{
+    RegValue v{RegDword, {}};
+    const auto number = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        v.data += static_cast<char>(number >> (8 * i) & 0xFF);
+    Store({{std::string(name), v}});
+}
+
+void RegistryKey::WriteString(std::string_view name, std::string_view value)
+{
+    Store({{std::string(name), RegValue{RegSz, std::string(value)}}});
+}
+
+void RegistryKey::WriteValues(const std::vector<std::pair<std::string, RegValue>>& values)
+{
+    Store(values);
+}
+
+void RegistryKey::Store(const std::vector<std::pair<std::string, RegValue>>& values)
+{
+    // Start from the file as it is now, so keys and values we do not know survive.
+    RegDocument doc = ParseRegText(ReadCapped(file_));
+    RegSection* section = doc.Find(keyPath_);
+    if (!section) {
+        doc.sections.push_back({keyPath_, {}});
+        section = &doc.sections.back();
+    }
+    Values merged = ParseValues(*section);
+    for (const auto& [name, value] : values) {
+        auto it = std::find_if(merged.begin(), merged.end(), [&](const auto& v) { return SameName(v.first, name); });
+        if (it != merged.end())
+            it->second = value;
+        else
+            merged.emplace_back(name, value);
+    }
+    section->lines.clear();
+    for (const auto& [name, value] : merged)
+        section->lines.push_back(FormatRegValueLine(name, value));
+
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec)
+        throw RegistryError("Cannot create the settings folder \"" + file_.parent_path().string() + "\": " + ec.message());
+    try {
+        ReplaceHostFile(file_.string(), doc.Format());
+    } catch (const PlatformError& error) {
+        throw RegistryError(std::string("Cannot write the settings: ") + error.what());
+    }
+    values_ = std::move(merged);
+}
+
+} // namespace platform
