@@ -53,11 +53,13 @@ std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
     return bits;
 }
 
-std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath)
+std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath, uint64_t* size)
 {
     struct stat st;
     if (stat(hostPath.c_str(), &st) != 0 && lstat(hostPath.c_str(), &st) != 0)
         return std::nullopt;
+    if (size)
+        *size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
     // Wine gives every file the archive bit, as Windows does for a new file.
     uint32_t attributes = S_ISDIR(st.st_mode) ? AttrDirectory : AttrArchive;
     if (!(st.st_mode & S_IWUSR))

@@ -24,8 +24,9 @@ enum FileAttribute : uint32_t {
 // The attributes of an existing file or folder; nothing when it does not exist.
 std::optional<uint32_t> GetFileAttributes(std::string_view winPath);
 
-// The same for a host path (a symbolic link counts as what it leads to).
-std::optional<uint32_t> HostFileAttributes(const std::filesystem::path& hostPath);
+// The same for a host path (a symbolic link counts as what it leads to). `size`, when
+// given, receives the file's size (0 for a folder).
+std::optional<uint32_t> HostFileAttributes(const std::filesystem::path& hostPath, uint64_t* size = nullptr);
 
 // The bits of the user.DOSATTRIB extended attribute; nothing when the file has none
 // or the file system keeps no extended attributes.

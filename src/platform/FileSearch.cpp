@@ -5,7 +5,6 @@
 #include "WinPath.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -87,18 +86,21 @@ std::pair<std::string_view, std::string_view> SplitPattern(std::string_view text
     return {text.substr(0, cut), text.substr(cut)};
 }
 
-} // namespace
-
-bool MatchesPattern(std::string_view pattern, std::string_view name)
+bool MatchCharacters(const std::vector<uint16_t>& p, const std::vector<uint16_t>& n)
 {
-    const auto p = Characters(pattern);
-    const auto n = Characters(name);
     if (Match(p, p.size(), n))
         return true;
     // A trailing ".*" also matches a name without a dot, which is what makes "*.*" match
     // every name on Windows.
     const size_t size = p.size();
     return size >= 2 && p[size - 2] == '.' && p[size - 1] == '*' && Match(p, size - 2, n);
+}
+
+} // namespace
+
+bool MatchesPattern(std::string_view pattern, std::string_view name)
+{
+    return MatchCharacters(Characters(pattern), Characters(name));
 }
 
 std::vector<FoundEntry> FindEntries(std::string_view winPattern)
@@ -114,23 +116,20 @@ std::vector<FoundEntry> FindEntries(std::string_view winPattern)
     if (!dir)
         return found;
     const bool root = IsDriveRoot(*folder);
+    const auto characters = Characters(pattern);
     while (dirent* entry = readdir(dir)) {
         const std::string_view hostName = entry->d_name;
         if (root && (hostName == "." || hostName == ".."))
             continue;
         auto name = HostNameToProgram(hostName);
-        if (!name || HasForbiddenCharacter(*name) || !MatchesPattern(pattern, *name))
+        if (!name || HasForbiddenCharacter(*name) || !MatchCharacters(characters, Characters(*name)))
             continue;
-        const fs::path hostPath = *folder / entry->d_name;
-        auto attributes = HostFileAttributes(hostPath);
+        FoundEntry item;
+        auto attributes = HostFileAttributes(*folder / entry->d_name, &item.size);
         if (!attributes)
             continue; // gone since the folder was read
-        FoundEntry item;
         item.name = std::move(*name);
         item.attributes = *attributes;
-        struct stat st;
-        if (!(item.attributes & AttrDirectory) && stat(hostPath.c_str(), &st) == 0)
-            item.size = static_cast<uint64_t>(st.st_size);
         found.push_back(std::move(item));
     }
     closedir(dir);

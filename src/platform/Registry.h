@@ -13,7 +13,9 @@
 //
 // Values keep their types. Keys and values this program does not know are kept on
 // writing. A line that cannot be parsed counts as missing; a damaged or huge file
-// never crashes the reader. Every write replaces the file atomically.
+// never crashes the reader: reading stops after 1 MiB, and what lies beyond counts as
+// missing (and is not written back). Every write replaces the file atomically, making
+// the folder when it is missing.
 
 #include <cstdint>
 #include <filesystem>

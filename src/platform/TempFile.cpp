@@ -17,10 +17,10 @@ TempFile::TempFile(fs::path target, std::string displayName)
     : target_(std::move(target)), displayName_(std::move(displayName))
 {
     // A dot name keeps a left-over temporary file out of every file search.
-    std::random_device random;
+    std::random_device entropy;
     const std::string stem = "." + target_.filename().string() + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = target_.parent_path() / (stem + std::to_string(random() % 1000000));
+        path_ = target_.parent_path() / (stem + std::to_string(entropy() % 1000000));
         fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ >= 0 || errno != EEXIST)
             break;

@@ -107,6 +107,12 @@ fs::path CurrentPath()
     return ec ? fs::path("/") : cwd;
 }
 
+fs::path CurrentDriveRoot()
+{
+    auto drive = DriveOf(CurrentPath());
+    return drive ? drive->root : fs::path("/");
+}
+
 // Wine finds a name without regard to case when the exact one is not there; a name
 // that matches nothing stays as typed, so a file yet to be created resolves too.
 fs::path MatchComponent(const fs::path& folder, const std::string& name)
@@ -167,29 +173,30 @@ bool IsDriveRoot(const fs::path& hostFolder)
 std::optional<fs::path> ResolvePath(std::string_view winPath)
 {
     fs::path result;
-    fs::path floor; // ".." never climbs above the drive's root
+    std::optional<fs::path> floor; // ".." never climbs above the drive's root
     std::string_view rest = winPath;
     if (!winPath.empty() && winPath[0] == '/') {
-        result = floor = "/";
+        result = "/";
+        floor = result;
     } else if (HasDriveLetter(winPath)) {
-        auto root = DriveRoot(winPath[0]);
-        if (!root)
+        floor = DriveRoot(winPath[0]);
+        if (!floor)
             return std::nullopt;
         rest = winPath.substr(2);
-        floor = *root;
         const fs::path cwd = CurrentPath();
-        result = (!rest.empty() && IsSeparator(rest[0])) || !IsBelow(cwd, *root) ? *root : cwd;
+        result = (!rest.empty() && IsSeparator(rest[0])) || !IsBelow(cwd, *floor) ? *floor : cwd;
     } else {
-        const fs::path cwd = CurrentPath();
-        auto drive = DriveOf(cwd);
-        floor = drive ? drive->root : fs::path("/");
-        result = !winPath.empty() && winPath[0] == '\\' ? floor : cwd;
+        result = CurrentPath();
+        if (!winPath.empty() && winPath[0] == '\\')
+            result = *(floor = CurrentDriveRoot());
     }
     for (std::string_view part : SplitComponents(rest)) {
         if (part == ".")
             continue;
         if (part == "..") {
-            if (result != floor && result.has_relative_path())
+            if (!floor)
+                floor = CurrentDriveRoot(); // looked up only when needed: it costs a scan of the drives
+            if (result != *floor && result.has_relative_path())
                 result = result.parent_path();
             continue;
         }

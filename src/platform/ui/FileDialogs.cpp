@@ -72,8 +72,15 @@ bool TFileDialog::Execute()
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QString::fromStdString(DefaultExt));
     }
-    if (!start.isEmpty())
+    // As on Windows, a folder in FileName wins over InitialDir.
+    if (!InitialDir.empty() && ExtractFileDir(FileName).empty()) {
+        if (auto folder = ResolvePath(InitialDir))
+            dialog.setDirectory(QString::fromStdString(folder->string()));
+        if (auto name = ProgramNameToHost(FileName); name && !name->empty())
+            dialog.selectFile(QString::fromStdString(*name));
+    } else if (!start.isEmpty()) {
         dialog.selectFile(start);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = ToWinPath(std::filesystem::path(dialog.selectedFiles().first().toStdString()));

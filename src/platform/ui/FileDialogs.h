@@ -22,6 +22,7 @@ public:
     std::string Filter;
     std::string DefaultExt;   // added on saving to a name without an extension ("vis")
     std::string FileName;     // the initial name, and the chosen path after Execute
+    std::string InitialDir;   // where the dialog opens when FileName names no folder
 
     // Shows the dialog; true when the user chose a file (FileName then holds it).
     bool Execute();
