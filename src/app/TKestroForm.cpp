@@ -329,15 +329,16 @@ void TKestroForm::FormShow()
     LoadArchiver();
     ReadSettings(*this);
     FormResize();
-    // The panel set is read here only, once per run, from the FS95 folder.
-    Panels->Load(SimFolder);
+    // The panel set is read here only, once per run, from the FS95 folder. A set that
+    // is there but cannot be read is reported, and the start goes on.
+    Guarded([this] { Panels->Load(SimFolder); });
     KestroPageControl->setCurrentWidget(ScenerySheet);
     KestroPageControlChange();
 }
 
 void TKestroForm::LoadArchiver()
 {
-    ArchiverModule = platform::LoadLibrary("unlha32.dll");
+    ArchiverModule = platform::LoadLibrary(ArchiverLibraryName.c_str());
     if (!ArchiverModule) {
         MessageBox(this, "There is no Unlha32.dll!", "Warning", MB_OK);
         AircraftSheet->setEnabled(false);
@@ -377,11 +378,7 @@ void TKestroForm::FormClose()
     // The save question comes before the archiver is unloaded, and the library is
     // unloaded only once the window really closes: a failed save at close leaves the
     // window open with a working Aircraft page.
-    if (Vis->Modified == 1) {
-        const std::string text = "Save changes to " + platform::ExtractFileName(VisFileName) + " ?";
-        if (MessageBox(this, text, "Orvik Manager", MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
-            Save1Click();
-    }
+    QuerySaveScenery();
     UnloadArchiver();
 }
 
@@ -404,6 +401,8 @@ void TKestroForm::KestroPageControlChange()
 
 void TKestroForm::SelectSimulator(bool fs95)
 {
+    // The switch reloads the library from its file, which would drop unsaved changes.
+    QuerySaveScenery();
     FSFW1->setChecked(fs95);
     FS511->setChecked(!fs95);
     SimFolder = fs95 ? FSFWPath : FS5Path;

@@ -95,6 +95,8 @@ public:
     int32_t SituationStale = 1;
     void* UnlhaProc = nullptr;
     platform::LibraryHandle ArchiverModule = nullptr;
+    // The archiver library's Windows name; tests point it elsewhere.
+    std::string ArchiverLibraryName = "unlha32.dll";
 
     // --- Shell handlers ---
     void FormShow();
@@ -126,6 +128,9 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void VisFileNameLabelClick();
+    // Asks "Save changes to ... ?" while the library holds unsaved changes, and saves on
+    // Yes; before anything that drops them (Open, a switch of simulator, the close).
+    void QuerySaveScenery();
 
     // --- Aircraft page ---
     void LoadAircraftLists();

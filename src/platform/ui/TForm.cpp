@@ -22,7 +22,6 @@ void TForm::Show()
     open_ = true;
     FormShow();
     show();
-    raise();
 }
 
 void TForm::Close()
