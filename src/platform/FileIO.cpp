@@ -23,6 +23,12 @@ std::string Reason()
     return std::strerror(errno);
 }
 
+// Only plain files are read: a device such as /dev/zero would never end.
+std::string NotAFile(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? "the name is a folder" : "the name is no plain file";
+}
+
 fs::path ResolveForReading(std::string_view winPath)
 {
     auto path = ResolvePath(winPath);
@@ -66,13 +72,14 @@ std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
 {
     const fs::path path = ResolveForReading(winPath);
     const std::string name(winPath);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on open: a pipe of that name must not hang the program.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw FileOpenError(name, Reason());
     struct stat st;
     const bool examined = fstat(fd, &st) == 0;
-    if (!examined || S_ISDIR(st.st_mode)) {
-        const std::string reason = examined ? "the name is a folder" : Reason();
+    if (!examined || !S_ISREG(st.st_mode)) {
+        const std::string reason = examined ? NotAFile(st) : Reason();
         close(fd);
         throw FileOpenError(name, reason);
     }
@@ -103,8 +110,8 @@ std::size_t FileSize(std::string_view winPath)
     struct stat st;
     if (stat(path.c_str(), &st) != 0)
         throw FileOpenError(std::string(winPath), Reason());
-    if (S_ISDIR(st.st_mode))
-        throw FileOpenError(std::string(winPath), "the name is a folder");
+    if (!S_ISREG(st.st_mode))
+        throw FileOpenError(std::string(winPath), NotAFile(st));
     return static_cast<std::size_t>(st.st_size);
 }
 

@@ -102,7 +102,7 @@ bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath)
         if (!ec)
             target = real; // replace the file a link leads to, not the link
     }
-    const int fd = open(source->c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(source->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a pipe must not hang us
     if (fd < 0)
         return false;
     bool copied = false;

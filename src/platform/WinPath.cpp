@@ -200,7 +200,8 @@ std::optional<fs::path> ResolvePath(std::string_view winPath)
                 result = result.parent_path();
             continue;
         }
-        auto host = ProgramNameToHost(part);
+        // A zero byte would cut the host name short and name another file.
+        auto host = part.find('\0') == std::string_view::npos ? ProgramNameToHost(part) : std::nullopt;
         if (!host)
             return std::nullopt;
         result = MatchComponent(result, *host);

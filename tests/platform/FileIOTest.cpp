@@ -72,7 +72,9 @@ TEST_F(FileIOTest, ReadsWholeOrLeadingBytes)
 TEST_F(FileIOTest, OpenErrorsNameTheFile)
 {
     prefix.MakeFolder("FSFW/Scenery");
-    for (const char* name : {"C:\\FSFW\\missing.vis", "C:\\FSFW\\Scenery", "Q:\\world.vis"}) {
+    ASSERT_EQ(mkfifo(prefix.HostPath("FSFW/pipe.vis").c_str(), 0644), 0);
+    for (const char* name : {"C:\\FSFW\\missing.vis", "C:\\FSFW\\Scenery", "Q:\\world.vis",
+                             "Z:\\dev\\zero", "C:\\FSFW\\pipe.vis"}) {
         SCOPED_TRACE(name);
         try {
             ReadFileBytes(name);

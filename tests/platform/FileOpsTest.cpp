@@ -120,8 +120,10 @@ TEST_F(FileOpsTest, FailedCopyLeavesTheTargetAlone)
     }
     EXPECT_FALSE(CopyFile("C:\\FSFW\\missing.air", "C:\\FSFW\\Garage\\new.air"));
     EXPECT_FALSE(CopyFile("C:\\FSFW\\Garage", "C:\\FSFW\\new.air"));
+    ASSERT_EQ(mkfifo(prefix.HostPath("FSFW/Garage/pipe").c_str(), 0644), 0);
+    EXPECT_FALSE(CopyFile("C:\\FSFW\\Garage\\pipe", "C:\\FSFW\\new.air"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/ro.air"), "kept");
-    EXPECT_EQ(Listing(prefix.HostPath("FSFW/Garage")), (std::vector<std::string>{"folder.air", "ro.air"}));
+    EXPECT_EQ(Listing(prefix.HostPath("FSFW/Garage")), (std::vector<std::string>{"folder.air", "pipe", "ro.air"}));
     EXPECT_EQ(Listing(prefix.HostPath("FSFW")), (std::vector<std::string>{"Garage", "a.air", "plain.txt"}));
 }
 

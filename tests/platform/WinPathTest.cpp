@@ -7,6 +7,7 @@
 
 namespace fs = std::filesystem;
 using namespace platform;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(WinPathTest, ResolvesWindowsTexts)
 {
     ASSERT_TRUE(SetCurrentFolder("C:\\FSFW"));
     const struct {
-        const char* text;
+        std::string_view text;
         std::optional<fs::path> host;
     } cases[] = {
         {"C:\\FSFW\\Pilots\\Cessna.air", C("FSFW/Pilots/Cessna.air")},
@@ -57,6 +58,7 @@ TEST_F(WinPathTest, ResolvesWindowsTexts)
         {"Q:\\FSFW", std::nullopt},                                       // unmapped drive
         {"E:\\FSFW", std::nullopt},                                       // link leads nowhere
         {"C:\\FSFW\\bad\x81", std::nullopt},                              // no valid name
+        {"C:\\FSFW\\both.txt\0.air"sv, std::nullopt},                       // a zero byte cuts nothing short
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
