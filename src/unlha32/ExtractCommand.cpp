@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// "e": extract members into folders, all or nothing.
+//
+// Every selected member is decoded into a temporary file in its destination folder and
+// checked against its CRC. Only when all are sound are they moved into place: files
+// they replace are first renamed aside, so that a failure even at that stage puts
+// everything back as it was.
+
+#include "unlha32/ArchiveReader.h"
+#include "unlha32/Commands.h"
+#include "unlha32/HostFile.h"
+#include "unlha32/HostPaths.h"
+#include "unlha32/MemberName.h"
+#include "unlha32/Methods.h"
+#include "unlha32/OpenArchive.h"
+#include "unlha32/UnlhaError.h"
+
+#include "platform/CodePage.h"
+#include "platform/FileSearch.h"
+#include "platform/WinPath.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace unlha {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Group {
+    std::string folder; // Windows-style, "" for the current folder
+    std::vector<std::string> patterns;
+    std::optional<fs::path> host; // resolved when a member first goes there
+};
+
+// "folder\" starts a group; patterns before any folder go to the current folder; a
+// folder without patterns takes every member.
+std::vector<Group> ParseGroups(const std::vector<std::string>& arguments)
+{
+    std::vector<Group> groups;
+    for (const std::string& arg : arguments) {
+        if (!arg.empty() && (arg.back() == '\\' || arg.back() == '/'))
+            groups.push_back({arg, {}, std::nullopt});
+        else {
+            if (groups.empty())
+                groups.push_back({"", {}, std::nullopt});
+            groups.back().patterns.push_back(arg);
+        }
+    }
+    if (groups.empty())
+        groups.push_back({"", {}, std::nullopt});
+    for (Group& g : groups)
+        if (g.patterns.empty())
+            g.patterns.push_back("*");
+    return groups;
+}
+
+const fs::path& FolderOf(Group& g)
+{
+    if (!g.host) {
+        const std::string text = g.folder.empty() ? platform::GetCurrentFolder() : g.folder;
+        fs::path host = ResolveOrThrow(text);
+        std::error_code ec;
+        if (!fs::is_directory(host, ec))
+            throw UnlhaError(UnlhaWriteError, text + ": no such folder");
+        g.host = fs::canonical(host, ec);
+        if (ec)
+            throw UnlhaError(UnlhaWriteError, text + ": the folder cannot be entered");
+    }
+    return *g.host;
+}
+
+// One member on its way to one destination.
+struct Pending {
+    fs::path temp;
+    fs::path target;
+    std::string display;   // the target as a Windows-style text, for messages
+    std::optional<fs::path> backup;
+    bool placed = false;
+};
+
+class TeeSink : public ByteSink {
+public:
+    explicit TeeSink(std::vector<HostFile>& files) : files_(files) {}
+    void Write(const uint8_t* data, std::size_t size) override
+    {
+        for (HostFile& f : files_)
+            f.Write(data, size);
+    }
+
+private:
+    std::vector<HostFile>& files_;
+};
+
+class Extraction {
+public:
+    ~Extraction()
+    {
+        if (!committed_)
+            RollBack();
+    }
+
+    void Run(const CommandLine& line)
+    {
+        std::vector<Group> groups = ParseGroups(line.arguments);
+        HostFile archive = OpenArchive(line.archive);
+        ArchiveReader reader(archive, archive.Size());
+        while (const auto h = reader.Next()) {
+            if (IsFolderMethod(h->method))
+                continue;
+            const std::string bare = BareName(h->path);
+            std::vector<Group*> targets;
+            for (Group& g : groups)
+                for (const std::string& pattern : g.patterns)
+                    if (platform::MatchesPattern(pattern, bare)) {
+                        targets.push_back(&g);
+                        break;
+                    }
+            if (targets.empty())
+                continue;
+            if (!IsValidFileName(bare))
+                throw UnlhaError(UnlhaBadMemberName, h->path + ": no valid file name");
+            if (FindDecoder(h->method) == nullptr)
+                throw UnlhaError(UnlhaUnsupportedMethod, h->path + ": method " + h->method + " is not read");
+            ExtractMember(reader, *h, bare, targets);
+        }
+        Commit();
+    }
+
+    std::size_t Count() const { return pending_.size(); }
+
+private:
+    void ExtractMember(ArchiveReader& reader, const MemberHeader& h, const std::string& bare,
+                       const std::vector<Group*>& targets)
+    {
+        std::vector<HostFile> files;
+        std::vector<std::size_t> indexes;
+        for (Group* g : targets) {
+            const fs::path& folder = FolderOf(*g);
+            const std::string display = JoinWinPath(g->folder, bare);
+            // Resolving finds an existing file of that name in another case, which is
+            // the one replaced; only its last component is used, so the target stays in
+            // the folder whatever the folder text resolves through.
+            const std::string folderText = g->folder.empty() ? platform::GetCurrentFolder() : g->folder;
+            const fs::path target = folder / ResolveOrThrow(JoinWinPath(folderText, bare)).filename();
+            const std::size_t index = Reserve(target, display);
+            pending_[index].temp = TempPathIn(folder, "tmp");
+            files.push_back(HostFile::CreateNew(pending_[index].temp, display));
+            indexes.push_back(index);
+        }
+        TeeSink tee(files);
+        reader.Extract(tee);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            files[i].SyncAndClose();
+            SetModifiedTime(pending_[indexes[i]].temp, h.modified);
+        }
+    }
+
+    // The slot for a target: a later member of the same name replaces an earlier one,
+    // as extracting one after the other would.
+    std::size_t Reserve(const fs::path& target, const std::string& display)
+    {
+        const std::string key = platform::AnsiUpperCase(target.string());
+        const auto found = byTarget_.find(key);
+        if (found != byTarget_.end()) {
+            std::error_code ec;
+            fs::remove(pending_[found->second].temp, ec);
+            pending_[found->second].temp.clear();
+            return found->second;
+        }
+        pending_.push_back({{}, target, display, std::nullopt, false});
+        byTarget_[key] = pending_.size() - 1;
+        return pending_.size() - 1;
+    }
+
+    void Commit()
+    {
+        for (Pending& p : pending_) {
+            std::error_code ec;
+            const auto status = fs::symlink_status(p.target, ec);
+            if (fs::exists(status) && fs::is_directory(status))
+                throw UnlhaError(UnlhaWriteError, p.display + ": a folder of that name is in the way");
+        }
+        for (Pending& p : pending_) {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(p.target, ec)))
+                continue;
+            fs::path backup = TempPathIn(p.target.parent_path(), "old");
+            fs::rename(p.target, backup, ec);
+            if (ec)
+                throw UnlhaError(UnlhaWriteError, p.display + ": cannot be replaced (" + ec.message() + ")");
+            p.backup = std::move(backup);
+        }
+        for (Pending& p : pending_) {
+            std::error_code ec;
+            fs::rename(p.temp, p.target, ec);
+            if (ec)
+                throw UnlhaError(UnlhaWriteError, p.display + ": cannot be written (" + ec.message() + ")");
+            p.placed = true;
+        }
+        committed_ = true;
+        for (Pending& p : pending_) {
+            std::error_code ec;
+            if (p.backup)
+                fs::remove(*p.backup, ec);
+        }
+        for (Pending& p : pending_)
+            SyncFolder(p.target.parent_path());
+    }
+
+    void RollBack() noexcept
+    {
+        for (Pending& p : pending_) {
+            std::error_code ec;
+            if (p.placed)
+                fs::remove(p.target, ec);
+            else if (!p.temp.empty())
+                fs::remove(p.temp, ec);
+            if (p.backup)
+                fs::rename(*p.backup, p.target, ec);
+        }
+    }
+
+    std::vector<Pending> pending_;
+    std::map<std::string, std::size_t> byTarget_;
+    bool committed_ = false;
+};
+
+} // namespace
+
+std::string RunExtract(const CommandLine& line)
+{
+    Extraction extraction;
+    extraction.Run(line);
+    return std::to_string(extraction.Count()) + " file(s) extracted\n";
+}
+
+} // namespace unlha

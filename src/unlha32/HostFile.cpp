@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "unlha32/HostFile.h"
+
+#include "unlha32/UnlhaError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace unlha {
+
+HostFile::HostFile(std::FILE* file, std::filesystem::path path, std::string displayName, bool writing)
+    : file_(file), path_(std::move(path)), displayName_(std::move(displayName)), writing_(writing)
+{
+}
+
+HostFile::HostFile(HostFile&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)),
+      path_(std::move(other.path_)),
+      displayName_(std::move(other.displayName_)),
+      writing_(other.writing_)
+{
+}
+
+HostFile::~HostFile()
+{
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+HostFile HostFile::OpenRead(const std::filesystem::path& path, const std::string& displayName)
+{
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        throw UnlhaError(UnlhaReadError, displayName + ": cannot open (" + std::strerror(errno) + ")");
+    return HostFile(f, path, displayName, false);
+}
+
+HostFile HostFile::CreateNew(const std::filesystem::path& path, const std::string& displayName)
+{
+    // "x": fail rather than reuse a name that appeared meanwhile.
+    std::FILE* f = std::fopen(path.c_str(), "w+bx");
+    if (f == nullptr)
+        throw UnlhaError(UnlhaWriteError, displayName + ": cannot create (" + std::strerror(errno) + ")");
+    return HostFile(f, path, displayName, true);
+}
+
+void HostFile::Fail(const char* step) const
+{
+    throw UnlhaError(writing_ ? UnlhaWriteError : UnlhaReadError,
+                     displayName_ + ": " + step + " failed (" + std::strerror(errno) + ")");
+}
+
+std::size_t HostFile::Read(uint8_t* buffer, std::size_t size)
+{
+    const std::size_t got = std::fread(buffer, 1, size, file_);
+    if (got < size && std::ferror(file_))
+        Fail("reading");
+    return got;
+}
+
+uint64_t HostFile::Skip(uint64_t size)
+{
+    const uint64_t here = Tell();
+    const uint64_t end = Size();
+    const uint64_t to = here + std::min(size, end > here ? end - here : 0);
+    Seek(to);
+    return to - here;
+}
+
+void HostFile::Write(const uint8_t* data, std::size_t size)
+{
+    if (size != 0 && std::fwrite(data, 1, size, file_) != size)
+        Fail("writing");
+}
+
+uint64_t HostFile::Tell()
+{
+    const off_t at = ftello(file_);
+    if (at < 0)
+        Fail("seeking");
+    return static_cast<uint64_t>(at);
+}
+
+void HostFile::Seek(uint64_t offset)
+{
+    if (fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0)
+        Fail("seeking");
+}
+
+uint64_t HostFile::Size()
+{
+    const uint64_t here = Tell();
+    if (fseeko(file_, 0, SEEK_END) != 0)
+        Fail("seeking");
+    const uint64_t size = Tell();
+    Seek(here);
+    return size;
+}
+
+void HostFile::TruncateHere()
+{
+    const uint64_t here = Tell();
+    if (std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(here)) != 0)
+        Fail("writing");
+}
+
+void HostFile::SyncAndClose()
+{
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
+        Fail("writing");
+    std::FILE* f = std::exchange(file_, nullptr);
+    if (std::fclose(f) != 0)
+        Fail("closing");
+}
+
+void SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace unlha

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// Opening the archive a command names, for reading.
+
+#include "unlha32/HostFile.h"
+
+#include <string>
+
+namespace unlha {
+
+// Opens the archive for reading. Throws UnlhaError: UnlhaBadPath, UnlhaArchiveMissing
+// when there is no file of that name, UnlhaNotAnArchive for a folder, UnlhaReadError.
+HostFile OpenArchive(const std::string& winPath);
+
+} // namespace unlha
