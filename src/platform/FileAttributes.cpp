@@ -36,11 +36,12 @@ bool IsDotName(const std::string& name)
 
 std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
 {
-    char buffer[64];
+    char buffer[256];
     const ssize_t length = getxattr(hostPath.c_str(), kDosAttrib, buffer, sizeof buffer);
     if (length < 3)
         return std::nullopt;
-    // Wine writes "0x" and the bits in hex; Samba appends more fields after them.
+    // Wine writes "0x" and the bits in hex; Samba puts the same text first and more
+    // after it.
     if (buffer[0] != '0' || (buffer[1] != 'x' && buffer[1] != 'X'))
         return std::nullopt;
     uint32_t bits = 0;

@@ -58,7 +58,7 @@ void Replace(fs::path target, const std::string& displayName, std::string_view c
     if (existed) {
         if (fchmod(temp.Descriptor(), old.st_mode & 07777) != 0)
             temp.Fail("set permissions");
-        char dos[64];
+        char dos[256];
         const ssize_t length = getxattr(target.c_str(), "user.DOSATTRIB", dos, sizeof dos);
         if (length > 0)
             fsetxattr(temp.Descriptor(), "user.DOSATTRIB", dos, static_cast<size_t>(length), 0);

@@ -52,7 +52,7 @@ void CopyInto(int source, const struct stat& st, TempFile& temp)
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (futimens(temp.Descriptor(), times) != 0)
         temp.Fail("set times");
-    char dos[64];
+    char dos[256];
     const ssize_t length = fgetxattr(source, "user.DOSATTRIB", dos, sizeof dos);
     if (length > 0 && fsetxattr(temp.Descriptor(), "user.DOSATTRIB", dos, static_cast<size_t>(length), 0) != 0
         && errno != ENOTSUP)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -23,9 +24,14 @@ constexpr size_t kMaxSettingsBytes = 1 << 20;
 std::string ReadCapped(const fs::path& file)
 {
     std::string text;
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return text;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd); // a pipe or device of that name holds no settings
+        return text;
+    }
     char buffer[65536];
     while (text.size() < kMaxSettingsBytes) {
         const ssize_t got = read(fd, buffer, std::min(sizeof buffer, kMaxSettingsBytes - text.size()));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -154,6 +155,15 @@ TEST_F(RegistryTest, DamagedValuesCountAsMissing)
         else
             EXPECT_THROW(key.ReadInteger("WindowTop"), RegistryError);
     }
+}
+
+TEST_F(RegistryTest, SettingsFileThatIsNoFileReadsAsEmpty)
+{
+    fs::create_directories(File().parent_path());
+    ASSERT_EQ(mkfifo(File().c_str(), 0644), 0); // opening it for reading would wait for a writer
+    const RegistryKey key = RegistryKey::OpenSettingsKey();
+    EXPECT_FALSE(key.ValueExists("WindowTop"));
+    EXPECT_THROW(key.ReadInteger("WindowTop"), RegistryError);
 }
 
 TEST_F(RegistryTest, FailedWriteLeavesTheFile)
