@@ -158,7 +158,8 @@ PanelSetWriter SampleCatalogue::Fs95PanelSet()
 std::vector<std::string> SampleCatalogue::Fs95PanelFiles()
 {
     std::vector<std::string> names;
-    for (const PanelLine& panel : Fs95PanelSet().Panels()) {
+    const PanelSetWriter set = Fs95PanelSet();
+    for (const PanelLine& panel : set.Panels()) {
         std::string name = panel.name;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
