@@ -165,12 +165,13 @@ void RegistryKey::Store(const std::vector<std::pair<std::string, RegValue>>& val
         section = &doc.sections.back();
     }
     Values merged = ParseValues(*section);
-    for (const auto& [name, value] : values) {
-        auto it = std::find_if(merged.begin(), merged.end(), [&](const auto& v) { return SameName(v.first, name); });
+    for (const auto& item : values) {
+        auto it = std::find_if(merged.begin(), merged.end(),
+                               [&](const auto& v) { return SameName(v.first, item.first); });
         if (it != merged.end())
-            it->second = value;
+            it->second = item.second;
         else
-            merged.emplace_back(name, value);
+            merged.push_back(item);
     }
     section->lines.clear();
     for (const auto& [name, value] : merged)
