@@ -87,7 +87,9 @@ TEST_F(OptionDialogTest, ShowFillsFromMainWindowWithOkFirstInTabOrder)
                                              d.Button1, d.Button2, d.Button3, d.Button4, d.CheckBox1};
         QWidget* w = d.OkButton;
         for (size_t i = 1; i < expected.size(); ++i) {
-            w = w->nextInFocusChain();
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
             EXPECT_EQ(w, expected[i]) << "tab stop " << i;
         }
         d.CancelButtonClick();
