@@ -4,13 +4,11 @@
 
 #include "platform/Errors.h"
 #include "TempPrefix.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -28,11 +26,7 @@ protected:
 
     void SetUp() override
     {
-        const char* dir = std::getenv("ORVIK_TEST_DATA");
-        std::ifstream in(fs::path(dir ? dir : "") / "panels" / "c182.air", std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        original = s.str();
+        original = paneltests::Data("c182.air");
         ASSERT_EQ(original.size(), 73u);
         prefix.WriteFile("FSFW/pilots/C182.AIR", original);
         prefix.MakeFolder("FSFW/garage");

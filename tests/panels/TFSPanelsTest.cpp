@@ -3,20 +3,19 @@
 
 #include "platform/Errors.h"
 #include "TempPrefix.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
+using paneltests::Data;
 
 namespace {
 
@@ -77,15 +76,6 @@ const LineCase kLineCases[] = {
 class PanelSetTest : public ::testing::Test {
 protected:
     testsupport::TempPrefix prefix;
-
-    std::string Data(const char* name)
-    {
-        const char* dir = std::getenv("ORVIK_TEST_DATA");
-        std::ifstream in(fs::path(dir ? dir : "") / "panels" / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 };
 
 class PanelLineTest : public PanelSetTest, public ::testing::WithParamInterface<LineCase> {};
