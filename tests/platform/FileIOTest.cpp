@@ -101,6 +101,10 @@ TEST_F(FileIOTest, ReplaceWritesNewAndKeepsPermissionsOfOld)
     EXPECT_EQ(prefix.ReadFile("FSFW/Panels/panelset.fs6"), "new content");
     EXPECT_EQ(Mode(old), 0600u);
     EXPECT_EQ(Listing(prefix.HostPath("FSFW/Panels")), std::vector<std::string>{"panelset.fs6"});
+
+    const std::string longest(255, 'n'); // the longest name the host allows
+    ReplaceFile("C:\\FSFW\\" + longest, "x");
+    EXPECT_EQ(prefix.ReadFile("FSFW/" + longest), "x");
 }
 
 TEST_F(FileIOTest, FailedReplaceLeavesTargetAndNoTemporaryFile)
