@@ -30,8 +30,9 @@ std::vector<FoundEntry> FindEntries(std::string_view winPattern);
 // hidden and system entries (and so without "." and "..").
 std::vector<FoundEntry> FindFiles(std::string_view winPattern);
 
-// Case-insensitive wildcard match of one name against one pattern. The pattern "*.*"
-// matches every name, also one without a dot, as on Windows.
+// Case-insensitive wildcard match of one name against one pattern; a double-byte
+// character of code page 932 is one character. A trailing ".*" also matches a name
+// without a dot, so "*.*" matches every name, as on Windows.
 bool MatchesPattern(std::string_view pattern, std::string_view name);
 
 } // namespace platform

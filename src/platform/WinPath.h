@@ -14,6 +14,7 @@
 //  - "X:" alone (or "X:name") is relative to drive X's current folder: the process's
 //    current folder when it lies on X, else X's root;
 //  - any other text is relative to the process's current folder;
+//  - "." is skipped and ".." goes up, but never above the drive's root;
 //  - every component is matched without regard to case when the exact name does not
 //    exist (as Wine does); a component that matches nothing is kept as typed, so a
 //    path to a file yet to be created resolves too.
@@ -36,7 +37,8 @@ std::optional<std::filesystem::path> DriveRoot(char driveLetter);
 bool IsDriveRoot(const std::filesystem::path& hostFolder);
 
 // Resolves a Windows-style path text to a host path. Returns nothing when the text
-// names an unmapped drive or cannot be converted to a host name.
+// names an unmapped drive or holds a name that cannot be converted to a host name
+// (no valid code page 932, or a zero byte).
 std::optional<std::filesystem::path> ResolvePath(std::string_view winPath);
 
 // The Windows-style text for a host path ("C:\FSFW"), choosing the drive whose root
