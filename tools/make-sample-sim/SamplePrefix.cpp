@@ -159,9 +159,10 @@ void SamplePrefix::WriteScenery(const fs::path& simFolder, std::ostream& out)
     const std::string image = vis.Build();
     WriteHostFile(simFolder / "scenery" / "world.vis", image);
     out << "  scenery\\world.vis: " << vis.Areas().size() << " areas, " << image.size() << " bytes\n";
-    for (const VisArea& area : vis.Areas())
-        out << "    state " << int{area.state} << (area.state == 0 ? " (sleeping)" : area.state == 3 ? " (default) " : "           ")
-            << "  " << Shown(area.title) << "\n";
+    for (const VisArea& area : vis.Areas()) {
+        const char* meaning = area.state == 0 ? " (sleeping)" : area.state == 3 ? " (default) " : "           ";
+        out << "    state " << int{area.state} << meaning << "  " << Shown(area.title) << "\n";
+    }
 }
 
 void SamplePrefix::WritePanels(const fs::path& simFolder, std::ostream& out)
