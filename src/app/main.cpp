@@ -13,7 +13,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));
-        QApplication::setApplicationDisplayName(QString::fromLatin1(platform::ui::ApplicationTitle));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/orvik.png")));
         CreateForms();
         KestroForm->show();
