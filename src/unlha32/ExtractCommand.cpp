@@ -21,6 +21,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace unlha {
@@ -153,7 +154,7 @@ private:
         TeeSink tee(files);
         reader.Extract(tee);
         for (std::size_t i = 0; i < files.size(); ++i) {
-            files[i].SyncAndClose();
+            files[i].Close();
             SetModifiedTime(pending_[indexes[i]].temp, h.modified);
         }
     }
@@ -177,6 +178,13 @@ private:
 
     void Commit()
     {
+        // The extracted data reaches the disk before any name changes: the caller
+        // deletes the archive after success.
+        std::set<fs::path> folders;
+        for (const Pending& p : pending_)
+            folders.insert(p.target.parent_path());
+        for (const fs::path& folder : folders)
+            SyncFileSystem(folder, pending_.front().display);
         for (Pending& p : pending_) {
             std::error_code ec;
             const auto status = fs::symlink_status(p.target, ec);
@@ -206,8 +214,8 @@ private:
             if (p.backup)
                 fs::remove(*p.backup, ec);
         }
-        for (Pending& p : pending_)
-            SyncFolder(p.target.parent_path());
+        for (const fs::path& folder : folders)
+            SyncFolder(folder);
     }
 
     void RollBack() noexcept

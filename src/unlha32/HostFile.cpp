@@ -107,6 +107,15 @@ void HostFile::TruncateHere()
         Fail("writing");
 }
 
+void HostFile::Close()
+{
+    if (std::fflush(file_) != 0)
+        Fail("writing");
+    std::FILE* f = std::exchange(file_, nullptr);
+    if (std::fclose(f) != 0)
+        Fail("closing");
+}
+
 void HostFile::SyncAndClose()
 {
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
@@ -123,6 +132,18 @@ void SyncFolder(const std::filesystem::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+void SyncFileSystem(const std::filesystem::path& folder, const std::string& displayName)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::syncfs(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        throw UnlhaError(UnlhaWriteError, displayName + ": writing to the disk failed (" + std::strerror(error) + ")");
+    }
+    ::close(fd);
 }
 
 } // namespace unlha

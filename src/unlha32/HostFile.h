@@ -39,6 +39,9 @@ public:
     // Cuts the file at the current position (after a member was rewritten shorter).
     void TruncateHere();
 
+    // Hands everything to the system and closes the file.
+    void Close();
+
     // Writes everything to the disk and closes the file.
     void SyncAndClose();
 
@@ -56,5 +59,10 @@ private:
 
 // Makes a rename in the folder survive a crash.
 void SyncFolder(const std::filesystem::path& folder);
+
+// Writes everything written to the file system that holds the folder to the disk: one
+// flush for many files, where a flush per file would cost a disk commit each. Throws
+// UnlhaError (UnlhaWriteError) naming `displayName` when the disk reports a failure.
+void SyncFileSystem(const std::filesystem::path& folder, const std::string& displayName);
 
 } // namespace unlha
