@@ -98,7 +98,8 @@ int TVis::Load(std::string_view path)
     // the texts and blocks of the last library in place.
     VisImage parts;
     if (!parts.Parse(image)) {
-        loadFailure_ = FileName + ": " + parts.Failure() + ".";
+        loadFailure_ = "Cannot read the scenery library \"" + FileName + "\": " +
+                       parts.Failure() + ".";
         return LoadRefused;
     }
 

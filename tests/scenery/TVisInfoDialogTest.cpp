@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "SceneryGuiTest.h"
+
+#include "app/Forms.h"
+#include "app/TKestroForm.h"
+#include "scenery/TVis.h"
+#include "scenery/forms/TVisInfoDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr unsigned Refusal = MB_OK | MB_ICONEXCLAMATION;
+
+class TVisInfoDialogTest : public scenerytest::SceneryGuiTest {
+protected:
+    // Shows the dialog modally and lets the driver work it.
+    void Show(std::function<void(TVisInfoDialog&)> driver)
+    {
+        seam.OnModal("VisInfoDialog",
+                     [driver](TForm& form) { driver(static_cast<TVisInfoDialog&>(form)); });
+        VisInfoDialog->ShowModal();
+    }
+
+    void SetUp() override
+    {
+        SceneryGuiTest::SetUp();
+        vis = KestroForm->Vis;
+    }
+
+    TVis* vis = nullptr;
+};
+
+TEST_F(TVisInfoDialogTest, OkStoresBothTextsAndMarksTheLibraryModified)
+{
+    Show([](TVisInfoDialog& d) {
+        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
+        EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
+        d.Button1Click(); // unchanged, still a change
+    });
+    EXPECT_EQ(vis->Modified, 1);
+    EXPECT_EQ(vis->Title, "Orvik sample scenery");
+    EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
+
+    Show([](TVisInfoDialog& d) {
+        d.Edit1->setText(QStringLiteral("日本の風景"));
+        d.Memo1->setPlainText(QStringLiteral("one\ntwo\nthree"));
+        d.Button1Click();
+    });
+    EXPECT_EQ(vis->Title, "\x93\xfa\x96\x7b\x82\xcc\x95\x97\x8c\x69"); // code page 932
+    EXPECT_EQ(vis->Description, "one\r\ntwo\r\nthree");
+
+    // The texts reach the file with the next save, as one description.
+    KestroForm->Save1Click();
+    const std::string file = prefix.ReadFile(LibFile);
+    EXPECT_NE(file.find(std::string("one\r\ntwo\r\nthree") + '\0'), std::string::npos);
+    Show([](TVisInfoDialog& d) {
+        EXPECT_EQ(d.Edit1->text(), QStringLiteral("日本の風景"));
+        d.Button2Click();
+    });
+}
+
+TEST_F(TVisInfoDialogTest, CancelEscapeAndCloseBoxChangeNothing)
+{
+    const std::function<void(TVisInfoDialog&)> ways[] = {
+        [](TVisInfoDialog& d) { d.Button2Click(); },
+        [](TVisInfoDialog& d) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &escape);
+        },
+        [](TVisInfoDialog& d) { d.close(); },   // close box
+    };
+    for (const auto& leave : ways) {
+        Show([&leave](TVisInfoDialog& d) {
+            d.Edit1->setText(QStringLiteral("edited"));
+            d.Memo1->setPlainText(QStringLiteral("edited"));
+            leave(d);
+        });
+        EXPECT_EQ(vis->Title, "Orvik sample scenery");
+        EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
+        EXPECT_EQ(vis->Modified, 0);
+    }
+    // What was typed and cancelled is not seen again.
+    Show([](TVisInfoDialog& d) {
+        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
+        d.Button2Click();
+    });
+}
+
+// Texts the file cannot hold are refused at OK, naming the limit; the dialog stays open.
+TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
+{
+    struct Case {
+        const char* name;
+        QString title;
+        QString description;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"title of 256 bytes", QString(256, 'x'), QString(),
+         "The title is 256 bytes long; the library holds at most 255 bytes."},
+        {"128 double-byte characters", QString(128, QChar(0x65E5)), QString(),
+         "The title is 256 bytes long; the library holds at most 255 bytes."},
+        // 1022 bytes of text and one line break, which the file holds as CR LF.
+        {"description of 1024 bytes", QString(),
+         QString(511, 'a') + QChar('\n') + QString(511, 'b'),
+         "The description is 1024 bytes long; the library holds at most 1023 bytes."},
+        {"character outside the code page", QStringLiteral("snow \u2603"), QString(),
+         "The title holds the character U+2603, which the library's code page (932) cannot hold."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.Answer(c.message, "VIS Infomation", Refusal, IDOK);
+        Show([&c](TVisInfoDialog& d) {
+            d.Edit1->setText(c.title);
+            d.Memo1->setPlainText(c.description);
+            d.Button1Click();
+            EXPECT_TRUE(d.IsOpen());
+            d.Button2Click();
+        });
+        EXPECT_EQ(vis->Modified, 0);
+        EXPECT_EQ(vis->Title, "Orvik sample scenery");
+    }
+    // The largest texts the file holds are taken.
+    Show([](TVisInfoDialog& d) {
+        d.Edit1->setText(QString(255, 'x'));
+        d.Memo1->setPlainText(QString(1023, 'y'));
+        d.Button1Click();
+    });
+    EXPECT_EQ(vis->Title.size(), 255u);
+    EXPECT_EQ(vis->Description.size(), 1023u);
+    EXPECT_EQ(KestroForm->Vis->Save(), 0);
+}
+
+TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
+{
+    TVisInfoDialog& d = *VisInfoDialog;
+    // The tab order from Cancel on, leaving out the parts inside the memo box.
+    const std::vector<QWidget*> controls = {d.Button1, d.Button2, d.Edit1, d.Memo1};
+    std::vector<QWidget*> order;
+    for (QWidget* w = d.Button2; order.size() < controls.size(); w = w->nextInFocusChain()) {
+        if (std::find(controls.begin(), controls.end(), w) != controls.end())
+            order.push_back(w);
+    }
+    EXPECT_EQ(order, (std::vector<QWidget*>{d.Button2, d.Edit1, d.Memo1, d.Button1}));
+    EXPECT_FALSE(d.Button1->isDefault() || d.Button1->autoDefault());
+    EXPECT_FALSE(d.Button2->isDefault() || d.Button2->autoDefault());
+    EXPECT_EQ(d.windowTitle().toStdString(), "VIS Infomation");
+}
+
+// After "Can't Load." the dialog shows the last library's texts; OK changes the model,
+// and nothing can be saved until a library loads.
+TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)
+{
+    Fill("C:\\FSFW\\scenery\\missing.vis");
+    Show([](TVisInfoDialog& d) {
+        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
+        d.Edit1->setText(QStringLiteral("new"));
+        d.Button1Click();
+    });
+    EXPECT_EQ(vis->Title, "new");
+    EXPECT_EQ(vis->Modified, 1);
+    KestroForm->Save1Click();
+    EXPECT_FALSE(prefix.Exists("FSFW/scenery/missing.vis"));
+}
+
+} // namespace
