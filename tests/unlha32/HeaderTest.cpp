@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace unlha;
 using namespace unlha_test;
@@ -149,6 +152,34 @@ TEST(Headers, DamageIsReportedNeverGuessed)
         EXPECT_EQ(FailureOf(c.archive), c.expected) << c.what;
     // A damaged second member does not hide behind a sound first one.
     EXPECT_EQ(FailureOf(level2 + flip(level1, 12)), UnlhaNotAnArchive);
+}
+
+TEST(Headers, JlhaArchivesOfEveryMethodAndLevelReadBack)
+{
+    const char* data = std::getenv("ORVIK_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const std::filesystem::path folder = std::filesystem::path(data) / "unlha32" / "jlha";
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    const std::vector<std::string> names = {"GPL2HEAD.TXT", "MODEL.MDL", "ONE.DAT", "EMPTY.DAT"};
+    for (int method : {5, 6, 7}) {
+        for (int level : {0, 1, 2}) {
+            const std::string file = "lh" + std::to_string(method) + "-level" + std::to_string(level) + ".lzh";
+            SCOPED_TRACE(file);
+            const Read r = ReadAll(slurp(folder / file));
+            ASSERT_EQ(r.headers.size(), names.size());
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                EXPECT_EQ(r.headers[i].path, names[i]);
+                EXPECT_EQ(r.headers[i].level, level);
+                EXPECT_TRUE(r.contents[i] == slurp(folder / "input" / names[i])) << names[i];
+            }
+            EXPECT_EQ(r.headers[0].method, "-lh" + std::to_string(method) + "-");
+        }
+    }
 }
 
 TEST(MemberNames, BareNameDropsEveryFolderDriveAndParent)
