@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 TNewNameForm::TNewNameForm(QWidget* owner)
     : TForm(owner)
     , Label1(new QLabel(QStringLiteral("New Folder Name"), this))
@@ -32,6 +34,7 @@ TNewNameForm::TNewNameForm(QWidget* owner)
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 34, 205, 24);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     Edit1->installEventFilter(this);
 
     Button1->setObjectName(QStringLiteral("Button1"));

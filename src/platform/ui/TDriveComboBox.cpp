@@ -4,6 +4,8 @@
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QAbstractItemView>
+
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -68,6 +70,8 @@ void TDriveComboBox::Reread()
     clear();
     for (const auto& [letter, target] : ListDrives())
         addItem(QStringLiteral("%1: [%2]").arg(QLatin1Char(static_cast<char>(std::tolower(letter)))).arg(target), static_cast<int>(letter));
+    // The box is narrow; its list opens wide enough to show where each drive leads.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
     SelectShownDrive();
 }
 
