@@ -239,4 +239,22 @@ TEST_F(BrowseDialogTest, MakeNewFolderRefusesWhatIsNotOneNewFolder)
     EXPECT_EQ(Tree(), before);
 }
 
+TEST_F(BrowseDialogTest, MakeNewFolderWhereNothingMayBeWrittenIsRefused)
+{
+    // Even root cannot make folders in /proc/sys, so this holds whoever runs the test.
+    prefix.MapDrive('P', "/proc/sys");
+    Browse("P:\\", [&](TBrowseDialog& d) {
+        seam.OnModal("NewNameForm", [](TForm& form) {
+            auto& n = static_cast<TNewNameForm&>(form);
+            n.Edit1->setText(QStringLiteral("orvik-test"));
+            n.Button1Click();
+        });
+        seam.Answer("Can't Make the Folder", "Error", MB_OK, IDOK);
+        d.MDButtonClick();
+        EXPECT_EQ(d.DirectoryListBox1->Directory(), "P:\\");
+        d.CancelButtonClick();
+    });
+    EXPECT_FALSE(fs::exists("/proc/sys/orvik-test"));
+}
+
 } // namespace
