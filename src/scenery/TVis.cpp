@@ -8,7 +8,6 @@
 #include "scenery/VisImage.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace visformat;
 
@@ -106,9 +105,9 @@ int TVis::Load(std::string_view path)
     Loaded = 1;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
-    std::memcpy(oldList_.data(), parts.OldList.data(), parts.OldList.size());
+    std::copy(parts.OldList.begin(), parts.OldList.end(), oldList_.begin());
     oldListLength_ = static_cast<std::int32_t>(parts.OldList.size());
-    std::memcpy(tailBlock_.data(), parts.TailBlock.data(), parts.TailBlock.size());
+    std::copy(parts.TailBlock.begin(), parts.TailBlock.end(), tailBlock_.begin());
     tailLength_ = static_cast<std::int32_t>(parts.TailBlock.size());
     entries_.reserve(parts.Records.size());
     for (const VisImage::Record& r : parts.Records)
