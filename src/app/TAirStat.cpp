@@ -6,7 +6,9 @@
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QWindow>
 
 TAirStat::TAirStat(QWidget* owner)
     : TForm(owner)
@@ -38,5 +40,9 @@ void TAirStat::FormShow()
 void TAirStat::SetStatusText(const std::string& text)
 {
     Label2->setText(QString::fromStdString(platform::Cp932ToUtf8(text)));
+    // The readers show this window and go on reading without returning to the event
+    // loop; until the window system has mapped it, a repaint paints nothing at all.
+    if (!windowHandle() || !windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Label2->repaint();
 }

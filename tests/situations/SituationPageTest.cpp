@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "situations/TSituation.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QItemSelectionModel>
 
@@ -27,6 +28,25 @@ using namespace platform::ui;
 using situations::TSituation;
 
 namespace {
+
+// Records the text of a label each time it is painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label_->installEventFilter(this); }
+    ~PaintedTexts() override { label_->removeEventFilter(this); }
+    std::set<std::string> texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts.insert(label_->text().toStdString());
+        return false;
+    }
+
+private:
+    QLabel* label_;
+};
 
 // A situation file as the simulator saves it: four bytes, then the title and its zero.
 std::string Stn(const std::string& title)
@@ -107,6 +127,7 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     ASSERT_EQ(::setxattr(marked.c_str(), "user.DOSATTRIB", "0x2", 3, 0), 0) << std::strerror(errno);
     Pilot("notes.txt", "Not a situation");
     Garage("s.stn", "\x93\xfa\x96\x7b"); // Shift-JIS
+    PaintedTexts painted(AirStat->Label2);
 
     Fill();
 
@@ -117,6 +138,8 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     EXPECT_EQ(form->SituationStale, 0);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
+    // The status window shows each name while the fill is still reading.
+    EXPECT_EQ(painted.texts, (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn", "s.stn"}));
 
     // Not stale: the page is not read again.
     Pilot("new.stn", "New");
