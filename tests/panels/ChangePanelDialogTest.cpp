@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/ui/Centre.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <filesystem>
@@ -334,3 +335,21 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
 }
 
 } // namespace
+
+TEST_F(ChangePanelTest, FocusOnScreenDoesNotCountAsTouchingTheList)
+{
+    Start();
+    // On a real screen the view makes an item current when it gets the focus; in the
+    // Panel Manager that must not turn a plain OK into a save question.
+    ChangePanelDialog->NameCaption = "Panel Manager";
+    ChangePanelDialog->PanelChar = TChangePanelDialog::PanelManagerMark;
+    ChangePanelDialog->Show();
+    ChangePanelDialog->activateWindow();
+    ChangePanelDialog->ListView1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(ChangePanelDialog->ListView1->hasFocus());
+    EXPECT_NE(ChangePanelDialog->ListView1->currentItem(), nullptr);
+    EXPECT_FALSE(ChangePanelDialog->Modified);
+    ChangePanelDialog->Button1Click();
+    EXPECT_FALSE(ChangePanelDialog->IsOpen());
+}
