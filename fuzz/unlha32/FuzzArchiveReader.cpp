@@ -23,7 +23,7 @@ public:
     void Write(const uint8_t*, std::size_t size) override
     {
         total_ += size;
-        if (total_ > (uint64_t{16} << 20))
+        if (total_ > (uint64_t{1} << 20))
             throw Full{};
     }
 
@@ -55,7 +55,7 @@ void DecodeStream(std::string_view bytes)
     const uint32_t size = static_cast<uint8_t>(bytes[2]) | (static_cast<uint8_t>(bytes[3]) << 8);
     unlha::MemorySource source(bytes.substr(4));
     CappedSink sink;
-    unlha::FindDecoder(method)(source, uint64_t{size} << (bytes[1] & 0x08 ? 8 : 0), sink);
+    unlha::FindDecoder(method)(source, size, sink);
 }
 
 } // namespace
