@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QWindow>
 
 TAirStat::TAirStat(QWidget* owner)
     : TForm(owner)
@@ -41,8 +40,9 @@ void TAirStat::SetStatusText(const std::string& text)
 {
     Label2->setText(QString::fromStdString(platform::Cp932ToUtf8(text)));
     // The readers show this window and go on reading without returning to the event
-    // loop; until the window system has mapped it, a repaint paints nothing at all.
-    if (!windowHandle() || !windowHandle()->isExposed())
+    // loop; until the window system's map of it has been handled, a repaint paints
+    // nothing at all. It is checked at every call: the map may take a few round trips.
+    if (!testAttribute(Qt::WA_Mapped))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Label2->repaint();
 }

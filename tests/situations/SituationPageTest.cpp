@@ -139,7 +139,12 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
     // The status window shows each name while the fill is still reading.
-    EXPECT_EQ(painted.texts, (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn", "s.stn"}));
+    const std::set<std::string> names{"a.stn", "b.stn", "empty.stn", "short.stn", "s.stn"};
+    EXPECT_EQ(painted.texts, names);
+    // And so it does when the window is shown again for the next fill.
+    painted.texts.clear();
+    Fill();
+    EXPECT_EQ(painted.texts, names);
 
     // Not stale: the page is not read again.
     Pilot("new.stn", "New");
