@@ -97,7 +97,7 @@ MoveResult MoveSituation(QWidget* owner, const TSituation& entry, const std::str
 // when its file arrived; a refused move leaves it and the walk goes on, a failed one
 // leaves it and ends the walk (the next move would most likely fail the same way).
 void MoveSelected(TKestroForm& form, TListBox* from, const std::string& fromFolder, TListBox* to,
-                         const std::string& toFolder)
+                  const std::string& toFolder)
 {
     EntrySet moved;
     for (int i = 0; i < from->Count(); ++i) {
