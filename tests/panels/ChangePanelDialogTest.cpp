@@ -353,3 +353,24 @@ TEST_F(ChangePanelTest, FocusOnScreenDoesNotCountAsTouchingTheList)
     ChangePanelDialog->Button1Click();
     EXPECT_FALSE(ChangePanelDialog->IsOpen());
 }
+
+TEST_F(ChangePanelTest, ReadOnlyAircraftFileIsReportedAfterTheSetWasSaved)
+{
+    Start();
+    SelectAircraft();
+    fs::permissions(prefix.HostPath(kAirPath), fs::perms::owner_read | fs::perms::group_read);
+    seam.OnModal("ChangePanelDialog", [](TForm& f) {
+        TChangePanelDialog& d = AsChange(f);
+        d.ListView1->setCurrentItem(ItemWithChar(d, ">"));
+        d.Button1Click();
+    });
+    seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer(platform::FileCreateError("C:\\FSFW\\pilots\\C182.AIR", "the file is read-only").what(),
+                ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
+    // As the button runs it: an error that escapes goes to the standard error box.
+    Guarded([] { KestroForm->AircraftBtn4Click(); });
+
+    EXPECT_EQ(AirOnDisk(), air);
+    EXPECT_EQ(KestroForm->AircraftList1->ObjectAs<aircraft::TAircraft>(0)->PanelChar, '0');
+    EXPECT_EQ(SetOnDisk(), Data("panelset-saved.fs6"));
+}
