@@ -58,7 +58,7 @@ bool Lh5Encoder::Encode(ByteSource& in, ByteSink& out, uint64_t limit)
     }
     if (holding)
         blocks->Literal(heldByte);
-    blocks->FlushBlock();
+    blocks->Finish();
     bits.Finish();
     packedSize_ = bits.Size();
     return packedSize_ < limit;

@@ -4,6 +4,7 @@
 #include "unlha32/HuffmanCode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace unlha {
 
@@ -36,8 +37,65 @@ int TrimmedLength(const uint8_t* lengths, int count)
 LhBlockWriter::LhBlockWriter(BitWriter& out, int dictBits)
     : out_(out), positionCodes_(lh::PositionCodes(dictBits)), positionCountBits_(lh::PositionCountBits(dictBits))
 {
-    symbols_.reserve(kBlockSymbols);
-    distances_.reserve(kBlockSymbols);
+    symbols_.reserve(kMaxBlockSymbols + kChunkSymbols);
+    distances_.reserve(kMaxBlockSymbols + kChunkSymbols);
+}
+
+void LhBlockWriter::Counts::Add(const Counts& other)
+{
+    for (std::size_t i = 0; i < literal.size(); ++i)
+        literal[i] += other.literal[i];
+    for (std::size_t i = 0; i < position.size(); ++i)
+        position[i] += other.position[i];
+}
+
+// The bits a block of these counts takes, near enough to compare: the entropy of both
+// codes, the extra bits of the distances, and a few bits of table per symbol in use
+// (the weights were tuned on the benchmark's corpora).
+double LhBlockWriter::Cost(const Counts& counts) const
+{
+    auto entropy = [](const uint32_t* freq, int n, double tablePerSymbol) {
+        double total = 0;
+        for (int i = 0; i < n; ++i)
+            total += freq[i];
+        double bits = 0;
+        for (int i = 0; i < n; ++i)
+            if (freq[i] != 0)
+                bits += freq[i] * std::log2(total / freq[i]) + tablePerSymbol;
+        return bits;
+    };
+    double extra = 0;
+    for (int p = 2; p < positionCodes_; ++p)
+        extra += static_cast<double>(counts.position[p]) * (p - 1);
+    return 40 + entropy(counts.literal.data(), lh::kNc, 2) + entropy(counts.position.data(), positionCodes_, 4) + extra;
+}
+
+void LhBlockWriter::EndChunk()
+{
+    const std::size_t blockSymbols = chunkStart_;
+    const std::size_t chunkSymbols = symbols_.size() - chunkStart_;
+    if (chunkSymbols == 0)
+        return;
+    if (blockSymbols != 0) {
+        Counts merged = block_;
+        merged.Add(chunk_);
+        if (blockSymbols + chunkSymbols > kMaxBlockSymbols || Cost(merged) > Cost(block_) + Cost(chunk_)) {
+            WriteBlock(blockSymbols, block_);
+            block_ = Counts{};
+        }
+    }
+    block_.Add(chunk_);
+    chunk_ = Counts{};
+    chunkStart_ = symbols_.size();
+}
+
+void LhBlockWriter::Finish()
+{
+    EndChunk();
+    if (!symbols_.empty())
+        WriteBlock(symbols_.size(), block_);
+    block_ = Counts{};
+    chunkStart_ = 0;
 }
 
 void LhBlockWriter::WriteLengthCode(const uint8_t* lengths, int symbols, int countBits, int special)
@@ -96,16 +154,16 @@ void LhBlockWriter::WriteLiteralLengths(const uint8_t* tempLengths, const uint16
     }
 }
 
-void LhBlockWriter::FlushBlock()
+void LhBlockWriter::WriteBlock(std::size_t count, const Counts& counts)
 {
-    if (symbols_.empty())
-        return;
-    out_.Put(16, static_cast<uint32_t>(symbols_.size()));
+    out_.Put(16, static_cast<uint32_t>(count));
+    std::array<uint32_t, lh::kNc> literalFreq = counts.literal;
+    std::array<uint32_t, 32> positionFreq = counts.position;
 
     std::array<uint16_t, lh::kNc> literalCodes{};
     int someLiteral = 0;
-    if (CountUsed(literalFreq_.data(), lh::kNc, someLiteral) >= 2) {
-        huffman::BuildLengths(literalFreq_.data(), lh::kNc, kMaxCodeLength, literalLengths_.data());
+    if (CountUsed(literalFreq.data(), lh::kNc, someLiteral) >= 2) {
+        huffman::BuildLengths(literalFreq.data(), lh::kNc, kMaxCodeLength, literalLengths_.data());
         huffman::BuildCodes(literalLengths_.data(), lh::kNc, literalCodes.data());
 
         // The literal lengths are themselves coded, with the temporary table.
@@ -157,8 +215,8 @@ void LhBlockWriter::FlushBlock()
     std::array<uint8_t, 32> positionLengths{};
     std::array<uint16_t, 32> positionCodes{};
     int somePosition = 0;
-    if (CountUsed(positionFreq_.data(), positionCodes_, somePosition) >= 2) {
-        huffman::BuildLengths(positionFreq_.data(), positionCodes_, kMaxCodeLength, positionLengths.data());
+    if (CountUsed(positionFreq.data(), positionCodes_, somePosition) >= 2) {
+        huffman::BuildLengths(positionFreq.data(), positionCodes_, kMaxCodeLength, positionLengths.data());
         huffman::BuildCodes(positionLengths.data(), positionCodes_, positionCodes.data());
         WriteLengthCode(positionLengths.data(), positionCodes_, positionCountBits_, -1);
     } else {
@@ -167,7 +225,8 @@ void LhBlockWriter::FlushBlock()
     }
 
     std::size_t d = 0;
-    for (const uint16_t symbol : symbols_) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint16_t symbol = symbols_[i];
         out_.Put(literalLengths_[symbol], literalCodes[symbol]);
         if (symbol < 256)
             continue;
@@ -177,11 +236,9 @@ void LhBlockWriter::FlushBlock()
         if (p > 1)
             out_.Put(p - 1, distance & ((1u << (p - 1)) - 1));
     }
-
-    symbols_.clear();
-    distances_.clear();
-    literalFreq_.fill(0);
-    positionFreq_.fill(0);
+    symbols_.erase(symbols_.begin(), symbols_.begin() + static_cast<std::ptrdiff_t>(count));
+    distances_.erase(distances_.begin(), distances_.begin() + static_cast<std::ptrdiff_t>(d));
+    chunkStart_ -= count;
 }
 
 } // namespace unlha

@@ -19,9 +19,9 @@ public:
     void Literal(uint8_t byte)
     {
         symbols_.push_back(byte);
-        ++literalFreq_[byte];
-        if (symbols_.size() >= kBlockSymbols)
-            FlushBlock();
+        ++chunk_.literal[byte];
+        if (symbols_.size() - chunkStart_ >= kChunkSymbols)
+            EndChunk();
     }
 
     // A match of `length` bytes `distance` + 1 bytes back.
@@ -30,19 +30,27 @@ public:
         const auto code = static_cast<uint16_t>(length - lh::kMinMatch + 256);
         symbols_.push_back(code);
         distances_.push_back(static_cast<uint16_t>(distance));
-        ++literalFreq_[code];
-        ++positionFreq_[PositionCode(distance)];
-        if (symbols_.size() >= kBlockSymbols)
-            FlushBlock();
+        ++chunk_.literal[code];
+        ++chunk_.position[PositionCode(distance)];
+        if (symbols_.size() - chunkStart_ >= kChunkSymbols)
+            EndChunk();
     }
 
-    // Writes the symbols collected so far as one block (nothing when there are none).
-    void FlushBlock();
+    // Writes everything collected (nothing when there is nothing).
+    void Finish();
 
 private:
-    // Symbols per block: large enough to carry the code tables, small enough to follow
-    // the data's changes; the count field allows at most 65535.
-    static constexpr std::size_t kBlockSymbols = 16 * 1024;
+    struct Counts {
+        std::array<uint32_t, lh::kNc> literal{};
+        std::array<uint32_t, 32> position{};
+        void Add(const Counts& other);
+    };
+
+    // Blocks are built from chunks of this many symbols: a chunk joins the block when
+    // one set of codes for both costs less than two, so blocks follow the data's changes
+    // and carry their code tables only where that pays.
+    static constexpr std::size_t kChunkSymbols = 2048;
+    static constexpr std::size_t kMaxBlockSymbols = 65535; // the count field's limit
 
     static int PositionCode(uint32_t distance)
     {
@@ -52,16 +60,21 @@ private:
         return bits;
     }
 
+    void EndChunk();
+    double Cost(const Counts& counts) const;
+    // Writes the first `count` symbols as one block with the given counts.
+    void WriteBlock(std::size_t count, const Counts& counts);
     void WriteLengthCode(const uint8_t* lengths, int symbols, int countBits, int special);
     void WriteLiteralLengths(const uint8_t* tempLengths, const uint16_t* tempCodes);
 
     BitWriter& out_;
     int positionCodes_;
     int positionCountBits_;
-    std::vector<uint16_t> symbols_;
-    std::vector<uint16_t> distances_;
-    std::array<uint32_t, lh::kNc> literalFreq_{};
-    std::array<uint32_t, 32> positionFreq_{};
+    std::vector<uint16_t> symbols_;   // the block, then the chunk
+    std::vector<uint16_t> distances_; // one per match in symbols_
+    std::size_t chunkStart_ = 0;
+    Counts block_;
+    Counts chunk_;
     std::array<uint8_t, lh::kNc> literalLengths_{};
 };
 
