@@ -53,6 +53,11 @@ FILES = {
     "seeds/same-title.vis": library(b"", b"", b"", [(0, 1, b"A", b"Twin"), (0, 0, b"B", b"Twin")], b""),
 }
 
+# The largest library there is: a tail block fills it to 30720 bytes. An empty tail is
+# one zero byte; a tail of n bytes takes n + 2.
+_small = library(b"Full", b"", b"", SAMPLE_AREAS[:2], b"")
+FILES["seeds/full.vis"] = library(b"Full", b"", b"", SAMPLE_AREAS[:2], b"T" * (30720 - len(_small) - 1))
+
 for name, data in FILES.items():
     with open(name, "wb") as f:
         f.write(data)
