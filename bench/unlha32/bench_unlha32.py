@@ -177,31 +177,33 @@ GNU_TIME = "/usr/bin/time"
 
 
 def run(command, cwd=None):
-    """Runs a whole process; returns (seconds, peak KiB). The peak comes from GNU time:
-    the kernel's figure for a child of this script would include the copy of the Python
-    process it was forked from."""
+    """Runs a whole process; returns (wall seconds, peak KiB, CPU seconds). The peak
+    comes from GNU time: the kernel's figure for a child of this script would include
+    the copy of the Python process it was forked from."""
     with tempfile.NamedTemporaryFile(prefix="unlha32-rss-") as rss:
         start = time.perf_counter()
-        proc = subprocess.run([GNU_TIME, "-f", "%M", "-o", rss.name] + command, cwd=cwd,
+        proc = subprocess.run([GNU_TIME, "-f", "%M %U %S", "-o", rss.name] + command, cwd=cwd,
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         seconds = time.perf_counter() - start
         if proc.returncode != 0:
             raise SystemExit("failed (%d): %s\n%s" % (proc.returncode, " ".join(command),
                                                       proc.stderr.decode(errors="replace")))
         with open(rss.name) as f:
-            peak = int(f.read().split()[-1])
-    return seconds, peak
+            peak, user, system = f.read().split()[-3:]
+    return seconds, int(peak), float(user) + float(system)
 
 
 def median_run(make_command, repeats, prepare=None):
-    times, peaks = [], []
+    """Median wall time, highest peak memory, median CPU time of `repeats` runs."""
+    times, peaks, cpus = [], [], []
     for _ in range(repeats):
         if prepare:
             prepare()
-        seconds, peak = run(*make_command())
+        seconds, peak, cpu = run(*make_command())
         times.append(seconds)
         peaks.append(peak)
-    return statistics.median(times), max(peaks)
+        cpus.append(cpu)
+    return statistics.median(times), max(peaks), statistics.median(cpus)
 
 
 def fresh(folder):
@@ -243,17 +245,18 @@ def bench_corpus(label, corpus, work, cli, repeats):
 
     total = sum(os.path.getsize(os.path.join(corpus, f)) for f in files)
     print("\n== %s: %d files, %.1f MB" % (label, len(files), total / 1e6))
-    print("pack    unlha32 %7.3f s %6d KiB  archive %9d bytes (%.1f%%)" %
-          (pack_ours[0], pack_ours[1], size_ours, 100.0 * size_ours / total))
-    print("pack    jlha    %7.3f s %6d KiB  archive %9d bytes (%.1f%%)" %
-          (pack_jlha[0], pack_jlha[1], size_jlha, 100.0 * size_jlha / total))
-    print("unpack  unlha32 %7.3f s %6d KiB" % unpack_ours)
-    print("unpack  7z      %7.3f s %6d KiB" % unpack_7z)
-    print("unpack  lhasa   %7.3f s %6d KiB" % unpack_lhasa)
-    print("ratios  pack time ours/jlha %.2f, archive size ours/jlha %.4f, "
-          "unpack time ours/7z %.2f, ours/lhasa %.2f" %
-          (pack_ours[0] / pack_jlha[0], size_ours / size_jlha, unpack_ours[0] / unpack_7z[0],
-           unpack_ours[0] / unpack_lhasa[0]))
+    print("pack    unlha32 %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
+          (pack_ours[0], pack_ours[2], pack_ours[1], size_ours, 100.0 * size_ours / total))
+    print("pack    jlha    %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
+          (pack_jlha[0], pack_jlha[2], pack_jlha[1], size_jlha, 100.0 * size_jlha / total))
+    for name, result in (("unlha32", unpack_ours), ("7z", unpack_7z), ("lhasa", unpack_lhasa)):
+        print("unpack  %-7s %7.3f s (CPU %6.3f s) %6d KiB" % (name, result[0], result[2], result[1]))
+    print("ratios  wall time: pack ours/jlha %.2f, unpack ours/7z %.2f, ours/lhasa %.2f; "
+          "archive size ours/jlha %.4f" %
+          (pack_ours[0] / pack_jlha[0], unpack_ours[0] / unpack_7z[0], unpack_ours[0] / unpack_lhasa[0],
+           size_ours / size_jlha))
+    print("        CPU time:  pack ours/jlha %.2f, unpack ours/7z %.2f, ours/lhasa %.2f" %
+          (pack_ours[2] / pack_jlha[2], unpack_ours[2] / unpack_7z[2], unpack_ours[2] / unpack_lhasa[2]))
     return pack_ours[0] / pack_jlha[0], size_ours / size_jlha, unpack_ours[0] / unpack_7z[0]
 
 
@@ -266,15 +269,15 @@ def bench_memory(work, cli, rng):
         for i in range(48 * (1 << 20) // len(chunk) + 1):
             f.write(chunk[i % 7:] + chunk[:i % 7])
     archive = os.path.join(work, "large.lzh")
-    _, pack_peak = run([cli, 'a "%s" "%s/LARGE.MDL"' % (archive, folder)])
+    _, pack_peak, _ = run([cli, 'a "%s" "%s/LARGE.MDL"' % (archive, folder)])
     out = os.path.join(work, "large-out")
     fresh(out)
-    _, unpack_peak = run([cli, 'e "%s" "%s/"' % (archive, out)])
+    _, unpack_peak, _ = run([cli, 'e "%s" "%s/"' % (archive, out)])
     small = os.path.join(work, "small")
     os.makedirs(small)
     with open(os.path.join(small, "SMALL.MDL"), "wb") as f:
         f.write(chunk[:100_000])
-    _, small_peak = run([cli, 'a "%s" "%s/SMALL.MDL"' % (os.path.join(work, "small.lzh"), small)])
+    _, small_peak, _ = run([cli, 'a "%s" "%s/SMALL.MDL"' % (os.path.join(work, "small.lzh"), small)])
     print("\n== memory: peak of one process (KiB): pack 48 MiB file %d, unpack it %d; "
           "pack a 100 KB file %d" % (pack_peak, unpack_peak, small_peak))
     return pack_peak, unpack_peak, small_peak
@@ -283,7 +286,7 @@ def bench_memory(work, cli, rng):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cli", required=True, help="the unlha32_cli executable")
-    parser.add_argument("--repeats", type=int, default=3)
+    parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--keep", help="keep the work folder here")
     args = parser.parse_args()
     for tool in ("jlha", "7z", "lhasa", GNU_TIME):
