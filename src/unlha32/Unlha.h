@@ -30,30 +30,43 @@
 //       name, as in the folder search: folders, hidden and system files are skipped).
 //       Members are stored under their bare file names; a member of the same name
 //       (without regard to case) is replaced, every other member is kept. The archive
-//       is created when missing. A pattern that matches nothing is no failure as long
-//       as some pattern matches a file. The new archive is written to a temporary file
-//       beside the old one, read back and checked, and only then renamed over it: on
-//       any failure the old archive is untouched, and UnlhaOk means every matched file
-//       is in the archive, byte for byte.
+//       is created when missing (its folder must exist). A pattern that matches
+//       nothing is no failure as long as some pattern matches a file. Two different
+//       files that would be stored under one name are refused (UnlhaNameClash): the
+//       caller deletes the originals after success. The archive itself is never added.
+//       The new archive is written to a temporary file beside the old one, read back
+//       and checked, written to the disk, and only then renamed over it: on any failure
+//       the old archive is untouched, and UnlhaOk means every matched file is in the
+//       archive, byte for byte.
 //       Members are written with method -lh5- (-lh0- when a file does not shrink) and
 //       header level 2, which the common LHA tools read.
 //   e "archive" ["folder\"] ["pattern"...] ["folder\" "pattern"...]...
 //       Extracts the members whose names match the patterns into the folder before them
 //       (an argument ending in "\" or "/" is a folder; patterns before any folder go to
 //       the current folder; a folder with no pattern after it takes every member; no
-//       argument at all extracts every member into the current folder). Stored folder
+//       argument at all extracts every member into the current folder). Each
+//       destination folder that receives a member must exist. Stored folder
 //       names are ignored: a member is written under its bare name, so no member can
 //       land outside its destination. Existing files are replaced; file times are
 //       restored. A pattern that matches no member is no failure. All or nothing: every
 //       member is first written to a temporary file and checked against its CRC; only
 //       when all matched are they renamed into place. On failure no file is left under a
-//       member's name and no existing file is replaced.
+//       member's name and no existing file is replaced. The extracted files are on
+//       the disk before the result returns. Folder entries (-lhd-) are skipped; of two
+//       members of one name for one folder, the later wins.
 //   l "archive" ["pattern"...]
 //       Lists the matching members (all without patterns) into the output buffer: a
-//       heading, then one line per member: name, original size, packed size, method,
-//       time ("YYYY-MM-DD hh:mm:ss", local time) and CRC-16 in hexadecimal.
+//       heading line, then one line per member, "\n"-terminated: the stored name with
+//       its folders ("\" between them; it may hold spaces, control characters shown
+//       as "?"), then six fields separated by single spaces: original size, packed size
+//       (decimal), method ("-lh5-"), date and time ("YYYY-MM-DD hh:mm:ss", local time)
+//       and CRC-16 (four hexadecimal digits); last a line "<n> member(s)".
 //   t "archive" ["pattern"...]
 //       Decodes the matching members (all without patterns) and checks their CRCs.
+//
+// Patterns of members ("*.?af") are matched against the bare member name, without
+// regard to case. On success of a, e and t the output buffer receives one line with the
+// count of files added, extracted or tested.
 //
 // Options: "-m", "-m0", "-m1", "-mgm" and "-gm" ask the library to show no messages and
 // ask no questions; it never does either way, so they are accepted and change nothing.
@@ -61,7 +74,8 @@
 //
 // Archives read: header levels 0, 1 and 2 with the methods -lh0-, -lh5-, -lh6- and
 // -lh7-; folder entries (-lhd-) are skipped. Header checksums or CRCs and every
-// member's CRC-16 are verified.
+// member's CRC-16 are verified. A damaged or hostile archive gives a failure code; it
+// never makes the library crash, hang, or use memory beyond its fixed buffers.
 
 #include <cstdint>
 
@@ -69,15 +83,19 @@
 // code not listed here.
 enum UnlhaResult : int {
     UnlhaOk = 0,
-    UnlhaBadCommandLine = 1,     // null, empty, unknown command or option, missing archive name
+    UnlhaBadCommandLine = 1,     // null, empty, unknown command or option, unclosed quote,
+                                 // missing archive name
     UnlhaArchiveMissing = 2,     // e, l, t: the archive file does not exist
-    UnlhaNotAnArchive = 3,       // the file holds no LZH member, or a header is damaged
+    UnlhaNotAnArchive = 3,       // the file holds no LZH member, a header is damaged, data
+                                 // runs past the end, or the archive name is a folder
     UnlhaNoFileMatched = 4,      // a: no pattern matched any file
     UnlhaCrcError = 5,           // a member's data does not match its CRC-16
-    UnlhaUnsupportedMethod = 6,  // a selected member uses a method other than the ones read
+    UnlhaUnsupportedMethod = 6,  // a selected member uses a method other than the ones read,
+                                 // or a header level other than 0, 1 and 2
     UnlhaCorruptData = 7,        // compressed data is damaged (bad tables, runs past its end)
-    UnlhaReadError = 8,          // a file could not be opened or read
-    UnlhaWriteError = 9,         // a file or folder could not be created, written or renamed
+    UnlhaReadError = 8,          // a file could not be opened or read, or changed while packed
+    UnlhaWriteError = 9,         // a file could not be created, written or renamed; a
+                                 // destination folder or the archive's folder is missing
     UnlhaBadPath = 10,           // a path names an unmapped drive or cannot be a host name
     UnlhaNameClash = 11,         // a: two different files would be stored under one name
     UnlhaFileTooLarge = 12,      // a: a file of 4 GiB or more (the format's size fields are 32-bit)
