@@ -52,6 +52,10 @@ std::vector<Source> CollectSources(const std::vector<std::string>& patterns, con
             s.host = ResolveOrThrow(s.display);
             if (SameFile(s.host, archive))
                 continue; // "*.*" in the archive's own folder
+            std::error_code ec;
+            // A pipe or device would block the read or never end.
+            if (!fs::is_regular_file(s.host, ec))
+                throw UnlhaError(UnlhaReadError, s.display + ": not a plain file");
             const std::string key = platform::AnsiUpperCase(entry.name);
             const auto found = byName.find(key);
             if (found != byName.end()) {

@@ -30,7 +30,7 @@ std::string JoinWinPath(std::string_view folder, std::string_view name)
 
 std::filesystem::path TempPathIn(const std::filesystem::path& folder, std::string_view suffix)
 {
-    static std::mt19937_64 rng{std::random_device{}()};
+    thread_local std::mt19937_64 rng{std::random_device{}()};
     for (;;) {
         char name[64];
         std::snprintf(name, sizeof name, ".unlha32-%016llx.", static_cast<unsigned long long>(rng()));

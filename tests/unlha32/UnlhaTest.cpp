@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace unlha_test;
@@ -204,6 +205,10 @@ TEST_F(UnlhaTest, AddNeverDamagesWhatIsThere)
     EXPECT_EQ(Call(R"(a "C:\g\notes" "C:\x\A.MDL")").code, UnlhaNotAnArchive);
     prefix.MakeFolder("g/folder.lzh");
     EXPECT_EQ(Call(R"(a "C:\g\folder" "C:\x\A.MDL")").code, UnlhaNotAnArchive);
+    // A pipe among the files would block the read: refused, not waited for.
+    ASSERT_EQ(mkfifo(prefix.HostPath("x/PIPE.0AF").c_str(), 0600), 0);
+    EXPECT_EQ(Call(R"(a "C:\g\kept" "C:\x\*.*")").code, UnlhaReadError);
+    fs::remove(prefix.HostPath("x/PIPE.0AF"));
     EXPECT_EQ(prefix.ReadFile("g/kept.lzh"), kept);
     EXPECT_EQ(prefix.ReadFile("g/notes.lzh"), "my notes, no archive");
     // The same file twice, and the archive itself in "*.*", are no clash.
