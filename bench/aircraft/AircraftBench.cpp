@@ -12,11 +12,14 @@
 // offscreen platform unless QT_QPA_PLATFORM says otherwise. The archiver benchmarks
 // need libunlha32.so beside the executable and are skipped without it.
 
+#include "aircraft/AirFileReader.h"
 #include "aircraft/TAircraft.h"
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
 #include "fileops/Archiver.h"
+#include "platform/FileIO.h"
+#include "platform/FileSearch.h"
 #include "platform/Library.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -193,6 +197,84 @@ void ReadAirFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The parts of the fill, each alone at 10,000 files, to lay the gap to the floor at
+// the door of the layer that costs it.
+void ReadAirThroughPlatform(benchmark::State& state)
+{
+    const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
+    std::vector<std::string> winPaths;
+    for (const auto& entry : platform::FindFiles(set.simFolder + "\\pilots\\*.air"))
+        winPaths.push_back(set.simFolder + "\\pilots\\" + entry.name);
+    for (auto _ : state) {
+        for (const std::string& path : winPaths)
+            benchmark::DoNotOptimize(aircraft::ReadAirFile(platform::ReadFileBytes(path, aircraft::Fs5LayoutSize)));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(winPaths.size()));
+}
+
+void SearchBothFolders(benchmark::State& state)
+{
+    const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::FindFiles(set.simFolder + "\\pilots\\*.air"));
+        benchmark::DoNotOptimize(platform::FindFiles(set.garageFolder + "\\*.air"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void StatusRepaint(benchmark::State& state)
+{
+    AirStat->Show();
+    for (auto _ : state) {
+        for (int i = 0; i < state.range(0); ++i)
+            AirStat->SetStatusText(i % 2 ? "PLANE00001.AIR" : "PLANE00002.AIR");
+    }
+    AirStat->Close();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SortedListFill(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<std::string> titles;
+    for (int i = 0; i < count; ++i)
+        titles.push_back("Cessna Skylane " + std::to_string(i * 7919 % count));
+    platform::ui::TListBox* list = KestroForm->AircraftList1;
+    for (auto _ : state) {
+        list->BeginUpdate();
+        for (const std::string& title : titles)
+            list->AddObject(title, nullptr);
+        list->EndUpdate();
+        list->Clear();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Time spent inside the archiver library, so that what the aircraft operations add
+// around it (clash checks, listing, moving and deleting files) shows on its own.
+double ArchiverSeconds = 0;
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int32_t TimedRunner(const std::string& commandLine)
+{
+    const double start = Now();
+    const int32_t result = fileops::RunArchiver(commandLine);
+    ArchiverSeconds += Now() - start;
+    return result;
+}
+
+int32_t TimedListRunner(const std::string& commandLine, std::string& output)
+{
+    const double start = Now();
+    const int32_t result = fileops::RunArchiverWithOutput(commandLine, output);
+    ArchiverSeconds += Now() - start;
+    return result;
+}
+
 // 100 aircraft as a simulator holds them: a model of 50 to 300 KiB (vertex data, much
 // of it small numbers) and three 64 KiB 8-bit textures (smooth shades with noise).
 constexpr int SleepCount = 100;
@@ -237,8 +319,8 @@ Fleet& TheFleet()
                 f.bytesPerPass += 65536;
             }
             aircraft::TAircraft a;
-            a.Load(f.simFolder + "\\pilots", name + ".air", f.simFolder, f.garageFolder, false,
-                   fileops::RunArchiver, fileops::RunArchiverWithOutput);
+            a.Load(f.simFolder + "\\pilots", name + ".air", f.simFolder, f.garageFolder, false, TimedRunner,
+                   TimedListRunner);
             f.aircraft.push_back(std::move(a));
         }
         return f;
@@ -246,14 +328,29 @@ Fleet& TheFleet()
     return fleet;
 }
 
-void CheckAll(benchmark::State& state, Fleet& fleet, int32_t (aircraft::TAircraft::*operation)())
+// Runs the operation on every aircraft of the fleet; adds the wall time taken and the
+// part of it spent in the archiver.
+void RunAll(benchmark::State& state, Fleet& fleet, int32_t (aircraft::TAircraft::*operation)(), double& total,
+            double& inArchiver)
 {
+    const double start = Now();
+    const double archiverBefore = ArchiverSeconds;
     for (aircraft::TAircraft& a : fleet.aircraft) {
         if ((a.*operation)() != aircraft::TransferOk) {
             state.SkipWithError(("the archiver failed on " + a.Name).c_str());
-            return;
+            break;
         }
     }
+    total += Now() - start;
+    inArchiver += ArchiverSeconds - archiverBefore;
+}
+
+void ReportPerAircraft(benchmark::State& state, double total, double inArchiver)
+{
+    const double aircraftDone = static_cast<double>(state.iterations()) * SleepCount;
+    state.counters["ms_per_aircraft"] = total * 1000 / aircraftDone;
+    state.counters["archiver_ms_per_aircraft"] = inArchiver * 1000 / aircraftDone;
+    state.counters["own_ms_per_aircraft"] = (total - inArchiver) * 1000 / aircraftDone;
 }
 
 void SleepAircraft(benchmark::State& state)
@@ -263,14 +360,15 @@ void SleepAircraft(benchmark::State& state)
         return;
     }
     Fleet& fleet = TheFleet();
+    double total = 0, inArchiver = 0, untimed = 0, untimedArchiver = 0;
     for (auto _ : state) {
-        CheckAll(state, fleet, &aircraft::TAircraft::Pack);
+        RunAll(state, fleet, &aircraft::TAircraft::Pack, total, inArchiver);
         state.PauseTiming();
-        CheckAll(state, fleet, &aircraft::TAircraft::Unpack);
+        RunAll(state, fleet, &aircraft::TAircraft::Unpack, untimed, untimedArchiver);
         state.ResumeTiming();
     }
+    ReportPerAircraft(state, total, inArchiver);
     state.SetBytesProcessed(state.iterations() * fleet.bytesPerPass);
-    state.SetItemsProcessed(state.iterations() * SleepCount);
 }
 
 void WakeAircraft(benchmark::State& state)
@@ -280,14 +378,15 @@ void WakeAircraft(benchmark::State& state)
         return;
     }
     Fleet& fleet = TheFleet();
+    double total = 0, inArchiver = 0, untimed = 0, untimedArchiver = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CheckAll(state, fleet, &aircraft::TAircraft::Pack);
+        RunAll(state, fleet, &aircraft::TAircraft::Pack, untimed, untimedArchiver);
         state.ResumeTiming();
-        CheckAll(state, fleet, &aircraft::TAircraft::Unpack);
+        RunAll(state, fleet, &aircraft::TAircraft::Unpack, total, inArchiver);
     }
+    ReportPerAircraft(state, total, inArchiver);
     state.SetBytesProcessed(state.iterations() * fleet.bytesPerPass);
-    state.SetItemsProcessed(state.iterations() * SleepCount);
 }
 
 // The floor of both: copying the same model and texture files (and the ".air") into
@@ -297,24 +396,31 @@ void CopyAircraftFiles(benchmark::State& state)
     Fleet& fleet = TheFleet();
     const fs::path copies = Prefix->DriveC() / "Fleet" / "Copies";
     fs::create_directories(copies);
+    double total = 0;
     for (auto _ : state) {
+        const double start = Now();
         for (const std::string& name : fleet.names) {
             fs::copy_file(fleet.pilots / (name + ".air"), copies / (name + ".air"), fs::copy_options::overwrite_existing);
             fs::copy_file(fleet.pilots / (name + ".mdl"), copies / (name + ".mdl"), fs::copy_options::overwrite_existing);
             for (const char* ext : {".raf", ".saf", ".taf"})
                 fs::copy_file(fleet.texture / (name + ext), copies / (name + ext), fs::copy_options::overwrite_existing);
         }
+        total += Now() - start;
         state.PauseTiming();
         fs::remove_all(copies);
         fs::create_directories(copies);
         state.ResumeTiming();
     }
+    state.counters["ms_per_aircraft"] = total * 1000 / (static_cast<double>(state.iterations()) * SleepCount);
     state.SetBytesProcessed(state.iterations() * fleet.bytesPerPass);
-    state.SetItemsProcessed(state.iterations() * SleepCount);
 }
 
 BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAirThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortedListFill)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CopyAircraftFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(SleepAircraft)->Unit(benchmark::kMillisecond);
 BENCHMARK(WakeAircraft)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,6 @@
 #include "platform/FileOps.h"
 #include "platform/FileSearch.h"
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,33 +28,17 @@ std::vector<platform::FoundEntry> Entries(const std::string& folder, const std::
     return found;
 }
 
-// The files of one extraction destination before the extraction, so that a failed or
-// undone extraction removes exactly the files it wrote and none that were there.
-class FolderSnapshot {
-public:
-    FolderSnapshot(std::string folder, std::string pattern)
-        : folder_(std::move(folder)), pattern_(std::move(pattern))
-    {
-        for (const auto& entry : Entries(folder_, pattern_))
-            names_.insert(entry.name);
-    }
-
-    void RemoveNewFiles() const
-    {
-        for (const auto& entry : Entries(folder_, pattern_)) {
-            if ((entry.attributes & platform::AttrDirectory) || names_.count(entry.name))
-                continue;
-            const std::string path = folder_ + "\\" + entry.name;
+// Removes the files an extraction wrote. None of them was there before it: the
+// clash check refused the unpack otherwise.
+void RemoveExtracted(const std::vector<std::string>& targets)
+{
+    for (const std::string& path : targets) {
+        if (platform::FileExists(path)) {
             platform::SetFileAttributesNormal(path);
             platform::DeleteFile(path);
         }
     }
-
-private:
-    std::string folder_;
-    std::string pattern_;
-    std::set<std::string> names_;
-};
+}
 
 bool AnyFile(const std::string& folder, const std::string& pattern)
 {
@@ -161,7 +144,7 @@ int32_t TAircraft::Pack()
     return result;
 }
 
-int32_t TAircraft::CheckUnpackTargets()
+int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets)
 {
     const std::string pilots = PilotsFolder();
     if (ClashesWithCaseVariant(GarageFolder) || Clashes(pilots, Name + ".air") || Clashes(pilots, Name + ".mdl"))
@@ -171,10 +154,13 @@ int32_t TAircraft::CheckUnpackTargets()
     if (ListRunner(ListCommandLine(GarageFolder, Name), listing) != 0)
         return TransferArchiverFailed;
     for (const std::string& member : ListedMemberNames(listing)) {
-        if (platform::MatchesPattern("*.?af", member) && Clashes(TextureFolder(), member))
-            return TransferNameClash;
-        if (platform::MatchesPattern("*.mdl", member) && Clashes(pilots, member))
-            return TransferNameClash;
+        for (const std::string& folder : {TextureFolder(), pilots}) {
+            if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member))
+                continue;
+            if (Clashes(folder, member))
+                return TransferNameClash;
+            targets.push_back(folder + "\\" + member);
+        }
     }
     return TransferOk;
 }
@@ -184,15 +170,13 @@ int32_t TAircraft::Unpack()
     if (!Sleeping)
         return TransferWrongState;
     ClashFile.clear();
-    if (const int32_t check = CheckUnpackTargets(); check != TransferOk)
+    std::vector<std::string> targets;
+    if (const int32_t check = CheckUnpackTargets(targets); check != TransferOk)
         return check;
 
     const std::string pilots = PilotsFolder();
-    const FolderSnapshot textures(TextureFolder(), "*.?af");
-    const FolderSnapshot models(pilots, "*.mdl");
     if (Runner(UnpackCommandLine(GarageFolder, SimFolder, Name)) != 0) {
-        textures.RemoveNewFiles();
-        models.RemoveNewFiles();
+        RemoveExtracted(targets);
         return TransferArchiverFailed;
     }
 
@@ -202,8 +186,7 @@ int32_t TAircraft::Unpack()
         // copies go, or they would stand in the way of the next wake.
         if (AnyFile(GarageFolder, FileName))
             fileops::DeleteMatchingFiles(pilots, Name + ".air");
-        textures.RemoveNewFiles();
-        models.RemoveNewFiles();
+        RemoveExtracted(targets);
         return TransferFileError;
     }
     Folder = pilots;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace aircraft {
 
@@ -71,7 +72,8 @@ public:
 private:
     bool Clashes(const std::string& folder, const std::string& pattern);
     bool ClashesWithCaseVariant(const std::string& folder);
-    int32_t CheckUnpackTargets();
+    // Refuses when a file the unpack would write is there; else lists those files.
+    int32_t CheckUnpackTargets(std::vector<std::string>& targets);
 };
 
 } // namespace aircraft
