@@ -79,6 +79,29 @@ TEST_F(SceneryPageTest, FillShowsAvailableAndSleepingAreasSortedWithTheirCounts)
     EXPECT_EQ(f->SceneryList1->Count(), 5);
 }
 
+// The start fills the page from the FS95 library and takes "Save Deleted Scenery" from
+// the settings.
+TEST_F(SceneryPageTest, StartLoadsTheLibraryWithTheStoredOldListOption)
+{
+    DestroyForms();
+    CreateForms();
+    f = KestroForm;
+    WriteSettings("C:\\FSFW", "C:\\FSFW\\Garage", "C:\\Fltsim5", "C:\\Fltsim5\\garage", 0);
+    f->ArchiverLibraryName = "orvikprobe.dll"; // loads, has no entry point: no warning
+    StartProgram();
+    EXPECT_EQ(f->VisFileName, LibPath);
+    EXPECT_EQ(NameButton(), "WORLD.VIS");
+    EXPECT_EQ(Count1(), "5");
+    EXPECT_EQ(Count2(), "2");
+    EXPECT_EQ(f->Vis->SaveOldList, 0);
+
+    f->Vis->Entries()[0]->Wake();
+    f->Save1Click();
+    TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadOk);
+    EXPECT_TRUE(saved.OldList().empty());
+}
+
 TEST_F(SceneryPageTest, NameButtonUpperCasesAsciiOnly)
 {
     struct Case {
