@@ -45,7 +45,6 @@ public:
         if (raw_[2] != '-' || raw_[6] != '-')
             Fail("no member header here");
         h_.method = raw_.substr(2, 5);
-        h_.headerOffset = offset_;
         h_.level = static_cast<uint8_t>(raw_[20]);
         switch (h_.level) {
         case 0:
@@ -59,7 +58,6 @@ public:
             throw UnlhaError(UnlhaUnsupportedMethod,
                              At("header level " + std::to_string(h_.level) + " is not read"));
         }
-        h_.headerSize = raw_.size();
         h_.dataOffset = offset_ + raw_.size();
         if (h_.dataOffset > archiveSize_ || h_.packedSize > archiveSize_ - h_.dataOffset)
             Fail("the member's data passes the end of the archive");
@@ -116,20 +114,15 @@ private:
         h_.packedSize = Dword(raw_, 7);
         h_.originalSize = Dword(raw_, 11);
         h_.modified = DosTimeToUnix(Dword(raw_, 15));
-        h_.attributes = static_cast<uint8_t>(raw_[19]);
         name_ = raw_.substr(22, n);
         h_.crc = Word(raw_, 22 + n);
         // Level-0 names carry their folders, "\" from MS-DOS tools, "/" from Unix ones.
         for (char& c : name_)
             if (c == '/' || c == '\xFF')
                 c = '\\';
-        if (h_.level == 0) {
-            if (total > 24 + n)
-                h_.osId = raw_[24 + n];
+        if (h_.level == 0)
             return;
-        }
 
-        h_.osId = raw_[24 + n];
         uint64_t extensions = 0;
         for (std::size_t next = Word(raw_, total - 2); next != 0;) {
             if (next < 3)
@@ -158,7 +151,6 @@ private:
         h_.originalSize = Dword(raw_, 11);
         h_.modified = Dword(raw_, 15);
         h_.crc = Word(raw_, 21);
-        h_.osId = raw_[23];
         std::size_t at = kLevel2BaseSize;
         for (std::size_t next = Word(raw_, 24); next != 0;) {
             if (next < 3)
@@ -196,10 +188,6 @@ private:
             for (char& c : dir_)
                 if (c == '\xFF' || c == '/')
                     c = '\\';
-            break;
-        case 0x40: // MS-DOS attributes
-            if (!data.empty())
-                h_.attributes = static_cast<uint8_t>(data[0]);
             break;
         case 0x41: // Windows creation, modification and access times (100 ns since 1601)
             if (data.size() >= 16) {

@@ -11,14 +11,13 @@
 
 namespace unlha {
 
-HostFile::HostFile(std::FILE* file, std::filesystem::path path, std::string displayName, bool writing)
-    : file_(file), path_(std::move(path)), displayName_(std::move(displayName)), writing_(writing)
+HostFile::HostFile(std::FILE* file, std::string displayName, bool writing)
+    : file_(file), displayName_(std::move(displayName)), writing_(writing)
 {
 }
 
 HostFile::HostFile(HostFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
-      path_(std::move(other.path_)),
       displayName_(std::move(other.displayName_)),
       writing_(other.writing_)
 {
@@ -35,7 +34,7 @@ HostFile HostFile::OpenRead(const std::filesystem::path& path, const std::string
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr)
         throw UnlhaError(UnlhaReadError, displayName + ": cannot open (" + std::strerror(errno) + ")");
-    return HostFile(f, path, displayName, false);
+    return HostFile(f, displayName, false);
 }
 
 HostFile HostFile::CreateNew(const std::filesystem::path& path, const std::string& displayName)
@@ -44,7 +43,7 @@ HostFile HostFile::CreateNew(const std::filesystem::path& path, const std::strin
     std::FILE* f = std::fopen(path.c_str(), "w+bx");
     if (f == nullptr)
         throw UnlhaError(UnlhaWriteError, displayName + ": cannot create (" + std::strerror(errno) + ")");
-    return HostFile(f, path, displayName, true);
+    return HostFile(f, displayName, true);
 }
 
 void HostFile::Fail(const char* step) const

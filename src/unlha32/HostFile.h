@@ -45,14 +45,11 @@ public:
     // Writes everything to the disk and closes the file.
     void SyncAndClose();
 
-    const std::filesystem::path& Path() const { return path_; }
-
 private:
-    HostFile(std::FILE* file, std::filesystem::path path, std::string displayName, bool writing);
+    HostFile(std::FILE* file, std::string displayName, bool writing);
     [[noreturn]] void Fail(const char* step) const;
 
     std::FILE* file_;
-    std::filesystem::path path_;
     std::string displayName_;
     bool writing_;
 };
