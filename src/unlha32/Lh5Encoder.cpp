@@ -15,7 +15,7 @@ namespace {
 constexpr int kDictBits = 13;
 constexpr int kMaxChain = 256;
 // A 3-byte match far back costs about as much as three literals: take it only near.
-constexpr uint32_t kFarForShortMatch = 4096;
+constexpr uint32_t kFarForShortMatch = 2048;
 
 } // namespace
 
