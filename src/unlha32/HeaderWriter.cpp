@@ -32,14 +32,16 @@ std::string HeaderWriter::Level2(const MemberHeader& h)
 {
     if (h.path.size() > kMaxName)
         throw UnlhaError(UnlhaWriteError, h.path + ": the name is too long for an archive");
-    const std::size_t crcExt = 5;                 // type, CRC, next size
+    const std::size_t crcExt = 5;                  // type, CRC, next size
     const std::size_t nameExt = 3 + h.path.size(); // type, name, next size
+    const std::size_t attrExt = 5;                 // type, MS-DOS attributes, next size
     std::size_t total = 26 + crcExt + nameExt;
-    // A header whose length has a low byte of 0 would read as the end of the archive
-    // to level-0 readers: such headers get a padding byte, as LHA writes them.
-    const bool pad = (total & 0xFF) == 0;
-    if (pad)
-        ++total;
+    // A length whose low byte is 0 reads as the end of the archive to level-0 readers.
+    // LHA pads such headers with a zero byte, but 7-Zip then reads the data one byte
+    // early; an attribute extension changes the length instead, which every reader takes.
+    const bool withAttributes = (total & 0xFF) == 0;
+    if (withAttributes)
+        total += attrExt;
 
     std::string b(total, '\0');
     PutWord(b, 0, static_cast<uint32_t>(total));
@@ -60,7 +62,13 @@ std::string HeaderWriter::Level2(const MemberHeader& h)
     at += crcExt;
     b[at] = 0x01;
     b.replace(at + 1, h.path.size(), h.path);
-    PutWord(b, at + 1 + h.path.size(), 0);
+    PutWord(b, at + 1 + h.path.size(), withAttributes ? static_cast<uint32_t>(attrExt) : 0);
+    at += nameExt;
+    if (withAttributes) {
+        b[at] = 0x40;
+        PutWord(b, at + 1, 0x20); // archive bit, as the base header says
+        PutWord(b, at + 3, 0);
+    }
 
     PutWord(b, crcAt, Crc16::Of(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
     return b;

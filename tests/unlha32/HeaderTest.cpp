@@ -87,9 +87,9 @@ TEST(Headers, ExtensionsOverrideTheBaseFields)
     EXPECT_EQ(r.headers[0].modified, 0x60001000);
 }
 
-TEST(Headers, OurLevel2HeaderReadsBackWithPadding)
+TEST(Headers, OurLevel2HeaderLengthNeverLooksLikeTheEnd)
 {
-    // Names of 200..230 bytes: one of them makes the length's low byte 0, which needs the pad.
+    // Names of 200..230 bytes: one of them would make the length's low byte 0.
     for (std::size_t n = 200; n < 230; ++n) {
         MemberHeader h;
         h.method = "-lh0-";

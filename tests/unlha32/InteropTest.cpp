@@ -68,16 +68,21 @@ protected:
             {"RANDOM.BIN", RandomBytes(70000, 42)},    // does not shrink
             {"RUNS.0AF", std::string(100000, '\0') + std::string(80000, 'A') + TextureLike(128, 43)},
             {"README.TXT", TextLike(30000, 44)},
+            // 222 bytes: a level-2 header of 256 bytes unless we take care.
+            {std::string(218, 'P') + ".DAT", "long name"},
         };
         for (const auto& [name, content] : files_)
             prefix_.WriteFile("src/" + name, content);
         prefix_.MakeFolder("g");
     }
 
-    // Every sample file is in `folder`, byte for byte.
-    void ExpectUnpacked(const fs::path& folder, const std::string& who)
+    // Every sample file is in `folder`, byte for byte (the long name only where a
+    // level-0 header did not have to hold it).
+    void ExpectUnpacked(const fs::path& folder, const std::string& who, bool longName = true)
     {
         for (const auto& [name, content] : files_) {
+            if (!longName && name.size() > 200)
+                continue;
             ASSERT_TRUE(fs::exists(folder / name)) << who << " did not unpack " << name;
             EXPECT_TRUE(ReadHost(folder / name) == content) << who << " unpacked " << name << " wrong";
         }
@@ -130,7 +135,8 @@ TEST_F(Interop, JlhaArchivesOfEveryMethodAndLevelUnpackWithUs)
         GTEST_SKIP() << "jlha (jlha-utils) is not installed";
     std::string names;
     for (const auto& [name, content] : files_)
-        names += " " + name;
+        if (name.size() <= 200) // more than a level-0 header holds
+            names += " " + name;
     for (int method : {5, 6, 7}) {
         for (int level : {0, 1, 2}) {
             const std::string tag = "lh" + std::to_string(method) + "h" + std::to_string(level);
@@ -151,7 +157,7 @@ TEST_F(Interop, JlhaArchivesOfEveryMethodAndLevelUnpackWithUs)
             EXPECT_EQ(Call("t \"C:\\g\\" + tag + "\""), 0);
             prefix_.MakeFolder("x/" + tag);
             EXPECT_EQ(Call("e \"C:\\g\\" + tag + "\" \"C:\\x\\" + tag + "\\\""), 0);
-            ExpectUnpacked(prefix_.HostPath("x/" + tag), "unlha32");
+            ExpectUnpacked(prefix_.HostPath("x/" + tag), "unlha32", false);
         }
     }
 }
