@@ -14,6 +14,9 @@ namespace {
 constexpr int kHashBits = 15;
 constexpr int kReadSize = 64 * 1024;
 constexpr int kSlack = 8; // the 8-byte compare may look this far past the data
+// A match this long is taken without looking for a longer one: on the benchmark's
+// corpora that costs nothing in size and saves a quarter of the time.
+constexpr int kNiceLength = 64;
 
 uint64_t Load64(const uint8_t* p)
 {
@@ -115,7 +118,7 @@ MatchFinder::Match MatchFinder::Longest(int atLeast) const
             bestLength = length;
             best.length = length;
             best.distance = static_cast<uint32_t>(pos_ - cand - 1);
-            if (length >= maxLength)
+            if (length >= maxLength || length >= kNiceLength)
                 break;
         }
     }
