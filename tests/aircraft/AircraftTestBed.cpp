@@ -22,14 +22,13 @@ std::string ListingOf(const std::vector<std::string>& members)
 
 bool BindRealArchiver()
 {
-    static const bool bound = [] {
-        platform::LibraryHandle library = platform::LoadLibrary("unlha32.dll");
-        auto entry = reinterpret_cast<fileops::UnlhaEntry>(platform::GetProcAddress(library, "Unlha"));
-        if (entry)
-            fileops::BindArchiver(entry, nullptr);
-        return entry != nullptr;
-    }();
-    return bound;
+    // Loaded once for the whole run; bound at every call, since the main window unbinds
+    // the entry point when it is destroyed.
+    static const auto entry = reinterpret_cast<fileops::UnlhaEntry>(
+        platform::GetProcAddress(platform::LoadLibrary("unlha32.dll"), "Unlha"));
+    if (entry)
+        fileops::BindArchiver(entry, nullptr);
+    return entry != nullptr;
 }
 
 AircraftTestBed::AircraftTestBed()

@@ -48,7 +48,7 @@ struct FakeArchiver {
 // A listing in the archiver's layout: a heading, a rule, one line per member.
 std::string ListingOf(const std::vector<std::string>& members);
 
-// Loads libunlha32.so from the test's folder and binds its entry point once; false
+// Loads libunlha32.so from the test's folder (once) and binds its entry point; false
 // when the library is not built (the caller skips).
 bool BindRealArchiver();
 
