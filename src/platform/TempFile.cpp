@@ -19,7 +19,8 @@ TempFile::TempFile(fs::path target, std::string displayName)
     // A dot name keeps a left-over temporary file out of every file search.
     std::random_device entropy;
     // The name is cut so that a target name near the limit still leaves room for ours.
-    const std::string stem = "." + target_.filename().string().substr(0, 200) + ".";
+    std::string stem(1, '.');
+    stem.append(target_.filename().string(), 0, 200).push_back('.');
     for (int attempt = 0; attempt < 100; ++attempt) {
         path_ = target_.parent_path() / (stem + std::to_string(entropy() % 1000000));
         fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
