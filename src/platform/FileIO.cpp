@@ -70,19 +70,27 @@ void Replace(fs::path target, const std::string& displayName, std::string_view c
 
 std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
 {
-    const fs::path path = ResolveForReading(winPath);
-    const std::string name(winPath);
     // Not blocking on open: a pipe of that name must not hang the program.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    // Nearly every name the program reads is spelt as on disk; the search for a name
+    // in another case is left for when that fails.
+    const auto exact = ExactHostPath(winPath);
+    int fd = exact ? open(exact->c_str(), flags) : -1;
     if (fd < 0)
-        throw FileOpenError(name, Reason());
-    struct stat st;
-    const bool examined = fstat(fd, &st) == 0;
-    if (!examined || !S_ISREG(st.st_mode)) {
-        const std::string reason = examined ? NotAFile(st) : Reason();
-        close(fd);
-        throw FileOpenError(name, reason);
+        fd = open(ResolveForReading(winPath).c_str(), flags);
+    if (fd < 0) {
+        const std::string reason = Reason();
+        throw FileOpenError(std::string(winPath), reason);
     }
+    auto fail = [&](std::string reason) {
+        close(fd);
+        throw FileOpenError(std::string(winPath), std::move(reason));
+    };
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        fail(Reason());
+    if (!S_ISREG(st.st_mode))
+        fail(NotAFile(st));
     std::string content;
     if (st.st_size > 0)
         content.reserve(std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size)));
@@ -91,11 +99,8 @@ std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
         const ssize_t got = read(fd, buffer, std::min(sizeof buffer, maxBytes - content.size()));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            const std::string reason = Reason();
-            close(fd);
-            throw FileOpenError(name, reason);
-        }
+        if (got < 0)
+            fail(Reason());
         if (got == 0)
             break;
         content.append(buffer, static_cast<std::size_t>(got));

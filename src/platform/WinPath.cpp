@@ -3,6 +3,7 @@
 
 #include "CodePage.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <dirent.h>
@@ -135,6 +136,60 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name)
     return found;
 }
 
+struct CachedDrive {
+    fs::path link;                 // dosdevices/x:
+    std::optional<fs::path> root;  // the real folder the link leads to, when it does
+    struct stat identity {};       // that folder's device and inode
+};
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What WinePrefix() is made from. Comparing these texts with the last ones tells
+// whether the prefix may have changed, without building a path for every call.
+struct PrefixSource {
+    std::string prefixText, homeText;
+    bool hasPrefix = false, hasHome = false;
+
+    // Takes the current values; true when they are the ones held before.
+    bool Update()
+    {
+        const char* prefix = std::getenv("WINEPREFIX");
+        const char* home = std::getenv("HOME");
+        const bool same = Same(hasPrefix, prefixText, prefix) && Same(hasHome, homeText, home);
+        if (!same) {
+            Take(hasPrefix, prefixText, prefix);
+            Take(hasHome, homeText, home);
+        }
+        return same;
+    }
+
+private:
+    static bool Same(bool has, const std::string& held, const char* value)
+    {
+        return value ? has && held == value : !has;
+    }
+    static void Take(bool& has, std::string& held, const char* value)
+    {
+        has = value != nullptr;
+        held = value ? value : "";
+    }
+};
+
+// The real folder behind a drive's link, found from scratch.
+std::optional<fs::path> LookUpDriveRoot(char lower, const fs::path& link, struct stat& identity)
+{
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(link, ec)))
+        return lower == 'z' ? std::optional<fs::path>("/") : std::nullopt;
+    fs::path root = fs::canonical(link, ec);
+    if (ec || stat(root.c_str(), &identity) != 0 || !S_ISDIR(identity.st_mode))
+        return std::nullopt;
+    return root;
+}
+
 } // namespace
 
 fs::path WinePrefix()
@@ -150,14 +205,25 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(driveLetter)));
     if (lower < 'a' || lower > 'z')
         return std::nullopt;
-    const fs::path link = WinePrefix() / "dosdevices" / (std::string(1, lower) + ":");
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(link, ec)))
-        return lower == 'z' ? std::optional<fs::path>("/") : std::nullopt;
-    fs::path root = fs::canonical(link, ec);
-    if (ec || !fs::is_directory(root, ec))
-        return std::nullopt;
-    return root;
+    // Every path text goes through here, and finding the real folder behind the link
+    // takes a system call per component of it; so the answer is kept, per prefix and
+    // letter, for as long as the link still leads to the same folder and the folder
+    // still has the same name.
+    thread_local PrefixSource source;
+    thread_local std::array<CachedDrive, 26> cache;
+    if (!source.Update())
+        cache = {};
+    CachedDrive& drive = cache[static_cast<std::size_t>(lower - 'a')];
+    if (drive.link.empty())
+        drive.link = WinePrefix() / "dosdevices" / (std::string(1, lower) + ":");
+    struct stat target;
+    if (drive.root && stat(drive.link.c_str(), &target) == 0 && SameFile(target, drive.identity)) {
+        struct stat named;
+        if (stat(drive.root->c_str(), &named) == 0 && SameFile(named, drive.identity))
+            return drive.root;
+    }
+    drive.root = LookUpDriveRoot(lower, drive.link, drive.identity);
+    return drive.root;
 }
 
 bool IsDriveRoot(const fs::path& hostFolder)
@@ -170,42 +236,97 @@ bool IsDriveRoot(const fs::path& hostFolder)
     return drive && drive->root == folder;
 }
 
-std::optional<fs::path> ResolvePath(std::string_view winPath)
+namespace {
+
+// A path text taken apart: the folder it starts from and the host names below it,
+// with "." dropped and ".." applied (as text, never above the drive's root).
+struct PathParts {
+    fs::path base;
+    std::vector<std::string> names;
+
+    fs::path Exact() const
+    {
+        std::string path = base.native();
+        for (const std::string& name : names) {
+            if (path.empty() || path.back() != '/')
+                path += '/';
+            path += name;
+        }
+        return path;
+    }
+};
+
+std::optional<PathParts> SplitPath(std::string_view winPath)
 {
-    fs::path result;
+    PathParts parts;
     std::optional<fs::path> floor; // ".." never climbs above the drive's root
     std::string_view rest = winPath;
     if (!winPath.empty() && winPath[0] == '/') {
-        result = "/";
-        floor = result;
+        parts.base = "/";
+        floor = parts.base;
     } else if (HasDriveLetter(winPath)) {
         floor = DriveRoot(winPath[0]);
         if (!floor)
             return std::nullopt;
         rest = winPath.substr(2);
-        const fs::path cwd = CurrentPath();
-        result = (!rest.empty() && IsSeparator(rest[0])) || !IsBelow(cwd, *floor) ? *floor : cwd;
+        if (!rest.empty() && IsSeparator(rest[0])) {
+            parts.base = *floor;
+        } else {
+            fs::path cwd = CurrentPath();
+            parts.base = IsBelow(cwd, *floor) ? std::move(cwd) : *floor;
+        }
     } else {
-        result = CurrentPath();
+        parts.base = CurrentPath();
         if (!winPath.empty() && winPath[0] == '\\')
-            result = *(floor = CurrentDriveRoot());
+            parts.base = *(floor = CurrentDriveRoot());
     }
     for (std::string_view part : SplitComponents(rest)) {
         if (part == ".")
             continue;
         if (part == "..") {
+            if (!parts.names.empty()) {
+                parts.names.pop_back();
+                continue;
+            }
             if (!floor)
                 floor = CurrentDriveRoot(); // looked up only when needed: it costs a scan of the drives
-            if (result != *floor && result.has_relative_path())
-                result = result.parent_path();
+            if (parts.base != *floor && parts.base.has_relative_path())
+                parts.base = parts.base.parent_path();
             continue;
         }
         // A zero byte would cut the host name short and name another file.
         auto host = part.find('\0') == std::string_view::npos ? ProgramNameToHost(part) : std::nullopt;
         if (!host)
             return std::nullopt;
-        result = MatchComponent(result, *host);
+        parts.names.push_back(std::move(*host));
     }
+    return parts;
+}
+
+} // namespace
+
+std::optional<fs::path> ExactHostPath(std::string_view winPath)
+{
+    auto parts = SplitPath(winPath);
+    if (!parts)
+        return std::nullopt;
+    return parts->Exact();
+}
+
+std::optional<fs::path> ResolvePath(std::string_view winPath)
+{
+    auto parts = SplitPath(winPath);
+    if (!parts)
+        return std::nullopt;
+    // When the path exists as typed, every component of it is an exact name, and an
+    // exact name wins over one of another case: the walk below would find just this.
+    fs::path exact = parts->Exact();
+    struct stat st;
+    if (parts->names.empty() || lstat(exact.c_str(), &st) == 0)
+        return exact;
+    fs::path result = std::move(parts->base);
+    for (const std::string& name : parts->names)
+        result = MatchComponent(result, name);
     return result;
 }
 

@@ -41,6 +41,11 @@ bool IsDriveRoot(const std::filesystem::path& hostFolder);
 // (no valid code page 932, or a zero byte).
 std::optional<std::filesystem::path> ResolvePath(std::string_view winPath);
 
+// The host path of a text with every name taken as typed, none matched in another
+// case. Whenever it exists, ResolvePath gives this same path: a reader may open it
+// first and resolve the text only when that fails.
+std::optional<std::filesystem::path> ExactHostPath(std::string_view winPath);
+
 // The Windows-style text for a host path ("C:\FSFW"), choosing the drive whose root
 // holds it (the longest match; "Z:" for the host root when nothing else does).
 std::string ToWinPath(const std::filesystem::path& hostPath);

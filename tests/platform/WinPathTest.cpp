@@ -66,6 +66,38 @@ TEST_F(WinPathTest, ResolvesWindowsTexts)
     }
 }
 
+// A drive's folder is remembered between calls; a link that is made, changed or
+// leads to a renamed folder must still count at once.
+TEST_F(WinPathTest, DriveLinksThatChangeWhileRunning)
+{
+    const fs::path link = prefix.Root() / "dosdevices" / "d:";
+    EXPECT_EQ(ResolvePath("D:\\Scenery"), D() / "Scenery");
+    EXPECT_EQ(ResolvePath("G:\\Pilots"), std::nullopt);
+
+    prefix.MapDrive('g', prefix.HostPath("FSFW"));
+    EXPECT_EQ(ResolvePath("G:\\Pilots"), C("FSFW/Pilots"));
+
+    fs::remove(link);
+    prefix.MapDrive('d', prefix.HostPath("FSFW"));
+    EXPECT_EQ(ResolvePath("D:\\Pilots\\Cessna.air"), C("FSFW/Pilots/Cessna.air"));
+
+    fs::rename(prefix.HostPath("FSFW"), prefix.HostPath("Renamed"));
+    fs::remove(link);
+    prefix.MapDrive('d', prefix.HostPath("Renamed"));
+    EXPECT_EQ(ResolvePath("D:\\Pilots\\Cessna.air"), C("Renamed/Pilots/Cessna.air"));
+    EXPECT_EQ(ToWinPath(prefix.HostPath("Renamed/Pilots")), "D:\\Pilots");
+
+    fs::remove(link);
+    EXPECT_EQ(ResolvePath("D:\\Pilots"), std::nullopt);
+}
+
+TEST_F(WinPathTest, ExactHostPathTakesNamesAsTyped)
+{
+    EXPECT_EQ(ExactHostPath("c:\\fsfw\\PILOTS\\..\\.\\both.TXT"), C("fsfw/both.TXT"));
+    EXPECT_EQ(ExactHostPath("C:\\..\\FSFW"), C("FSFW"));
+    EXPECT_EQ(ExactHostPath("Q:\\FSFW"), std::nullopt);
+}
+
 TEST_F(WinPathTest, MapsHostPathsBackToDrives)
 {
     prefix.MapDrive('f', prefix.HostPath("FSFW/Pilots"));
