@@ -125,10 +125,10 @@ int32_t TAircraft::Pack()
 
     // The ".air" moves before the originals go: if it cannot, the aircraft stays
     // available with all its files and the new archive is taken back.
-    fileops::MoveMatchingFiles(pilots, Name + ".air", GarageFolder);
+    fileops::MoveMatchingFiles(pilots, FileName, GarageFolder);
     if (!MoveArrived(pilots, GarageFolder, FileName)) {
         if (AnyFile(pilots, FileName)) {
-            fileops::DeleteMatchingFiles(GarageFolder, Name + ".air");
+            fileops::DeleteMatchingFiles(GarageFolder, FileName);
             fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
         }
         return TransferFileError;
@@ -180,12 +180,12 @@ int32_t TAircraft::Unpack()
         return TransferArchiverFailed;
     }
 
-    fileops::MoveMatchingFiles(GarageFolder, Name + ".air", pilots);
+    fileops::MoveMatchingFiles(GarageFolder, FileName, pilots);
     if (!MoveArrived(GarageFolder, pilots, FileName)) {
         // Still asleep: the archive holds the model and textures, so the extracted
         // copies go, or they would stand in the way of the next wake.
         if (AnyFile(GarageFolder, FileName))
-            fileops::DeleteMatchingFiles(pilots, Name + ".air");
+            fileops::DeleteMatchingFiles(pilots, FileName);
         RemoveExtracted(targets);
         return TransferFileError;
     }
@@ -195,18 +195,20 @@ int32_t TAircraft::Unpack()
     return fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh") ? TransferOk : TransferFileError;
 }
 
+// The ".air" goes by the name it was listed under: where the file system tells case
+// apart, "B737.AIR" beside "b737.air" is another aircraft.
 int32_t TAircraft::DeleteFiles()
 {
     int32_t result = TransferOk;
     if (Sleeping) {
-        if (!fileops::DeleteMatchingFiles(GarageFolder, Name + ".air"))
+        if (!fileops::DeleteMatchingFiles(GarageFolder, FileName))
             result = TransferFileError;
         if (!fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh"))
             result = TransferFileError;
         return result;
     }
     const std::string pilots = PilotsFolder();
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".air"))
+    if (!fileops::DeleteMatchingFiles(pilots, FileName))
         result = TransferFileError;
     // A model that cannot be deleted counts only for FS 5.1 aircraft.
     if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl") && IsFS5)

@@ -327,6 +327,22 @@ TEST_F(TAircraftTest, DeleteFilesRemovesTheFilesWhereTheAircraftIs)
     EXPECT_TRUE(fake.calls.empty());
 }
 
+TEST_F(TAircraftTest, DeleteFilesLeavesAnAirThatDiffersOnlyInCase)
+{
+    // "Name.air" would not spell either file exactly and so would take both.
+    bed.WriteAvailable("b737", "Boeing 737", "model", {}, ".AIR");
+    bed.prefix.WriteFile("FSFW/pilots/B737.air", RecordAir("Another aircraft"));
+    bed.prefix.WriteFile("Garage/Cub.Air", RecordAir("Piper Cub"));
+    bed.prefix.WriteFile("Garage/Cub.lzh", "archive");
+    bed.prefix.WriteFile("Garage/CUB.air", RecordAir("Another sleeping aircraft"));
+    TAircraft available = bed.Load("b737.AIR", false, fake);
+    TAircraft sleeping = bed.Load("Cub.Air", true, fake);
+    EXPECT_EQ(available.DeleteFiles(), TransferOk);
+    EXPECT_EQ(sleeping.DeleteFiles(), TransferOk);
+    EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{"B737.air"});
+    EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"CUB.air"});
+}
+
 TEST_F(TAircraftTest, UndeletableModelCountsOnlyForFs5Aircraft)
 {
     bed.WriteAvailable("rec", "Record layout", "model", {".raf"});
