@@ -144,7 +144,7 @@ int32_t TAircraft::Pack()
     return result;
 }
 
-int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets)
+int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets, bool& othersStay)
 {
     const std::string pilots = PilotsFolder();
     if (ClashesWithCaseVariant(GarageFolder) || Clashes(pilots, Name + ".air") || Clashes(pilots, Name + ".mdl"))
@@ -153,14 +153,18 @@ int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets)
     std::string listing;
     if (ListRunner(ListCommandLine(GarageFolder, Name), listing) != 0)
         return TransferArchiverFailed;
+    othersStay = false;
     for (const std::string& member : ListedMemberNames(listing)) {
+        bool written = false;
         for (const std::string& folder : {TextureFolder(), pilots}) {
             if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member))
                 continue;
             if (Clashes(folder, member))
                 return TransferNameClash;
             targets.push_back(folder + "\\" + member);
+            written = true;
         }
+        othersStay = othersStay || !written;
     }
     return TransferOk;
 }
@@ -171,7 +175,8 @@ int32_t TAircraft::Unpack()
         return TransferWrongState;
     ClashFile.clear();
     std::vector<std::string> targets;
-    if (const int32_t check = CheckUnpackTargets(targets); check != TransferOk)
+    bool othersStay = false;
+    if (const int32_t check = CheckUnpackTargets(targets, othersStay); check != TransferOk)
         return check;
 
     const std::string pilots = PilotsFolder();
@@ -192,6 +197,10 @@ int32_t TAircraft::Unpack()
     Folder = pilots;
     Sleeping = false;
 
+    // An archive made elsewhere may hold more than the model and textures (a readme,
+    // the ".air" itself); the extraction leaves those in it, so it is kept.
+    if (othersStay)
+        return TransferOk;
     return fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh") ? TransferOk : TransferFileError;
 }
 

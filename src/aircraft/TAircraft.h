@@ -51,7 +51,8 @@ public:
     int32_t Pack();
 
     // Makes the aircraft available again. TransferOk: model and textures in the
-    // simulator, ".air" in pilots, archive deleted. TransferWrongState,
+    // simulator, ".air" in pilots, archive deleted (kept when it also holds members
+    // that are neither model nor texture, which the unpack does not restore). TransferWrongState,
     // TransferNameClash, TransferArchiverFailed from listing the archive: nothing
     // changed. TransferArchiverFailed: the files that this
     // extraction wrote are removed again; nothing else is touched. TransferFileError
@@ -72,8 +73,9 @@ public:
 private:
     bool Clashes(const std::string& folder, const std::string& pattern);
     bool ClashesWithCaseVariant(const std::string& folder);
-    // Refuses when a file the unpack would write is there; else lists those files.
-    int32_t CheckUnpackTargets(std::vector<std::string>& targets);
+    // Refuses when a file the unpack would write is there; else lists those files and
+    // tells whether the archive holds members the unpack does not write.
+    int32_t CheckUnpackTargets(std::vector<std::string>& targets, bool& othersStay);
 };
 
 } // namespace aircraft

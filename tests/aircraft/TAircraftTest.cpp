@@ -208,6 +208,9 @@ TEST_F(TAircraftTest, UnpackGoesAheadBesideFilesItWouldNotWrite)
     TAircraft a = bed.Load("b737.air", true, fake);
     EXPECT_EQ(a.Unpack(), TransferOk);
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.faf"), "another aircraft's");
+    // readme.txt and b737.af were not extracted: the archive stays, holding them.
+    EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
+    EXPECT_FALSE(a.Sleeping);
 }
 
 TEST_F(TAircraftTest, UnlistableArchiveIsNotExtracted)
