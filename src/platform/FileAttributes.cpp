@@ -27,17 +27,15 @@ int HexDigit(char c)
     return -1;
 }
 
-bool IsDotName(const std::string& name)
+bool IsDotName(std::string_view name)
 {
     return !name.empty() && name[0] == '.' && name != "." && name != "..";
 }
 
-} // namespace
-
-std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
+std::optional<uint32_t> ReadDosBits(const char* hostPath)
 {
     char buffer[256];
-    const ssize_t length = getxattr(hostPath.c_str(), kDosAttrib, buffer, sizeof buffer);
+    const ssize_t length = getxattr(hostPath, kDosAttrib, buffer, sizeof buffer);
     if (length < 3)
         return std::nullopt;
     // Wine writes "0x" and the bits in hex; Samba puts the same text first and more
@@ -54,22 +52,34 @@ std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
     return bits;
 }
 
-std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath, uint64_t* size)
+} // namespace
+
+std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
 {
-    struct stat st;
-    if (stat(hostPath.c_str(), &st) != 0 && lstat(hostPath.c_str(), &st) != 0)
-        return std::nullopt;
+    return ReadDosBits(hostPath.c_str());
+}
+
+uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath, uint64_t* size)
+{
     if (size)
         *size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
     // Wine gives every file the archive bit, as Windows does for a new file.
     uint32_t attributes = S_ISDIR(st.st_mode) ? AttrDirectory : AttrArchive;
     if (!(st.st_mode & S_IWUSR))
         attributes |= AttrReadOnly;
-    if (IsDotName(hostPath.lexically_normal().filename().string()))
+    if (IsDotName(name))
         attributes |= AttrHidden;
-    if (auto dos = ReadDosAttributes(hostPath))
+    if (auto dos = ReadDosBits(hostPath))
         attributes |= *dos & kDosBits;
     return attributes;
+}
+
+std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath, uint64_t* size)
+{
+    struct stat st;
+    if (stat(hostPath.c_str(), &st) != 0 && lstat(hostPath.c_str(), &st) != 0)
+        return std::nullopt;
+    return AttributesFromStat(st, hostPath.lexically_normal().filename().native(), hostPath.c_str(), size);
 }
 
 std::optional<uint32_t> GetFileAttributes(std::string_view winPath)

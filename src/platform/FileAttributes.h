@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -27,6 +28,11 @@ std::optional<uint32_t> GetFileAttributes(std::string_view winPath);
 // The same for a host path (a symbolic link counts as what it leads to). `size`, when
 // given, receives the file's size (0 for a folder).
 std::optional<uint32_t> HostFileAttributes(const std::filesystem::path& hostPath, uint64_t* size = nullptr);
+
+// The same from what stat gave for a host file, the file's own name and its host path
+// (for the extended attribute), for callers that have already examined the file.
+uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath,
+                            uint64_t* size = nullptr);
 
 // The bits of the user.DOSATTRIB extended attribute; nothing when the file has none
 // or the file system keeps no extended attributes.

@@ -5,6 +5,8 @@
 #include "WinPath.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -14,9 +16,9 @@ namespace {
 // A name as characters: one byte, or a lead and a trail byte of code page 932 as one
 // unit, so a trail byte is never taken for "\" or a letter. Single-byte letters are
 // upper-cased, which makes the match ignore case.
-std::vector<uint16_t> Characters(std::string_view text)
+void Characters(std::string_view text, std::vector<uint16_t>& units)
 {
-    std::vector<uint16_t> units;
+    units.clear();
     units.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -26,6 +28,12 @@ std::vector<uint16_t> Characters(std::string_view text)
             units.push_back(c >= 'a' && c <= 'z' ? static_cast<uint16_t>(c - 'a' + 'A') : c);
         }
     }
+}
+
+std::vector<uint16_t> Characters(std::string_view text)
+{
+    std::vector<uint16_t> units;
+    Characters(text, units);
     return units;
 }
 
@@ -103,7 +111,12 @@ bool MatchesPattern(std::string_view pattern, std::string_view name)
     return MatchCharacters(Characters(pattern), Characters(name));
 }
 
-std::vector<FoundEntry> FindEntries(std::string_view winPattern)
+namespace {
+
+// The folder search behind both calls. For the file search (`filesOnly`), entries it
+// would drop anyway are dropped before they are examined, where their name or their
+// type as the folder lists it already tells.
+std::vector<FoundEntry> Search(std::string_view winPattern, bool filesOnly)
 {
     std::vector<FoundEntry> found;
     const auto [folderText, pattern] = SplitPattern(winPattern);
@@ -117,31 +130,53 @@ std::vector<FoundEntry> FindEntries(std::string_view winPattern)
         return found;
     const bool root = IsDriveRoot(*folder);
     const auto characters = Characters(pattern);
+    std::vector<uint16_t> nameCharacters;
+    // Each entry's host path, for its extended attribute: the folder's part is kept.
+    std::string hostPath = folder->native();
+    if (hostPath.empty() || hostPath.back() != '/')
+        hostPath += '/';
+    const std::size_t folderLength = hostPath.size();
     while (dirent* entry = readdir(dir)) {
         const std::string_view hostName = entry->d_name;
         if (root && (hostName == "." || hostName == ".."))
             continue;
+        if (filesOnly && (entry->d_type == DT_DIR || hostName.front() == '.'))
+            continue; // a folder, or hidden by its name
         auto name = HostNameToProgram(hostName);
-        if (!name || HasForbiddenCharacter(*name) || !MatchCharacters(characters, Characters(*name)))
+        if (!name || HasForbiddenCharacter(*name))
             continue;
-        FoundEntry item;
-        auto attributes = HostFileAttributes(*folder / entry->d_name, &item.size);
-        if (!attributes)
+        Characters(*name, nameCharacters);
+        if (!MatchCharacters(characters, nameCharacters))
+            continue;
+        // A link counts as what it leads to; a broken one as itself.
+        struct stat st;
+        if (fstatat(dirfd(dir), entry->d_name, &st, 0) != 0
+            && fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone since the folder was read
+        hostPath.resize(folderLength);
+        hostPath += hostName;
+        FoundEntry item;
+        item.attributes = AttributesFromStat(st, hostName, hostPath.c_str(), &item.size);
         item.name = std::move(*name);
-        item.attributes = *attributes;
         found.push_back(std::move(item));
     }
     closedir(dir);
     return found;
 }
 
+} // namespace
+
+std::vector<FoundEntry> FindEntries(std::string_view winPattern)
+{
+    return Search(winPattern, false);
+}
+
 std::vector<FoundEntry> FindFiles(std::string_view winPattern)
 {
-    std::vector<FoundEntry> files;
-    for (FoundEntry& entry : FindEntries(winPattern))
-        if (!(entry.attributes & (AttrDirectory | AttrHidden | AttrSystem)))
-            files.push_back(std::move(entry));
+    std::vector<FoundEntry> files = Search(winPattern, true);
+    std::erase_if(files, [](const FoundEntry& entry) {
+        return (entry.attributes & (AttrDirectory | AttrHidden | AttrSystem)) != 0;
+    });
     return files;
 }
 
