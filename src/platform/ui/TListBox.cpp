@@ -4,8 +4,10 @@
 #include "platform/CodePage.h"
 
 #include <QFocusEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <numeric>
 
 namespace platform::ui {
 namespace {
@@ -17,6 +19,12 @@ unsigned char Fold(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
+void SetRowData(QListWidgetItem* item, const std::string& text, void* object)
+{
+    item->setData(TextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    item->setData(ObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
 }
 
 } // namespace
@@ -37,8 +45,7 @@ bool TListBox::Less(const std::string& a, const std::string& b)
 QListWidgetItem* TListBox::MakeItem(const std::string& text, void* object) const
 {
     auto* item = new QListWidgetItem(QString::fromStdString(Cp932ToUtf8(text)));
-    item->setData(TextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    item->setData(ObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+    SetRowData(item, text, object);
     return item;
 }
 
@@ -133,14 +140,33 @@ void TListBox::EndUpdate()
         all.emplace_back(Strings(i), Objects(i));
     all.insert(all.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
     pending_.clear();
+    std::vector<std::size_t> order(all.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
     if (Sorted) {
-        std::stable_sort(all.begin(), all.end(),
-                         [](const auto& a, const auto& b) { return Less(a.first, b.first); });
+        // Each title folded once, then compared byte for byte: the order of Less.
+        std::vector<std::string> keys;
+        keys.reserve(all.size());
+        for (const auto& row : all) {
+            std::string& key = keys.emplace_back(row.first);
+            std::transform(key.begin(), key.end(), key.begin(), [](char c) { return static_cast<char>(Fold(c)); });
+        }
+        std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(all.size()));
+    for (std::size_t i : order)
+        labels.push_back(QString::fromStdString(Cp932ToUtf8(all[i].first)));
     setUpdatesEnabled(false);
     clear();
-    for (const auto& [text, object] : all)
-        addItem(MakeItem(text, object));
+    // All rows go in at once: one insertion for the model and its views, not one per row.
+    insertItems(0, labels);
+    {
+        // The rows' hidden data is no change anyone watching the list needs to hear of,
+        // as it was not when each row came with its data before it went in.
+        const QSignalBlocker quiet(model());
+        for (std::size_t row = 0; row < order.size(); ++row)
+            SetRowData(item(static_cast<int>(row)), all[order[row]].first, all[order[row]].second);
+    }
     setUpdatesEnabled(true);
 }
 
