@@ -10,6 +10,7 @@
 #include "scenery/TVis.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -169,6 +170,32 @@ TEST_F(MainWindowTest, HelpAboutAndTheStatusWindow)
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a.stn");
     AirStat->Close();
     EXPECT_FALSE(AirStat->isVisible());
+}
+
+// The status line draws plain names its own quicker way; what it shows must be just
+// what a label shows, kerning, ligatures and clipping included.
+TEST_F(MainWindowTest, StatusLinePaintsAsAnyLabel)
+{
+    Start();
+    QLabel* line = AirStat->Label2;
+    QLabel plain(AirStat);
+    plain.setFont(line->font());
+    plain.setAlignment(line->alignment());
+    plain.setGeometry(line->geometry());
+    auto image = [](QLabel* label) {
+        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::magenta);
+        label->render(&picture);
+        return picture;
+    };
+    for (const char* text : {"FLT00001.STN", "AVATAR To Wa.air", "Cessna 182.air", "flight.stn", "x",
+                             "LTyVAW fi ffl.stn", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW.stn", "a<b>.stn",
+                             "\x83\x5a\x83\x58\x83\x69.stn", ""}) {
+        SCOPED_TRACE(text);
+        AirStat->SetStatusText(text);
+        plain.setText(line->text());
+        EXPECT_EQ(image(line), image(&plain));
+    }
 }
 
 } // namespace
