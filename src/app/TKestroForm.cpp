@@ -188,6 +188,11 @@ void TKestroForm::BuildPages()
     SceneryBtn2 = scenery.toAvailable;
     SceneryBtn3 = scenery.remove;
     VisFileNameLabel = MakeButton(ScenerySheet, "VisFileNameLabel", QString(), ButtonLeft, 242);
+    QWidget::setTabOrder(SceneryList1, SceneryList2);
+    QWidget::setTabOrder(SceneryList2, SceneryBtn2);
+    QWidget::setTabOrder(SceneryBtn2, SceneryBtn1);
+    QWidget::setTabOrder(SceneryBtn1, VisFileNameLabel);
+    QWidget::setTabOrder(VisFileNameLabel, SceneryBtn3);
 
     AircraftSheet = new QWidget;
     AircraftSheet->setObjectName(QStringLiteral("AircraftSheet"));
