@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "FileAttributes.h"
 
+#include "AsciiText.h"
 #include "WinPath.h"
 
 #include <cerrno>
@@ -16,16 +17,6 @@ namespace {
 const char kDosAttrib[] = "user.DOSATTRIB";
 constexpr uint32_t kDosBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsDotName(std::string_view name)
 {
@@ -44,7 +35,7 @@ std::optional<uint32_t> ReadDosBits(const char* hostPath)
         return std::nullopt;
     uint32_t bits = 0;
     for (ssize_t i = 2; i < length && i < 10; ++i) {
-        const int digit = HexDigit(buffer[i]);
+        const int digit = detail::HexDigitValue(buffer[i]);
         if (digit < 0)
             break;
         bits = bits << 4 | static_cast<uint32_t>(digit);

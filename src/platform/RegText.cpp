@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "RegText.h"
 
+#include "AsciiText.h"
+
 #include <cctype>
 #include <cstdio>
 
 namespace platform {
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string_view TrimRight(std::string_view s)
 {
@@ -31,16 +24,6 @@ std::string_view TrimLeft(std::string_view s)
     return s;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A quoted text with \\ and \" escapes, starting at `s`; advances past the closing quote.
 std::optional<std::string> ParseQuoted(std::string_view& s)
@@ -69,7 +52,7 @@ std::optional<uint32_t> ParseHexNumber(std::string_view s, size_t maxDigits)
         return std::nullopt;
     uint32_t value = 0;
     for (char c : s) {
-        const int digit = HexDigit(c);
+        const int digit = detail::HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         value = value << 4 | static_cast<uint32_t>(digit);
@@ -146,7 +129,7 @@ bool ContinuesOnNextLine(std::string_view line)
 RegSection* RegDocument::Find(std::string_view keyPath)
 {
     for (RegSection& section : sections)
-        if (SameIgnoringCase(section.keyPath, keyPath))
+        if (detail::EqualsIgnoringAsciiCase(section.keyPath, keyPath))
             return &section;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Registry.h"
 
+#include "AsciiText.h"
 #include "Errors.h"
 #include "FileIO.h"
 #include "RegText.h"
@@ -43,15 +44,6 @@ std::string ReadCapped(const fs::path& file)
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 using Values = std::vector<std::pair<std::string, RegValue>>;
 
@@ -68,7 +60,7 @@ Values ParseValues(const RegSection& section)
 const RegValue* FindValue(const Values& values, std::string_view name)
 {
     for (const auto& [valueName, value] : values)
-        if (SameName(valueName, name))
+        if (detail::EqualsIgnoringAsciiCase(valueName, name))
             return &value;
     return nullptr;
 }
@@ -167,7 +159,7 @@ void RegistryKey::Store(const std::vector<std::pair<std::string, RegValue>>& val
     Values merged = ParseValues(*section);
     for (const auto& item : values) {
         auto it = std::find_if(merged.begin(), merged.end(),
-                               [&](const auto& v) { return SameName(v.first, item.first); });
+                               [&](const auto& v) { return detail::EqualsIgnoringAsciiCase(v.first, item.first); });
         if (it != merged.end())
             it->second = item.second;
         else

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "WinPath.h"
 
+#include "AsciiText.h"
 #include "CodePage.h"
 
 #include <array>
@@ -60,15 +61,6 @@ std::vector<std::string_view> SplitComponents(std::string_view text)
     return parts;
 }
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // True when `path` is `root` or lies below it (both absolute and normal).
 bool IsBelow(const fs::path& path, const fs::path& root)
@@ -127,7 +119,7 @@ fs::path MatchComponent(const fs::path& folder, const std::string& name)
         return exact;
     fs::path found = exact;
     while (dirent* entry = readdir(dir)) {
-        if (SameIgnoringAsciiCase(entry->d_name, name)) {
+        if (detail::EqualsIgnoringAsciiCase(entry->d_name, name)) {
             found = folder / entry->d_name;
             break;
         }
