@@ -27,16 +27,7 @@ namespace {
 // trail byte of a double-byte character ("ソ" ends in 0x5C).
 bool EndsWithBackslash(std::string_view text)
 {
-    bool last = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            ++i;
-            last = false;
-        } else {
-            last = text[i] == '\\';
-        }
-    }
-    return last;
+    return platform::LastSingleByteCharacter(text) == '\\';
 }
 
 bool HasDriveLetter(std::string_view path)

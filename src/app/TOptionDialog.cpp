@@ -31,16 +31,8 @@ namespace {
 // ":", "\" or "/". A trail byte 0x5C of a double-byte character does not count.
 bool EndsWithSeparatorOrColon(std::string_view text)
 {
-    bool last = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (platform::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            ++i;
-            last = false;
-        } else {
-            last = text[i] == ':' || text[i] == '\\' || text[i] == '/';
-        }
-    }
-    return last;
+    const char last = platform::LastSingleByteCharacter(text);
+    return last == ':' || last == '\\' || last == '/';
 }
 
 // A folder passes when a search for all its entries finds one: an existing folder

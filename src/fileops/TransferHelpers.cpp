@@ -16,16 +16,8 @@ namespace {
 // text is walked character by character.
 bool EndsWithSeparator(const std::string& folder)
 {
-    bool separator = false;
-    for (std::size_t i = 0; i < folder.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(folder[i]);
-        separator = byte == '\\' || byte == '/';
-        if (platform::IsLeadByte(byte) && i + 1 < folder.size()) {
-            ++i;
-            separator = false;
-        }
-    }
-    return separator;
+    const char last = platform::LastSingleByteCharacter(folder);
+    return last == '\\' || last == '/';
 }
 
 // The situation page passes its pilots folder as a target with the separator on;

@@ -164,4 +164,18 @@ std::string AnsiUpperCase(std::string_view bytes)
     return out;
 }
 
+char LastSingleByteCharacter(std::string_view text)
+{
+    char last = '\0';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
+            ++i;
+            last = '\0';
+        } else {
+            last = text[i];
+        }
+    }
+    return last;
+}
+
 } // namespace platform

@@ -28,4 +28,9 @@ std::string AnsiUpperCase(std::string_view bytes);
 // True when the byte starts a double-byte character in code page 932.
 bool IsLeadByte(unsigned char byte);
 
+// The last character of a code page 932 text when it is a single byte, else '\0' (an
+// empty text, or one ending in a double-byte character, whose trail byte may be 0x5C
+// and must not pass for "\").
+char LastSingleByteCharacter(std::string_view text);
+
 } // namespace platform
