@@ -17,6 +17,7 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
+#include "../support/PageFill.h"
 #include "fileops/Archiver.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
@@ -150,36 +151,13 @@ const AirSet& AirFiles(int count)
     return set;
 }
 
-// Counts the paints of the status line, to show that each repaint really painted.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void AircraftFill(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
     KestroForm->SimFolder = set.simFolder;
     KestroForm->GarageFolder = set.garageFolder;
-    PaintCounter counter;
-    AirStat->Label2->installEventFilter(&counter);
-    for (auto _ : state) {
-        KestroForm->AircraftStale = 1;
-        KestroForm->LoadAircraftLists();
-    }
-    AirStat->Label2->removeEventFilter(&counter);
-    state.counters["paints_per_file"] =
-        static_cast<double>(counter.paints) / static_cast<double>(state.iterations() * state.range(0));
-    if (KestroForm->AircraftList1->Count() + KestroForm->AircraftList2->Count() != state.range(0))
-        state.SkipWithError("the lists do not hold every aircraft");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, &TKestroForm::LoadAircraftLists, KestroForm->AircraftList1,
+                                  KestroForm->AircraftList2, "aircraft");
 }
 
 // What no fill can go below: open each file and read what the reader needs of it.

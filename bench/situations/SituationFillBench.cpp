@@ -14,6 +14,7 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
+#include "../support/PageFill.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
 #include "situations/TSituation.h"
@@ -124,36 +125,13 @@ const SituationSet& Situations(int count)
     return set;
 }
 
-// Counts the paints of the status line, to show that each repaint really painted.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void SituationFill(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
     KestroForm->SimFolder = set.simFolder;
     KestroForm->GarageFolder = set.garageFolder;
-    PaintCounter counter;
-    AirStat->Label2->installEventFilter(&counter);
-    for (auto _ : state) {
-        KestroForm->SituationStale = 1;
-        KestroForm->LoadSituationLists();
-    }
-    AirStat->Label2->removeEventFilter(&counter);
-    state.counters["paints_per_file"] =
-        static_cast<double>(counter.paints) / static_cast<double>(state.iterations() * state.range(0));
-    if (KestroForm->StnList1->Count() + KestroForm->StnList2->Count() != state.range(0))
-        state.SkipWithError("the lists do not hold every situation");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, &TKestroForm::LoadSituationLists, KestroForm->StnList1,
+                                  KestroForm->StnList2, "situation");
 }
 
 void ReadHeadsFloor(benchmark::State& state)
@@ -193,7 +171,7 @@ void SearchBothFolders(benchmark::State& state)
 
 void StatusRepaint(benchmark::State& state)
 {
-    PaintCounter counter;
+    benchsupport::PaintCounter counter;
     AirStat->Label2->installEventFilter(&counter);
     AirStat->Show();
     for (auto _ : state) {
