@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Scenery libraries for the benchmarks, written into a throw-away Wine-style prefix
-// (WINEPREFIX, HOME and XDG_CONFIG_HOME point into it; removed at the end).
+// Scenery libraries for the benchmarks, written into a throw-away Wine-style prefix.
+
+#include "../support/BenchPrefix.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,29 +12,9 @@
 
 namespace scenerybench {
 
-class BenchPrefix {
+class BenchPrefix : public benchsupport::BenchPrefix {
 public:
-    BenchPrefix()
-    {
-        namespace fs = std::filesystem;
-        std::string templ = (fs::temp_directory_path() / "orvik-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = templ;
-        fs::create_directories(root_ / "drive_c" / "FSFW" / "scenery");
-        fs::create_directories(root_ / "dosdevices");
-        fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
-        setenv("WINEPREFIX", root_.c_str(), 1);
-        setenv("HOME", root_.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    }
-    ~BenchPrefix()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    BenchPrefix(const BenchPrefix&) = delete;
-    BenchPrefix& operator=(const BenchPrefix&) = delete;
+    BenchPrefix() { std::filesystem::create_directories(DriveC() / "FSFW" / "scenery"); }
 
     // Writes a library of `areas` entries as C:\FSFW\scenery\<name> and returns that path.
     // Titles are numbers in a shuffled order, area texts empty, every entry available:
@@ -67,12 +48,9 @@ public:
         word(14, 46);
         word(10, areaList);
         word(12, tail);
-        std::ofstream(root_ / "drive_c" / "FSFW" / "scenery" / name, std::ios::binary) << header << body;
+        std::ofstream(DriveC() / "FSFW" / "scenery" / name, std::ios::binary) << header << body;
         return "C:\\FSFW\\scenery\\" + name;
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 } // namespace scenerybench

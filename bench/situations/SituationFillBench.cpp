@@ -14,6 +14,7 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
+#include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
@@ -46,36 +47,7 @@ using platform::ui::TListBox;
 
 namespace {
 
-// A prefix with drive C and nothing else; WINEPREFIX, HOME and XDG_CONFIG_HOME point
-// into it so the run touches no real settings.
-class BenchPrefix {
-public:
-    BenchPrefix()
-    {
-        std::string templ = (fs::temp_directory_path() / "orvik-bench-XXXXXX").string();
-        if (!mkdtemp(templ.data()))
-            throw std::runtime_error("mkdtemp failed");
-        root_ = templ;
-        fs::create_directories(root_ / "drive_c");
-        fs::create_directories(root_ / "dosdevices");
-        fs::create_directory_symlink("../drive_c", root_ / "dosdevices" / "c:");
-        setenv("WINEPREFIX", root_.c_str(), 1);
-        setenv("HOME", root_.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    }
-    ~BenchPrefix()
-    {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    BenchPrefix(const BenchPrefix&) = delete;
-    BenchPrefix& operator=(const BenchPrefix&) = delete;
-
-    fs::path DriveC() const { return root_ / "drive_c"; }
-
-private:
-    fs::path root_;
-};
+using benchsupport::BenchPrefix;
 
 BenchPrefix* Prefix = nullptr;
 
