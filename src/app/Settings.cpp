@@ -51,7 +51,7 @@ void ReadSettings(TKestroForm& form)
         form.FSFWGaragePath = key.ReadString("FSFWGaragePath");
         form.FS5Path = key.ReadString("FS5Path");
         form.FS5GaragePath = key.ReadString("FS5GaragePath");
-        form.Vis->SaveOldList = key.ReadInteger("SaveOldList");
+        form.Vis->SaveOldList = key.ReadInteger("SaveOldList") != 0;
     } catch (const platform::RegistryError&) {
         place = CurrentPlace(form);
         form.FSFWPath = "C:\\FSFW";

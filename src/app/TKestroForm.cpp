@@ -5,7 +5,6 @@
 #include "app/Settings.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
-#include "fileops/Archiver.h"
 #include "panels/TFSPanels.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
@@ -156,9 +155,11 @@ TKestroForm::TKestroForm(QWidget* parent)
 
 TKestroForm::~TKestroForm()
 {
-    FreeAircraftEntries();
-    FreeSituationEntries();
-    UnloadArchiver();
+    // The rows point at the catalogues' entries, which go with the window.
+    AircraftList1->Clear();
+    AircraftList2->Clear();
+    StnList1->Clear();
+    StnList2->Clear();
     delete Panels;
     delete Vis;
 }
@@ -343,24 +344,13 @@ void TKestroForm::FormShow()
 
 void TKestroForm::LoadArchiver()
 {
-    ArchiverModule = platform::LoadLibrary(ArchiverLibraryName.c_str());
-    if (!ArchiverModule) {
+    // A library without the entry point leaves the page enabled; every run is then
+    // refused instead of jumping to nowhere.
+    Archiver = archiver::UnlhaLibrary(ArchiverLibraryName, this);
+    if (!Archiver.Loaded()) {
         MessageBox(this, "There is no Unlha32.dll!", "Warning", MB_OK);
         AircraftSheet->setEnabled(false);
-        return;
     }
-    UnlhaProc = platform::GetProcAddress(ArchiverModule, "Unlha");
-    // A library without the entry point leaves the page enabled; RunArchiver then
-    // refuses every call instead of jumping to nowhere.
-    fileops::BindArchiver(reinterpret_cast<fileops::UnlhaEntry>(UnlhaProc), this);
-}
-
-void TKestroForm::UnloadArchiver()
-{
-    fileops::BindArchiver(nullptr, nullptr);
-    UnlhaProc = nullptr;
-    platform::FreeLibrary(ArchiverModule);
-    ArchiverModule = nullptr;
 }
 
 void TKestroForm::FormResize()
@@ -384,7 +374,7 @@ void TKestroForm::FormClose()
     // unloaded only once the window really closes: a failed save at close leaves the
     // window open with a working Aircraft page.
     QuerySaveScenery();
-    UnloadArchiver();
+    Archiver = archiver::UnlhaLibrary();
 }
 
 void TKestroForm::KestroPageControlChange()
@@ -412,7 +402,7 @@ void TKestroForm::SelectSimulator(bool fs95)
     FS511->setChecked(!fs95);
     SimFolder = fs95 ? FSFWPath : FS5Path;
     GarageFolder = fs95 ? FSFWGaragePath : FS5GaragePath;
-    SceneryStale = AircraftStale = SituationStale = 1;
+    SceneryStale = AircraftStale = SituationStale = true;
     KestroPageControlChange();
 }
 

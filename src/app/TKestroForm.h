@@ -2,16 +2,17 @@
 #pragma once
 // The main window: four pages of lists and the menu, and the state every page
 // shares (the simulator folders, the scenery library, the panel set, the archiver
-// link and the stale flags). The page commands are members too; each subsystem
-// defines its own in its forms folder.
+// link, the aircraft and situation catalogues and the stale flags). The page
+// commands are members too; each subsystem defines its own in its forms folder.
 
-#include "platform/Library.h"
+#include "aircraft/AircraftCatalogue.h"
+#include "archiver/UnlhaLibrary.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/TListBox.h"
+#include "situations/SituationCatalogue.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -90,13 +91,16 @@ public:
     std::string GarageFolder;
     TVis* Vis;
     TFSPanels* Panels;
-    int32_t SceneryStale = 1;
-    int32_t AircraftStale = 1;
-    int32_t SituationStale = 1;
-    void* UnlhaProc = nullptr;
-    platform::LibraryHandle ArchiverModule = nullptr;
+    bool SceneryStale = true;
+    bool AircraftStale = true;
+    bool SituationStale = true;
+    // Loaded at the first showing, unloaded once the window has closed.
+    archiver::UnlhaLibrary Archiver;
     // The archiver library's Windows name; tests point it elsewhere.
     std::string ArchiverLibraryName = "unlha32.dll";
+    // Made with the link to the archiver; tests give one made with a fake.
+    std::unique_ptr<aircraft::AircraftCatalogue> Aircraft = std::make_unique<aircraft::AircraftCatalogue>(Archiver);
+    situations::SituationCatalogue Situations;
 
     // --- Shell handlers ---
     void FormShow();
@@ -161,10 +165,6 @@ private:
     void ConnectHandlers();
     void SelectSimulator(bool fs95);
     void LoadArchiver();
-    void UnloadArchiver();
-    // The aircraft and situation rows own their entries; each page frees its own.
-    void FreeAircraftEntries();
-    void FreeSituationEntries();
 
     bool shown_ = false;
 };

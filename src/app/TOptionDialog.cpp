@@ -140,7 +140,7 @@ void TOptionDialog::FormShow()
     Edit2->setText(Shown(KestroForm->FS5Path));
     Edit3->setText(Shown(KestroForm->FSFWGaragePath));
     Edit4->setText(Shown(KestroForm->FS5GaragePath));
-    CheckBox1->setChecked(KestroForm->Vis->SaveOldList != 0);
+    CheckBox1->setChecked(KestroForm->Vis->SaveOldList);
     OkButton->setFocus();
 }
 
@@ -157,7 +157,7 @@ void TOptionDialog::OkButtonClick()
         }
         folders[i] = *text;
     }
-    const int32_t saveOldList = CheckBox1->isChecked() ? 1 : 0;
+    const bool saveOldList = CheckBox1->isChecked();
 
     // All five values in one replace of the settings file, and only then into the
     // main window: a write that fails leaves both as they were, not half new.
@@ -167,7 +167,7 @@ void TOptionDialog::OkButtonClick()
         {"FSFWGaragePath", {platform::RegSz, folders[2]}},
         {"FS5Path", {platform::RegSz, folders[1]}},
         {"FS5GaragePath", {platform::RegSz, folders[3]}},
-        {"SaveOldList", Dword(saveOldList)},
+        {"SaveOldList", Dword(saveOldList ? 1 : 0)},
     });
     KestroForm->FSFWPath = folders[0];
     KestroForm->FSFWGaragePath = folders[2];

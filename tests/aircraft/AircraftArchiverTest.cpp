@@ -38,10 +38,12 @@ class AircraftArchiverTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!BindRealArchiver())
+        archiver = RealArchiver();
+        if (!archiver)
             GTEST_SKIP() << "libunlha32.so is not built yet";
     }
     AircraftTestBed bed;
+    archiver::UnlhaLibrary* archiver = nullptr;
 };
 
 TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirNames)
@@ -54,8 +56,8 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
     bed.prefix.WriteFile("FSFW/texture/other.raf", "another aircraft's");
     const auto before = bed.Snapshot();
 
-    TAircraft a = bed.LoadWithRealArchiver("Extra300.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("Extra300.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.FilesIn("Garage"), (std::vector<std::string>{"Extra300.air", "Extra300.lzh"}));
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"other.raf"});
 
@@ -66,7 +68,7 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
         EXPECT_NE(listing.find(member), std::string::npos) << member << " not in\n" << listing;
     EXPECT_EQ(RunCommand("lhasa t '" + bed.prefix.HostPath("Garage/Extra300.lzh").string() + "'").second, 0);
 
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
     EXPECT_FALSE(a.Sleeping);
 }
@@ -75,10 +77,10 @@ TEST_F(AircraftArchiverTest, ModelWithoutTexturesSleepsAndWakes)
 {
     bed.WriteAvailable("cub", "Piper Cub", Noise(60000, 4), {});
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("cub.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("cub.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -86,21 +88,21 @@ TEST_F(AircraftArchiverTest, TexturesWithoutModelSleepAndWake)
 {
     bed.WriteAvailable("balloon", "Balloon", "", {".raf"});
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("balloon.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    TAircraft a = bed.Load("balloon.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
 TEST_F(AircraftArchiverTest, WakeIsRefusedWhenAnArchivedTextureIsAlreadyThere)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".saf"});
-    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     // Meanwhile another aircraft brought a texture of that name.
     bed.prefix.WriteFile("FSFW/texture/B737.SAF", "another aircraft's");
     const auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(), TransferNameClash);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::NameClash);
     EXPECT_EQ(a.ClashFile, "C:\\FSFW\\texture\\B737.SAF");
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -108,8 +110,8 @@ TEST_F(AircraftArchiverTest, WakeIsRefusedWhenAnArchivedTextureIsAlreadyThere)
 TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
 {
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 5), {".saf"});
-    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     // A texture of the same base name that is not in the archive.
     bed.prefix.WriteFile("FSFW/texture/b737.raf", "another aircraft's");
     // Damage the compressed data near the end of the archive.
@@ -120,7 +122,7 @@ TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
     bed.prefix.WriteFile("Garage/b737.lzh", archive);
     const auto before = bed.Snapshot();
 
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -129,8 +131,8 @@ TEST_F(AircraftArchiverTest, MissingArchiveCannotBeWoken)
 {
     bed.prefix.WriteFile("Garage/lost.air", RecordAir("Lost"));
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("lost.air", true);
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    TAircraft a = bed.Load("lost.air", true);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
     EXPECT_EQ(bed.Snapshot(), before);
 }
 

@@ -24,8 +24,10 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        if (!aircrafttest::BindRealArchiver())
+        archiver::UnlhaLibrary* real = aircrafttest::RealArchiver();
+        if (!real)
             GTEST_SKIP() << "libunlha32.so is not built yet";
+        KestroForm->Aircraft = std::make_unique<aircraft::AircraftCatalogue>(*real);
         const std::string command =
             std::string("\"") + SAMPLE_SIM_EXE + "\" \"" + prefix.Root().string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -35,7 +37,7 @@ protected:
     {
         KestroForm->SimFolder = sim;
         KestroForm->GarageFolder = garage;
-        KestroForm->AircraftStale = 1;
+        KestroForm->AircraftStale = true;
         KestroForm->LoadAircraftLists();
     }
 

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(OptionDialogTest, ShowFillsFromMainWindowWithOkFirstInTabOrder)
 {
-    KestroForm->Vis->SaveOldList = 5;
+    KestroForm->Vis->SaveOldList = true;
     seam.OnModal("OptionDialog", [](TForm& form) {
         TOptionDialog& d = Dialog(form);
         EXPECT_EQ(d.Edit1->text(), Q("C:\\FSFW"));
@@ -162,7 +162,7 @@ TEST_F(OptionDialogTest, OkStoresTextsAsTypedIntoFieldsAndSettings)
     EXPECT_EQ(KestroForm->FS5Path, "");
     EXPECT_EQ(KestroForm->FSFWGaragePath, "C:\\FSFW\\Garage\\");
     EXPECT_EQ(KestroForm->FS5GaragePath, "c:/fltsim5/garage");
-    EXPECT_EQ(KestroForm->Vis->SaveOldList, 0);
+    EXPECT_FALSE(KestroForm->Vis->SaveOldList);
     EXPECT_EQ(Stored("FSFWPath"), "C:");
     EXPECT_EQ(Stored("FS5Path"), "");
     EXPECT_EQ(Stored("FSFWGaragePath"), "C:\\FSFW\\Garage\\");
@@ -177,7 +177,7 @@ TEST_F(OptionDialogTest, OkStoresTextsAsTypedIntoFieldsAndSettings)
 TEST_F(OptionDialogTest, CheckBoxWritesOneAndZero)
 {
     for (const bool checked : {true, false, true}) {
-        KestroForm->Vis->SaveOldList = checked ? 0 : 7;
+        KestroForm->Vis->SaveOldList = !checked;
         seam.OnModal("OptionDialog", [&](TForm& form) {
             Dialog(form).CheckBox1->setChecked(checked);
             Dialog(form).OkButtonClick();
@@ -201,7 +201,7 @@ TEST_F(OptionDialogTest, OneBadFolderStoresNothingAtAll)
     });
     EXPECT_FALSE(SettingsExist());
     EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-    EXPECT_EQ(KestroForm->Vis->SaveOldList, 1);
+    EXPECT_TRUE(KestroForm->Vis->SaveOldList);
 }
 
 TEST_F(OptionDialogTest, CancelAndEscDropWhatWasTyped)
@@ -221,7 +221,7 @@ TEST_F(OptionDialogTest, CancelAndEscDropWhatWasTyped)
         });
         EXPECT_FALSE(SettingsExist());
         EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-        EXPECT_EQ(KestroForm->Vis->SaveOldList, 1);
+        EXPECT_TRUE(KestroForm->Vis->SaveOldList);
     }
     seam.OnModal("OptionDialog", [](TForm& form) {
         EXPECT_EQ(Dialog(form).Edit1->text(), Q("C:\\FSFW"));
@@ -307,7 +307,7 @@ TEST_F(OptionDialogTest, SettingsThatCannotBeWrittenLeaveEverythingAsItWas)
     });
     OptionDialog->ShowModal();
     EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-    EXPECT_EQ(KestroForm->Vis->SaveOldList, 1);
+    EXPECT_TRUE(KestroForm->Vis->SaveOldList);
 }
 
 TEST_F(OptionDialogTest, FirstStartShowsDefaultsAndOkStoresAllFive)

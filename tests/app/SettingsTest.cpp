@@ -51,7 +51,7 @@ TEST_F(SettingsTest, EmptyStoreTakesTheFirstStartPath)
     EXPECT_EQ(KestroForm->SimFolder, "C:\\FSFW");
     EXPECT_EQ(KestroForm->GarageFolder, "C:\\FSFW\\Garage");
     EXPECT_EQ(KestroForm->VisFileName, "C:\\FSFW\\scenery\\world.vis");
-    EXPECT_EQ(KestroForm->Vis->SaveOldList, 1);
+    EXPECT_TRUE(KestroForm->Vis->SaveOldList);
     EXPECT_EQ(KestroForm->y(), 120);
     EXPECT_EQ(KestroForm->x(), 366);
     EXPECT_EQ(KestroForm->height(), 547);
@@ -81,7 +81,7 @@ TEST_F(SettingsTest, MissingFolderReadsAsEmptyWithoutFirstStart)
     EXPECT_EQ(KestroForm->SimFolder, "");
     EXPECT_EQ(KestroForm->VisFileName, "\\scenery\\world.vis");
     EXPECT_EQ(KestroForm->GarageFolder, "C:\\G");
-    EXPECT_NE(KestroForm->Vis->SaveOldList, 0) << "any non-zero value means on";
+    EXPECT_TRUE(KestroForm->Vis->SaveOldList) << "any non-zero value means on";
     EXPECT_EQ(KestroForm->y(), 100);
     EXPECT_EQ(KestroForm->x(), 200);
     EXPECT_EQ(KestroForm->height(), 500);

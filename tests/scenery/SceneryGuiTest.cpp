@@ -33,7 +33,7 @@ std::string SceneryGuiTest::SampleLibrary()
 void SceneryGuiTest::Fill(const std::string& visFileName)
 {
     KestroForm->VisFileName = visFileName;
-    KestroForm->SceneryStale = 1;
+    KestroForm->SceneryStale = true;
     KestroForm->LoadSceneryLists();
 }
 

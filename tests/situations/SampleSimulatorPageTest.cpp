@@ -75,7 +75,7 @@ TEST_F(SampleSimulatorPageTest, ListsSleepsAndWakesTheSampleSituations)
     // The other simulator's situations.
     form->SimFolder = "C:\\Fltsim5";
     form->GarageFolder = "C:\\Fltsim5\\garage";
-    form->SituationStale = 1;
+    form->SituationStale = true;
     form->LoadSituationLists();
     EXPECT_EQ(form->StnCount1->text().toStdString() + "/" + form->StnCount2->text().toStdString(), "3/1");
     EXPECT_EQ(Titles(form->StnList2), std::vector<std::string>{"FS5 Old Lesson"});

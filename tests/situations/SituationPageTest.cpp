@@ -75,7 +75,7 @@ protected:
 
     void Fill()
     {
-        form->SituationStale = 1;
+        form->SituationStale = true;
         form->LoadSituationLists();
     }
 
@@ -135,7 +135,7 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     EXPECT_EQ(FileNames(form->StnList1), (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn"}));
     EXPECT_EQ(Titles(form->StnList2), std::vector<std::string>{"\x93\xfa\x96\x7b"});
     EXPECT_EQ(Counts(), "4/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
     // The status window shows each name while the fill is still reading.
@@ -158,7 +158,7 @@ TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
     form->GarageFolder = "C:\\Nowhere\\Garage";
     Fill();
     EXPECT_EQ(Counts(), "0/0");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 // A ".stn" name that open() refuses even for root: a socket.
@@ -191,7 +191,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
 
     EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(form->StnList2->Count(), 0);
-    EXPECT_EQ(form->SituationStale, 1);
+    EXPECT_TRUE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(Counts(), "2/0");
 
@@ -200,7 +200,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     Garage("c.stn", "Charlie");
     form->LoadSituationLists();
     EXPECT_EQ(Counts(), "2/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
@@ -281,7 +281,7 @@ TEST_F(SituationPageTest, AFailedMoveKeepsTheRowAndStopsTheWalk)
     Pilot("a.stn", "Alpha");
     Pilot("b.stn", "Bravo");
     Fill();
-    form->GarageFolder = "C:\\FSFW\\Gone";
+    std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
     Select(form->StnList1, "a.stn");
     Select(form->StnList1, "b.stn");
     seam.Answer("Can't move Alpha", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);

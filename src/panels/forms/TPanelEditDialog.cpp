@@ -179,7 +179,7 @@ void TPanelEditDialog::Button1Click()
     // Only the first byte counts: a panel character is one byte.
     const char panelChar = charText->front();
 
-    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault == 1) {
+    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault) {
         const std::string question =
             "Character " + CharText(EditPanel->PanelChar) + " stand for " + EditPanel->Info + ". Change?";
         if (MessageBox(this, question, "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)

@@ -114,7 +114,7 @@ void TVisInfoDialog::Button1Click()
         return;
 
     TVis& vis = *KestroForm->Vis;
-    vis.Modified = 1;
+    vis.Modified = true;
     vis.Title = *title;
     vis.Description = *text;
     Close();
