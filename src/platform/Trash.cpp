@@ -103,6 +103,8 @@ Placing Place(const fs::path& trash, const fs::path& original, const std::string
             unlink(entry.info.c_str());
             continue;
         }
+        // On disk before the file leaves its folder: a crash must not leave an entry
+        // whose record is empty, which no file manager could put back.
         const bool written = WriteAll(fd, record) && fsync(fd) == 0;
         const int writeError = errno;
         if (close(fd) != 0 || !written) {

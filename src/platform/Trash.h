@@ -38,8 +38,9 @@ enum class TrashFailure {
     None,
     NoFile,     // no file of that name (a folder is not moved either); nothing done
     NoTrash,    // no trash can take it: the home trash lies on another file system
-                // and that file system has no usable per-volume trash, or a trash
-                // could not be written; the caller may offer to delete it for good
+                // and that file system has no usable per-volume trash, or the trash
+                // could not be written (full, or the name too long for its record);
+                // the caller may offer to delete it for good
     Immovable,  // the file cannot leave its folder (no permission there, or it is
                 // immutable); deleting it for good would fail the same way
 };
