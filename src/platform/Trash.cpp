@@ -140,6 +140,15 @@ RestoreResult Refused(RestoreFailure failure, fs::path file, fs::path original, 
     return result;
 }
 
+// The path itself when it is a folder, else its nearest ancestor that is.
+fs::path NearestFolder(fs::path path)
+{
+    std::error_code ec;
+    while (!fs::is_directory(path, ec) && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
 bool HasParentStep(const fs::path& path)
 {
     for (const auto& name : path) {
@@ -180,15 +189,18 @@ TrashResult MoveHostFileToTrash(const fs::path& hostPath, const TrashVolumes& vo
 
     const std::time_t deletedAt = std::time(nullptr);
     const auto fileDevice = volumes.DeviceOf(folder);
-    if (const auto home = PrepareHomeTrash()) {
-        const auto homeDevice = volumes.DeviceOf(*home);
-        if (fileDevice && homeDevice && *fileDevice == *homeDevice) {
-            Placing placing = Place(*home, original, original.string(), deletedAt);
-            // The same file system reached through another mount (a bind mount) cannot
-            // be renamed across either; that mount's own trash can take the file.
-            if (!placing.crossDevice)
-                return std::move(placing.result);
-        }
+    const auto home = PrepareHomeTrash();
+    // A home trash that cannot be made still tells, by where it would be, which file
+    // system is the home's: its files must not go to that file system's top folder.
+    const auto homeDevice = volumes.DeviceOf(home ? *home : NearestFolder(HomeTrashFolder()));
+    if (fileDevice && homeDevice && *fileDevice == *homeDevice) {
+        if (!home)
+            return Failed(TrashFailure::NoTrash, "the home trash cannot be made at " + HomeTrashFolder().string());
+        Placing placing = Place(*home, original, original.string(), deletedAt);
+        // The same file system reached through another mount (a bind mount) cannot
+        // be renamed across either; that mount's own trash can take the file.
+        if (!placing.crossDevice)
+            return std::move(placing.result);
     }
     const auto topDir = volumes.TopDirOf(folder);
     if (!topDir)

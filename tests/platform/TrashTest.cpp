@@ -278,6 +278,19 @@ TEST_F(TrashTest, AVolumeWhoseTrashCannotBeUsedTakesNothing)
     EXPECT_EQ(Read(file), "flight");
 }
 
+TEST_F(TrashTest, WithoutAHomeTrashTheHomesFilesFindNoTrash)
+{
+    std::ofstream(prefix.DataHome()) << "a file where the data folder belongs";
+    volumes.AddVolume(root, FakeVolumes::HomeDevice); // the home's file system, its top folder the prefix
+    const fs::path file = prefix.WriteFile("FSFW/pilots/c172.air", "plane");
+
+    const TrashResult result = MoveHostFileToTrash(file, volumes);
+
+    EXPECT_EQ(result.failure, TrashFailure::NoTrash);
+    EXPECT_EQ(Read(file), "plane");
+    EXPECT_FALSE(fs::exists(root / (".Trash-" + uid)));
+}
+
 // Tests run as root, where permission bits stop nothing: the folder is made immutable
 // as well, which stops every change to its entries.
 TEST_F(TrashTest, AFileInAFolderThatCannotChangeStaysAndLeavesNoRecord)
