@@ -91,18 +91,12 @@ Placing Place(const fs::path& trash, const fs::path& original, const std::string
     for (int number = 1; number <= MaxNames; ++number) {
         const std::string name = number == 1 ? base : NumberedName(base, number);
         TrashEntry entry {trash / "files" / name, trash / "info" / (name + std::string(RecordSuffix)), original};
+        // Creating the record claims the name against every other program.
         const int fd = open(entry.info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return {Failed(TrashFailure::NoTrash, std::strerror(errno))};
-        // The record now claims the name. An entry without a record (left by a
-        // program that failed half-way) keeps its name all the same.
-        if (Exists(entry.file)) {
-            close(fd);
-            unlink(entry.info.c_str());
-            continue;
-        }
         // On disk before the file leaves its folder: a crash must not leave an entry
         // whose record is empty, which no file manager could put back.
         const bool written = WriteAll(fd, record) && fsync(fd) == 0;
@@ -119,6 +113,8 @@ Placing Place(const fs::path& trash, const fs::path& original, const std::string
             return {std::move(result)};
         }
         unlink(entry.info.c_str());
+        // An entry without a record (left by a program that failed half-way) keeps
+        // its name: the move never replaces it.
         if (error == EEXIST)
             continue;
         if (error == EXDEV)
