@@ -13,15 +13,18 @@
 // need libunlha32.so beside the executable and are skipped without it.
 
 #include "aircraft/AirFileReader.h"
+#include "aircraft/AircraftCatalogue.h"
 #include "aircraft/TAircraft.h"
-#include "app/Forms.h"
-#include "app/TAirStat.h"
-#include "app/TKestroForm.h"
+#include "aircraft/forms/AircraftPage.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
 #include "archiver/UnlhaLibrary.h"
+#include "forms/LoadingStatusWindow.h"
+#include "panels/TFSPanels.h"
+#include "panels/forms/TChangePanelDialog.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +53,20 @@ namespace {
 using benchsupport::BenchPrefix;
 
 BenchPrefix* Prefix = nullptr;
+
+// The Aircraft page with what it works on, made once the application is there. Its
+// fill calls no archiver.
+struct Page {
+    session::Session session;
+    archiver::UnlhaLibrary noArchiver;
+    aircraft::AircraftCatalogue catalogue{noArchiver};
+    TFSPanels panelSet;
+    QWidget host;
+    forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
+    TChangePanelDialog* changePanel = new TChangePanelDialog(&host);
+    AircraftPage* page = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, &host);
+};
+Page* ThePage = nullptr;
 
 void WriteFile(const fs::path& path, const std::string& content)
 {
@@ -125,10 +142,9 @@ const AirSet& AirFiles(int count)
 void AircraftFill(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
-    KestroForm->Session.Select(session::Simulator::Fs95);
-    benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, &TKestroForm::LoadAircraftLists, KestroForm->AircraftList1,
-                                  KestroForm->AircraftList2, "aircraft");
+    ThePage->session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    ThePage->session.Select(session::Simulator::Fs95);
+    benchsupport::MeasurePageFill(state, *ThePage->page, *ThePage->status, "AircraftList1", "AircraftList2", "aircraft");
 }
 
 // What no fill can go below: open each file and read what the reader needs of it.
@@ -173,12 +189,13 @@ void SearchBothFolders(benchmark::State& state)
 
 void StatusRepaint(benchmark::State& state)
 {
-    AirStat->Show();
+    forms::LoadingStatusWindow& status = *ThePage->status;
+    status.Show();
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)
-            AirStat->SetStatusText(i % 2 ? "PLANE00001.AIR" : "PLANE00002.AIR");
+            status.SetStatusText(i % 2 ? "PLANE00001.AIR" : "PLANE00002.AIR");
     }
-    AirStat->Close();
+    status.Close();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -188,7 +205,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Cessna Skylane " + std::to_string(i * 7919 % count));
-    platform::ui::TListBox* list = KestroForm->AircraftList1;
+    auto* list = ThePage->page->findChild<platform::ui::TListBox*>(QStringLiteral("AircraftList1"));
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)
@@ -395,9 +412,9 @@ int main(int argc, char** argv)
     Prefix = &prefix;
     archiver::UnlhaLibrary library("unlha32.dll", nullptr);
     Library = &library;
-    CreateForms();
+    Page page;
+    ThePage = &page;
     benchmark::RunSpecifiedBenchmarks();
-    DestroyForms();
     benchmark::Shutdown();
     return 0;
 }

@@ -6,10 +6,14 @@
 //   scenery_page_bench [--benchmark_filter=...]
 
 #include "BenchLibrary.h"
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "platform/ui/TListBox.h"
+#include "scenery/TVis.h"
+#include "scenery/forms/SceneryPage.h"
+#include "scenery/forms/TVisInfoDialog.h"
+#include "session/Session.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -17,30 +21,45 @@ namespace {
 
 scenerybench::BenchPrefix* Prefix = nullptr;
 
+// The Scenery page with what it works on, made once the application is there.
+struct Page {
+    TVis library;
+    session::Session session;
+    QWidget host;
+    TVisInfoDialog* information = new TVisInfoDialog(&host);
+    SceneryPage* page = new SceneryPage(library, session, *information, &host);
+
+    platform::ui::TListBox& List(const char* name) const
+    {
+        return *page->findChild<platform::ui::TListBox*>(QString::fromLatin1(name));
+    }
+    void Click(const char* name) const { page->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+};
+Page* ThePage = nullptr;
+
 void Fill(benchmark::State& state)
 {
-    KestroForm->VisFileName = Prefix->WriteLibrary("fill.vis", static_cast<int>(state.range(0)));
+    ThePage->page->SetLibraryFile(Prefix->WriteLibrary("fill.vis", static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        KestroForm->SceneryStale = true;
-        KestroForm->LoadSceneryLists();
+        ThePage->page->MarkStale();
+        ThePage->page->Refresh();
     }
-    if (KestroForm->SceneryList1->Count() != state.range(0))
+    if (ThePage->List("SceneryList1").Count() != state.range(0))
         state.SkipWithError("the list does not hold every area");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void SleepAndWakeAll(benchmark::State& state)
 {
-    KestroForm->VisFileName = Prefix->WriteLibrary("move.vis", static_cast<int>(state.range(0)));
-    KestroForm->SceneryStale = true;
-    KestroForm->LoadSceneryLists();
+    ThePage->page->SetLibraryFile(Prefix->WriteLibrary("move.vis", static_cast<int>(state.range(0))));
+    ThePage->page->Refresh();
     for (auto _ : state) {
-        KestroForm->SceneryList1->selectAll();
-        KestroForm->SceneryBtn1Click();
-        KestroForm->SceneryList2->selectAll();
-        KestroForm->SceneryBtn2Click();
+        ThePage->List("SceneryList1").selectAll();
+        ThePage->Click("SceneryBtn1");
+        ThePage->List("SceneryList2").selectAll();
+        ThePage->Click("SceneryBtn2");
     }
-    if (KestroForm->SceneryList1->Count() != state.range(0))
+    if (ThePage->List("SceneryList1").Count() != state.range(0))
         state.SkipWithError("areas were lost on the way");
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
@@ -60,9 +79,9 @@ int main(int argc, char** argv)
         return 1;
     scenerybench::BenchPrefix prefix;
     Prefix = &prefix;
-    CreateForms();
+    Page page;
+    ThePage = &page;
     benchmark::RunSpecifiedBenchmarks();
-    DestroyForms();
     benchmark::Shutdown();
     return 0;
 }

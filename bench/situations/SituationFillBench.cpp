@@ -11,14 +11,15 @@
 // in the pilots folder and the rest in the garage. Qt runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
 
-#include "app/Forms.h"
-#include "app/TAirStat.h"
-#include "app/TKestroForm.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
+#include "forms/LoadingStatusWindow.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "session/Session.h"
+#include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
+#include "situations/forms/SituationPage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +51,16 @@ namespace {
 using benchsupport::BenchPrefix;
 
 BenchPrefix* Prefix = nullptr;
+
+// The Situation page with what it works on, made once the application is there.
+struct Page {
+    session::Session session;
+    situations::SituationCatalogue catalogue;
+    QWidget host;
+    forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
+    SituationPage* page = new SituationPage(catalogue, session, *status, &host);
+};
+Page* ThePage = nullptr;
 
 // One simulator folder with its garage, holding `count` situations in random title
 // order; one title in eight is Japanese, as saved by a Japanese system.
@@ -100,10 +111,9 @@ const SituationSet& Situations(int count)
 void SituationFill(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
-    KestroForm->Session.Select(session::Simulator::Fs95);
-    benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, &TKestroForm::LoadSituationLists, KestroForm->StnList1,
-                                  KestroForm->StnList2, "situation");
+    ThePage->session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    ThePage->session.Select(session::Simulator::Fs95);
+    benchsupport::MeasurePageFill(state, *ThePage->page, *ThePage->status, "StnList1", "StnList2", "situation");
 }
 
 void ReadHeadsFloor(benchmark::State& state)
@@ -144,14 +154,15 @@ void SearchBothFolders(benchmark::State& state)
 void StatusRepaint(benchmark::State& state)
 {
     benchsupport::PaintCounter counter;
-    AirStat->Label2->installEventFilter(&counter);
-    AirStat->Show();
+    forms::LoadingStatusWindow& status = *ThePage->status;
+    benchsupport::StatusLine(status).installEventFilter(&counter);
+    status.Show();
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)
-            AirStat->SetStatusText(i % 2 ? "FLT00001.STN" : "FLT00002.STN");
+            status.SetStatusText(i % 2 ? "FLT00001.STN" : "FLT00002.STN");
     }
-    AirStat->Close();
-    AirStat->Label2->removeEventFilter(&counter);
+    status.Close();
+    benchsupport::StatusLine(status).removeEventFilter(&counter);
     state.counters["paints_per_call"] =
         static_cast<double>(counter.paints) / static_cast<double>(state.iterations() * state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -163,7 +174,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Flight over Meigs Field " + std::to_string(i * 7919 % count));
-    TListBox* list = KestroForm->StnList1;
+    TListBox* list = ThePage->page->findChild<TListBox*>(QStringLiteral("StnList1"));
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)
@@ -193,9 +204,9 @@ int main(int argc, char** argv)
         return 1;
     BenchPrefix prefix;
     Prefix = &prefix;
-    CreateForms();
+    Page page;
+    ThePage = &page;
     benchmark::RunSpecifiedBenchmarks();
-    DestroyForms();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
+// "About this program": the program's name, version and icon.
 
 #include "platform/ui/TForm.h"
 
@@ -11,9 +12,9 @@ class TAboutDialog : public platform::ui::TForm {
 public:
     explicit TAboutDialog(QWidget* owner);
 
-    QLabel* Image1;
-    QPushButton* OkButton;
-
     void FormShow() override;
-    void OkButtonClick();
+
+private:
+    QLabel* icon_;      // "Image1"
+    QPushButton* ok_;   // "OkButton"
 };

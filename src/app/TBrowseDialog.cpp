@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/TBrowseDialog.h"
 
-#include "app/Forms.h"
 #include "app/TNewNameForm.h"
-#include "app/TOptionDialog.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileOps.h"
@@ -61,111 +59,114 @@ QString Shown(const std::string& bytes)
 
 TBrowseDialog::TBrowseDialog(QWidget* owner)
     : TForm(owner)
-    , Edit1(new QLineEdit(this))
-    , DriveComboBox1(new TDriveComboBox(this))
-    , DirectoryListBox1(new TDirectoryListBox(this))
-    , MDButton(new QPushButton(QStringLiteral("Make New Folder"), this))
-    , OkButton(new QPushButton(QStringLiteral("OK"), this))
-    , CancelButton(new QPushButton(QStringLiteral("Cancel"), this))
+    , path_(new QLineEdit(this))
+    , drives_(new TDriveComboBox(this))
+    , folders_(new TDirectoryListBox(this))
+    , makeFolder_(new QPushButton(QStringLiteral("Make New Folder"), this))
+    , ok_(new QPushButton(QStringLiteral("OK"), this))
+    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("BrowseDialog"));
     setWindowTitle(QStringLiteral("Browse"));
     setFixedSize(413, 244);
 
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    Edit1->setGeometry(8, 8, 397, 24);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setGeometry(8, 40, 258, 196);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setGeometry(274, 40, 131, 24);
-    MDButton->setObjectName(QStringLiteral("MDButton"));
-    MDButton->setGeometry(274, 80, 131, 25);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(274, 172, 131, 25);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(274, 207, 131, 25);
+    path_->setObjectName(QStringLiteral("Edit1"));
+    path_->setReadOnly(true);
+    path_->setGeometry(8, 8, 397, 24);
+    folders_->setObjectName(QStringLiteral("DirectoryListBox1"));
+    folders_->setGeometry(8, 40, 258, 196);
+    drives_->setObjectName(QStringLiteral("DriveComboBox1"));
+    drives_->setGeometry(274, 40, 131, 24);
+    makeFolder_->setObjectName(QStringLiteral("MDButton"));
+    makeFolder_->setGeometry(274, 80, 131, 25);
+    ok_->setObjectName(QStringLiteral("OkButton"));
+    ok_->setGeometry(274, 172, 131, 25);
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    cancel_->setGeometry(274, 207, 131, 25);
 
     // The two are linked by these handlers only, not by the widgets themselves.
-    DriveComboBox1->OnChange = [this] { DriveComboBox1Change(); };
-    DirectoryListBox1->OnChange = [this] { DirectoryListBox1Change(); };
-    connect(MDButton, &QPushButton::clicked, this, [this] { Guarded([this] { MDButtonClick(); }); });
-    connect(OkButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelButtonClick(); }); });
+    drives_->OnChange = [this] { DriveChanged(); };
+    folders_->OnChange = [this] { FolderChanged(); };
+    connect(makeFolder_, &QPushButton::clicked, this, [this] { Guarded([this] { MakeFolderClick(); }); });
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        accepted_ = true;
+        Guarded([this] { Close(); });
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Guarded([this] { Close(); }); });
 
-    setTabOrder(OkButton, DriveComboBox1);
-    setTabOrder(DriveComboBox1, DirectoryListBox1);
-    setTabOrder(DirectoryListBox1, CancelButton);
-    setTabOrder(CancelButton, Edit1);
-    setTabOrder(Edit1, MDButton);
+    setTabOrder(ok_, drives_);
+    setTabOrder(drives_, folders_);
+    setTabOrder(folders_, cancel_);
+    setTabOrder(cancel_, path_);
+    setTabOrder(path_, makeFolder_);
+
+    newName_ = new TNewNameForm(this);
+}
+
+std::optional<std::string> TBrowseDialog::Execute(const std::string& initialFolder)
+{
+    initialFolder_ = initialFolder;
+    ShowModal();
+    if (!accepted_)
+        return std::nullopt;
+    return folders_->Directory();
 }
 
 void TBrowseDialog::FormShow()
 {
-    Accepted = 0;
-    CentreOverOwner(this, OptionDialog);
-    std::string path = InitialFolder;
+    accepted_ = false;
+    CentreOverOwner(this, parentWidget());
+    std::string path = initialFolder_;
     if (!EndsWithBackslash(path))
         path += '\\';
     try {
         // Selecting another drive moves the list to that drive's current folder first;
         // the folder is then entered on the drive the path names.
         if (HasDriveLetter(path))
-            DriveComboBox1->SetDrive(path[0]);
-        DirectoryListBox1->SetDirectory(path);
+            drives_->SetDrive(path[0]);
+        folders_->SetDirectory(path);
     } catch (const platform::InOutError&) {
         // The start cannot be entered: fall back to the drive the process stands on,
         // without a word. The list then shows that drive's current folder.
         const std::string current = platform::GetCurrentFolder();
         if (HasDriveLetter(current)) {
             try {
-                DriveComboBox1->SetDrive(current[0]);
+                drives_->SetDrive(current[0]);
             } catch (const platform::InOutError&) {
                 // Not even that drive can be entered; the list stays where it is.
             }
         }
     }
-    OkButton->setFocus();
+    ok_->setFocus();
 }
 
 void TBrowseDialog::FormClose()
 {
-    // The caller reads the list in any case, so anything but OK hands back the start.
-    if (Accepted != 1)
+    // The list's folder is the process's current folder: anything but OK goes back to
+    // where the dialog started.
+    if (!accepted_)
         FormShow();
 }
 
-void TBrowseDialog::DriveComboBox1Change()
+void TBrowseDialog::DriveChanged()
 {
-    DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
-    Edit1->setText(Shown(DirectoryListBox1->Directory()));
+    folders_->SetDrive(drives_->Drive());
+    path_->setText(Shown(folders_->Directory()));
 }
 
-void TBrowseDialog::DirectoryListBox1Change()
+void TBrowseDialog::FolderChanged()
 {
-    Edit1->setText(Shown(DirectoryListBox1->Directory()));
+    path_->setText(Shown(folders_->Directory()));
 }
 
-void TBrowseDialog::MDButtonClick()
+void TBrowseDialog::MakeFolderClick()
 {
-    NewNameForm->ShowModal();
-    if (NewNameForm->Accepted == 0)
+    const std::optional<QString> typed = newName_->Execute();
+    if (!typed)
         return;
-    const std::optional<std::string> name = NewNameForm->Name();
-    if (!name || !IsFolderName(*name)
-        || !platform::CreateFolder(DirectoryListBox1->Directory() + "\\" + *name))
+    const std::optional<std::string> name = platform::Utf8ToCp932(typed->toStdString());
+    if (!name || !IsFolderName(*name) || !platform::CreateFolder(folders_->Directory() + "\\" + *name))
         MessageBox(this, "Can't Make the Folder", "Error", MB_OK);
     // A new subfolder shows up below the current folder, which is not entered.
-    DirectoryListBox1->Reread();
-}
-
-void TBrowseDialog::OkButtonClick()
-{
-    Accepted = 1;
-    Close();
-}
-
-void TBrowseDialog::CancelButtonClick()
-{
-    Close();
+    folders_->Reread();
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Asks for the name of a new folder. Accepted tells OK (or Enter in the edit) from
-// Cancel; the name is Edit1's text as typed.
+// Asks for the name of a new folder ("NewNameForm"). OK or Enter in the edit hand the
+// name back as typed; any other way of closing hands back nothing.
 
 #include "platform/ui/TForm.h"
 
-#include <cstdint>
+#include <QString>
+
 #include <optional>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -18,23 +18,20 @@ class TNewNameForm : public platform::ui::TForm {
 public:
     explicit TNewNameForm(QWidget* owner);
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* Button1;
-    QPushButton* Button2;
-
-    int32_t Accepted = 0;
-
-    // Edit1's text as code page 932 bytes; nothing when it holds a character that code
-    // page cannot.
-    std::optional<std::string> Name() const;
+    // Shows the form with an empty edit; the text typed, after OK or Enter.
+    std::optional<QString> Execute();
 
     void FormShow() override;
-    void Button1Click();
-    void Button2Click();
-    // Enter accepts; every key, Enter included, still reaches the edit.
-    void Edit1KeyPress(char Key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Accept();
+
+    QLabel* prompt_;      // "Label1"
+    QLineEdit* name_;     // "Edit1"
+    QPushButton* ok_;     // "Button1"
+    QPushButton* cancel_; // "Button2"
+    bool accepted_ = false;
 };

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/TOptionDialog.h"
 
-#include "app/Forms.h"
 #include "app/TBrowseDialog.h"
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/TDirectoryListBox.h"
 #include "session/Session.h"
 
 #include <QCheckBox>
@@ -57,21 +55,21 @@ std::optional<std::string> Typed(const QLineEdit* edit)
 
 TOptionDialog::TOptionDialog(QWidget* owner)
     : TForm(owner)
-    , Label1(new QLabel(QStringLiteral("FS95 Folder"), this))
-    , Label2(new QLabel(QStringLiteral("FS95 Garage Folder"), this))
-    , Label3(new QLabel(QStringLiteral("FS 5.x Aircrafts Folder"), this))
-    , Label4(new QLabel(QStringLiteral("FS 5.x Aircrafts Garage Folder"), this))
-    , Edit1(new QLineEdit(this))
-    , Edit2(new QLineEdit(this))
-    , Edit3(new QLineEdit(this))
-    , Edit4(new QLineEdit(this))
-    , Button1(new QPushButton(QStringLiteral("Browse"), this))
-    , Button2(new QPushButton(QStringLiteral("Browse"), this))
-    , Button3(new QPushButton(QStringLiteral("Browse"), this))
-    , Button4(new QPushButton(QStringLiteral("Browse"), this))
-    , CheckBox1(new QCheckBox(QStringLiteral("Save Deleted Scenery"), this))
-    , OkButton(new QPushButton(QStringLiteral("OK"), this))
-    , CancelButton(new QPushButton(QStringLiteral("Cancel"), this))
+    , fs95Label_(new QLabel(QStringLiteral("FS95 Folder"), this))
+    , fs95GarageLabel_(new QLabel(QStringLiteral("FS95 Garage Folder"), this))
+    , fs5Label_(new QLabel(QStringLiteral("FS 5.x Aircrafts Folder"), this))
+    , fs5GarageLabel_(new QLabel(QStringLiteral("FS 5.x Aircrafts Garage Folder"), this))
+    , fs95Folder_(new QLineEdit(this))
+    , fs5Folder_(new QLineEdit(this))
+    , fs95Garage_(new QLineEdit(this))
+    , fs5Garage_(new QLineEdit(this))
+    , browseFs95_(new QPushButton(QStringLiteral("Browse"), this))
+    , browseFs5_(new QPushButton(QStringLiteral("Browse"), this))
+    , browseFs95Garage_(new QPushButton(QStringLiteral("Browse"), this))
+    , browseFs5Garage_(new QPushButton(QStringLiteral("Browse"), this))
+    , saveDeletedScenery_(new QCheckBox(QStringLiteral("Save Deleted Scenery"), this))
+    , ok_(new QPushButton(QStringLiteral("OK"), this))
+    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("OptionDialog"));
     setWindowTitle(QStringLiteral("Preference"));
@@ -87,10 +85,10 @@ TOptionDialog::TOptionDialog(QWidget* owner)
         const char* buttonName;
     };
     const std::array<Row, 4> rows{{
-        {Label1, Edit1, Button1, "Label1", "Edit1", "Button1"},
-        {Label2, Edit3, Button3, "Label2", "Edit3", "Button3"},
-        {Label3, Edit2, Button2, "Label3", "Edit2", "Button2"},
-        {Label4, Edit4, Button4, "Label4", "Edit4", "Button4"},
+        {fs95Label_, fs95Folder_, browseFs95_, "Label1", "Edit1", "Button1"},
+        {fs95GarageLabel_, fs95Garage_, browseFs95Garage_, "Label2", "Edit3", "Button3"},
+        {fs5Label_, fs5Folder_, browseFs5_, "Label3", "Edit2", "Button2"},
+        {fs5GarageLabel_, fs5Garage_, browseFs5Garage_, "Label4", "Edit4", "Button4"},
     }};
     int top = 8;
     for (const Row& row : rows) {
@@ -100,25 +98,28 @@ TOptionDialog::TOptionDialog(QWidget* owner)
         row.edit->setGeometry(12, top + 20, 272, 24);
         row.button->setObjectName(QString::fromLatin1(row.buttonName));
         row.button->setGeometry(292, top + 19, 73, 26);
+        QLineEdit* edit = row.edit;
+        connect(row.button, &QPushButton::clicked, this, [this, edit] { Guarded([this, edit] { Browse(edit); }); });
         top += 54;
     }
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(12, top + 4, 260, 22);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(104, 262, 75, 26);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(198, 262, 75, 26);
+    saveDeletedScenery_->setObjectName(QStringLiteral("CheckBox1"));
+    saveDeletedScenery_->setGeometry(12, top + 4, 260, 22);
+    ok_->setObjectName(QStringLiteral("OkButton"));
+    ok_->setGeometry(104, 262, 75, 26);
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    cancel_->setGeometry(198, 262, 75, 26);
 
-    connect(OkButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelButtonClick(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
+    connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Close(); });
 
-    QWidget* order[] = {OkButton, Edit1, Edit3, Edit2, Edit4, CancelButton, Button1, Button2, Button3, Button4, CheckBox1};
+    QWidget* order[] = {ok_,         fs95Folder_,        fs95Garage_,      fs5Folder_,
+                        fs5Garage_,  cancel_,            browseFs95_,      browseFs5_,
+                        browseFs95Garage_, browseFs5Garage_, saveDeletedScenery_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // Made after the dialog's own controls, so the tab order stays theirs.
+    browser_ = new TBrowseDialog(this);
 }
 
 bool TOptionDialog::Execute(session::Session& session)
@@ -134,19 +135,19 @@ void TOptionDialog::FormShow()
 {
     CentreOverOwner(this, parentWidget());
     const session::Preferences& shown = session_->GetPreferences();
-    Edit1->setText(Shown(shown.fs95.root));
-    Edit2->setText(Shown(shown.fs5.root));
-    Edit3->setText(Shown(shown.fs95.garage));
-    Edit4->setText(Shown(shown.fs5.garage));
-    CheckBox1->setChecked(shown.saveDeletedScenery);
-    OkButton->setFocus();
+    fs95Folder_->setText(Shown(shown.fs95.root));
+    fs5Folder_->setText(Shown(shown.fs5.root));
+    fs95Garage_->setText(Shown(shown.fs95.garage));
+    fs5Garage_->setText(Shown(shown.fs5.garage));
+    saveDeletedScenery_->setChecked(shown.saveDeletedScenery);
+    ok_->setFocus();
 }
 
-void TOptionDialog::OkButtonClick()
+void TOptionDialog::OkClick()
 {
     // Tested in this order; the first folder that fails ends the tests.
-    std::array<std::string, 4> folders; // Edit1, Edit2, Edit3, Edit4
-    const std::array<const QLineEdit*, 4> edits{Edit1, Edit2, Edit3, Edit4};
+    std::array<std::string, 4> folders;
+    const std::array<const QLineEdit*, 4> edits{fs95Folder_, fs5Folder_, fs95Garage_, fs5Garage_};
     for (size_t i = 0; i < edits.size(); ++i) {
         const std::optional<std::string> text = Typed(edits[i]);
         if (!text || !FolderPasses(*text)) {
@@ -157,44 +158,16 @@ void TOptionDialog::OkButtonClick()
     }
     // A write that fails leaves the session and the settings as they were, not half
     // new, and the dialog open.
-    session_->StorePreferences({{folders[0], folders[2]}, {folders[1], folders[3]}, CheckBox1->isChecked()});
+    session_->StorePreferences(
+        {{folders[0], folders[2]}, {folders[1], folders[3]}, saveDeletedScenery_->isChecked()});
     accepted_ = true;
     Close();
-}
-
-void TOptionDialog::CancelButtonClick()
-{
-    Close();
-}
-
-void TOptionDialog::Button1Click()
-{
-    Browse(Edit1);
-}
-
-void TOptionDialog::Button2Click()
-{
-    Browse(Edit2);
-}
-
-void TOptionDialog::Button3Click()
-{
-    Browse(Edit3);
-}
-
-void TOptionDialog::Button4Click()
-{
-    Browse(Edit4);
 }
 
 void TOptionDialog::Browse(QLineEdit* edit)
 {
     // A text that code page 932 cannot hold names no folder; the browser then starts
-    // where the process stands.
-    BrowseDialog->InitialFolder = Typed(edit).value_or(std::string());
-    BrowseDialog->ShowModal();
-    // After Cancel the browser stands on its start again, which may be a fall-back
-    // folder when the text named none; the user's text stays as it was.
-    if (BrowseDialog->Accepted == 1)
-        edit->setText(Shown(BrowseDialog->DirectoryListBox1->Directory()));
+    // where the process stands. After Cancel the user's text stays as it was.
+    if (const std::optional<std::string> folder = browser_->Execute(Typed(edit).value_or(std::string())))
+        edit->setText(Shown(*folder));
 }

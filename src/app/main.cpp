@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's entry point: the application object, the nine windows, the event loop.
+// The program's entry point: the application object, the main window with its
+// dialogs, the event loop.
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "app/MainWindow.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -14,11 +14,9 @@ int main(int argc, char* argv[])
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/orvik.png")));
-        CreateForms();
-        KestroForm->show();
-        const int result = QApplication::exec();
-        DestroyForms();
-        return result == 0 ? 0 : result;
+        MainWindow window;
+        window.show();
+        return QApplication::exec();
     } catch (const std::exception& error) {
         platform::ui::ShowErrorBox(error);
     }

@@ -3,10 +3,17 @@
 // real archiver library.
 #include "AircraftTestBed.h"
 #include "DialogSeamFixture.h"
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "Widgets.h"
+#include "aircraft/AircraftCatalogue.h"
+#include "aircraft/forms/AircraftPage.h"
+#include "forms/LoadingStatusWindow.h"
+#include "panels/TFSPanels.h"
+#include "panels/forms/TChangePanelDialog.h"
+#include "session/Session.h"
 
 #include <QLabel>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,31 +34,41 @@ protected:
         archiver::UnlhaLibrary* real = aircrafttest::RealArchiver();
         if (!real)
             GTEST_SKIP() << "libunlha32.so is not built yet";
-        KestroForm->Aircraft = std::make_unique<aircraft::AircraftCatalogue>(*real);
+        catalogue = std::make_unique<aircraft::AircraftCatalogue>(*real);
+        status = new forms::LoadingStatusWindow(&host);
+        changePanel = new TChangePanelDialog(&host);
+        page = new AircraftPage(*catalogue, session, *status, panelSet, *changePanel, &host);
         const std::string command =
             std::string("\"") + SAMPLE_SIM_EXE + "\" \"" + prefix.Root().string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 
+    // Shows the page on the simulator `sim` with the garage `garage`.
     void Fill(const std::string& sim, const std::string& garage)
     {
-        UseSimulator(sim, garage);
-        KestroForm->AircraftStale = true;
-        KestroForm->LoadAircraftLists();
+        session.StorePreferences({{sim, garage}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
+        session.Select(session::Simulator::Fs95);
+        page->MarkStale();
+        page->Refresh();
     }
 
-    static int RowOf(const TListBox* list, const std::string& name)
+    TListBox& List1() const { return testsupport::Find<TListBox>(*page, "AircraftList1"); }
+    TListBox& List2() const { return testsupport::Find<TListBox>(*page, "AircraftList2"); }
+    void Click(const char* button) const { testsupport::Click(*page, button); }
+
+    static int RowOf(const TListBox& list, const std::string& name)
     {
-        for (int i = 0; i < list->Count(); ++i) {
-            if (list->ObjectAs<TAircraft>(i)->Name == name)
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.ObjectAs<TAircraft>(i)->Name == name)
                 return i;
         }
         return -1;
     }
 
-    static std::string Counts()
+    std::string Counts() const
     {
-        return KestroForm->AirCount1->text().toStdString() + "/" + KestroForm->AirCount2->text().toStdString();
+        return testsupport::Find<QLabel>(*page, "AirCount1").text().toStdString() + "/"
+            + testsupport::Find<QLabel>(*page, "AirCount2").text().toStdString();
     }
 
     // The aircraft's files in the simulator, by name, with their contents.
@@ -73,63 +90,69 @@ protected:
         const std::string command = "lhasa t '" + prefix.HostPath(relative).string() + "' >/dev/null 2>&1";
         return std::system(command.c_str()) == 0;
     }
+
+    session::Session session;
+    std::unique_ptr<aircraft::AircraftCatalogue> catalogue;
+    TFSPanels panelSet;
+    QWidget host;
+    forms::LoadingStatusWindow* status = nullptr; // owned by host
+    TChangePanelDialog* changePanel = nullptr;    // owned by host
+    AircraftPage* page = nullptr;                 // owned by host
 };
 
 TEST_F(SampleSimulatorAircraftTest, Fs95AircraftSleepWakeAndAreDeleted)
 {
-    TKestroForm& f = *KestroForm;
     Fill("C:\\FSFW", "C:\\FSFW\\Garage");
     EXPECT_EQ(Counts(), "9/2");
-    const int bizjet = RowOf(f.AircraftList1, "BIZJET");
+    const int bizjet = RowOf(List1(), "BIZJET");
     ASSERT_NE(bizjet, -1);
-    EXPECT_EQ(f.AircraftList1->Strings(bizjet), "Talven Business Jet");
-    EXPECT_EQ(f.AircraftList1->ObjectAs<TAircraft>(bizjet)->PanelChar, '2');
+    EXPECT_EQ(List1().Strings(bizjet), "Talven Business Jet");
+    EXPECT_EQ(List1().ObjectAs<TAircraft>(bizjet)->PanelChar, '2');
     const auto before = FilesOf("FSFW", "BIZJET");
     ASSERT_EQ(before.size(), 5u); // air, model and three textures
 
-    f.AircraftList1->SetSelected(bizjet, true);
-    f.AircraftBtn1Click();
+    List1().SetSelected(bizjet, true);
+    Click("AircraftBtn1");
     EXPECT_EQ(Counts(), "8/3");
     EXPECT_TRUE(FilesOf("FSFW", "BIZJET").empty());
     EXPECT_TRUE(ArchiveTestsClean("FSFW/Garage/BIZJET.lzh"));
 
-    f.AircraftList2->SetSelected(RowOf(f.AircraftList2, "BIZJET"), true);
-    f.AircraftBtn2Click();
+    List2().SetSelected(RowOf(List2(), "BIZJET"), true);
+    Click("AircraftBtn2");
     EXPECT_EQ(Counts(), "9/2");
     EXPECT_EQ(FilesOf("FSFW", "BIZJET"), before);
     EXPECT_FALSE(prefix.Exists("FSFW/Garage/BIZJET.lzh"));
 
     // An aircraft the sample put to sleep wakes with its model and textures.
-    f.AircraftList2->SetSelected(RowOf(f.AircraftList2, "nightjet"), true);
-    f.AircraftBtn2Click();
+    List2().SetSelected(RowOf(List2(), "nightjet"), true);
+    Click("AircraftBtn2");
     EXPECT_EQ(Counts(), "10/1");
     EXPECT_EQ(FilesOf("FSFW", "nightjet").size(), 4u);
 
-    f.AircraftList1->SetSelected(RowOf(f.AircraftList1, "glider"), true);
+    List1().SetSelected(RowOf(List1(), "glider"), true);
     seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
-    f.AircraftBtn3Click();
+    Click("AircraftBtn3");
     EXPECT_EQ(Counts(), "9/1");
     EXPECT_TRUE(FilesOf("FSFW", "glider").empty());
 }
 
 TEST_F(SampleSimulatorAircraftTest, Fs5AircraftWithoutTexturesSleepsAndWakes)
 {
-    TKestroForm& f = *KestroForm;
     Fill("C:\\Fltsim5", "C:\\Fltsim5\\garage");
     EXPECT_EQ(Counts(), "4/1");
-    const int row = RowOf(f.AircraftList1, "fs5long");
+    const int row = RowOf(List1(), "fs5long");
     ASSERT_NE(row, -1);
-    const TAircraft* a = f.AircraftList1->ObjectAs<TAircraft>(row);
+    const TAircraft* a = List1().ObjectAs<TAircraft>(row);
     EXPECT_TRUE(a->IsFS5);
     EXPECT_EQ(a->Title, "FS5 Long Range Transport Mk.II");
     const auto before = FilesOf("Fltsim5", "fs5long");
 
-    f.AircraftList1->SetSelected(row, true);
-    f.AircraftBtn1Click();
+    List1().SetSelected(row, true);
+    Click("AircraftBtn1");
     EXPECT_EQ(Counts(), "3/2");
     EXPECT_TRUE(ArchiveTestsClean("Fltsim5/garage/fs5long.lzh"));
-    f.AircraftList2->SetSelected(RowOf(f.AircraftList2, "fs5long"), true);
-    f.AircraftBtn2Click();
+    List2().SetSelected(RowOf(List2(), "fs5long"), true);
+    Click("AircraftBtn2");
     EXPECT_EQ(Counts(), "4/1");
     EXPECT_EQ(FilesOf("Fltsim5", "fs5long"), before);
 }

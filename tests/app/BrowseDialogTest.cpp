@@ -4,9 +4,8 @@
 // "Make New Folder".
 
 #include "DialogSeamFixture.h"
-#include "app/Forms.h"
+#include "Widgets.h"
 #include "app/TBrowseDialog.h"
-#include "app/TNewNameForm.h"
 #include "platform/CodePage.h"
 #include "platform/WinPath.h"
 #include "platform/ui/TDirectoryListBox.h"
@@ -26,14 +25,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TBrowseDialog& Browser(TForm& form)
+using testsupport::Click;
+using testsupport::Find;
+
+TDirectoryListBox& Folders(TForm& d)
 {
-    return static_cast<TBrowseDialog&>(form);
+    return Find<TDirectoryListBox>(d, "DirectoryListBox1");
 }
 
-std::string EditText(const TBrowseDialog& d)
+TDriveComboBox& Drives(TForm& d)
 {
-    return d.Edit1->text().toStdString();
+    return Find<TDriveComboBox>(d, "DriveComboBox1");
+}
+
+std::string EditText(TForm& d)
+{
+    return Find<QLineEdit>(d, "Edit1").text().toStdString();
+}
+
+// Types a name into the new-folder form and closes it with the button of that name.
+void NameIt(TForm& form, const QString& name, const char* button)
+{
+    Find<QLineEdit>(form, "Edit1").setText(name);
+    Click(form, button);
 }
 
 class BrowseDialogTest : public testsupport::GuiTest {
@@ -49,14 +63,12 @@ protected:
         prefix.MapDrive('D', driveD);
     }
 
-    // Shows the browser on `initial`, runs `drive` inside and returns the folder the
-    // caller reads afterwards.
-    std::string Browse(const std::string& initial, std::function<void(TBrowseDialog&)> drive)
+    // Shows the browser on `initial`, runs `drive` inside and returns what it hands
+    // back: the folder chosen with OK, or nothing.
+    std::optional<std::string> Browse(const std::string& initial, std::function<void(TForm&)> drive)
     {
-        BrowseDialog->InitialFolder = initial;
-        seam.OnModal("BrowseDialog", [&](TForm& form) { drive(Browser(form)); });
-        BrowseDialog->ShowModal();
-        return BrowseDialog->DirectoryListBox1->Directory();
+        seam.OnModal("BrowseDialog", [&](TForm& form) { drive(form); });
+        return dialog.Execute(initial);
     }
 
     // Every path below drive_c, to show that a failed command made nothing.
@@ -69,6 +81,8 @@ protected:
     }
 
     fs::path driveD;
+    QWidget owner;
+    TBrowseDialog dialog{&owner};
 };
 
 struct StartCase {
@@ -91,14 +105,12 @@ TEST_F(BrowseDialogTest, OpensOnTheInitialFolderAndOkHandsBackTheChoice)
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.initial);
         fs::current_path(prefix.DriveC());
-        const std::string chosen = Browse(c.initial, [&](TBrowseDialog& d) {
-            EXPECT_EQ(d.Accepted, 0);
-            EXPECT_EQ(d.DirectoryListBox1->Directory(), c.opensOn);
-            EXPECT_EQ(d.DriveComboBox1->Drive(), c.opensOn[0]);
-            EXPECT_EQ(d.Edit1->text(), QString::fromStdString(platform::Cp932ToUtf8(c.opensOn)));
-            d.OkButtonClick();
+        const std::optional<std::string> chosen = Browse(c.initial, [&](TForm& d) {
+            EXPECT_EQ(Folders(d).Directory(), c.opensOn);
+            EXPECT_EQ(Drives(d).Drive(), c.opensOn[0]);
+            EXPECT_EQ(Find<QLineEdit>(d, "Edit1").text(), QString::fromStdString(platform::Cp932ToUtf8(c.opensOn)));
+            Click(d, "OkButton");
         });
-        EXPECT_EQ(BrowseDialog->Accepted, 1);
         EXPECT_EQ(chosen, c.opensOn);
         // The list's folder is the process's current folder, also after the dialog.
         EXPECT_EQ(platform::GetCurrentFolder(), c.opensOn);
@@ -119,68 +131,61 @@ TEST_F(BrowseDialogTest, AStartThatCannotBeEnteredFallsBackToTheCurrentDrive)
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.initial);
         ASSERT_TRUE(platform::SetCurrentFolder("C:\\FSFW"));
-        const std::string handedBack = Browse(c.initial, [&](TBrowseDialog& d) {
-            EXPECT_EQ(d.DirectoryListBox1->Directory(), c.opensOn);
-            EXPECT_EQ(d.DriveComboBox1->Drive(), c.opensOn[0]);
+        const std::optional<std::string> handedBack = Browse(c.initial, [&](TForm& d) {
+            EXPECT_EQ(Folders(d).Directory(), c.opensOn);
+            EXPECT_EQ(Drives(d).Drive(), c.opensOn[0]);
             EXPECT_EQ(EditText(d), c.opensOn);
-            d.CancelButtonClick();
+            Click(d, "CancelButton");
         });
-        EXPECT_EQ(BrowseDialog->Accepted, 0);
-        EXPECT_EQ(handedBack, c.opensOn);
+        EXPECT_EQ(handedBack, std::nullopt);
+        EXPECT_EQ(Folders(dialog).Directory(), c.opensOn) << "the list stands on the start again";
     }
 }
 
-TEST_F(BrowseDialogTest, EveryWayButOkHandsBackTheStart)
+TEST_F(BrowseDialogTest, EveryWayButOkHandsBackNothingAndGoesBackToTheStart)
 {
-    const std::function<void(TBrowseDialog&)> closers[] = {
-        [](TBrowseDialog& d) { d.CancelButtonClick(); },
-        [](TBrowseDialog& d) {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&d, &esc);
-        },
-        [](TBrowseDialog& d) { d.close(); }, // the close box
+    const std::function<void(TForm&)> closers[] = {
+        [](TForm& d) { Click(d, "CancelButton"); },
+        [](TForm& d) { testsupport::Press(d, Qt::Key_Escape); },
+        [](TForm& d) { d.close(); }, // the close box
     };
     for (const auto& closeIt : closers) {
-        const std::string handedBack = Browse("C:\\FSFW\\", [&](TBrowseDialog& d) {
-            d.DirectoryListBox1->SetDirectory("C:\\FSFW\\pilots");
-            d.DriveComboBox1->SetDrive('D');
+        const std::optional<std::string> handedBack = Browse("C:\\FSFW\\", [&](TForm& d) {
+            Folders(d).SetDirectory("C:\\FSFW\\pilots");
+            Drives(d).SetDrive('D');
             EXPECT_EQ(EditText(d), "D:\\");
             closeIt(d);
         });
-        EXPECT_EQ(handedBack, "C:\\FSFW");
-        EXPECT_EQ(BrowseDialog->DriveComboBox1->Drive(), 'C');
+        EXPECT_EQ(handedBack, std::nullopt);
+        EXPECT_EQ(Folders(dialog).Directory(), "C:\\FSFW");
+        EXPECT_EQ(Drives(dialog).Drive(), 'C');
         EXPECT_EQ(platform::GetCurrentFolder(), "C:\\FSFW");
-        EXPECT_EQ(BrowseDialog->Accepted, 0);
     }
 }
 
 TEST_F(BrowseDialogTest, OkIsForgottenAtTheNextShowing)
 {
-    Browse("C:\\FSFW", [](TBrowseDialog& d) { d.OkButtonClick(); });
-    ASSERT_EQ(BrowseDialog->Accepted, 1);
-    Browse("C:\\FSFW", [](TBrowseDialog& d) {
-        EXPECT_EQ(d.Accepted, 0);
-        d.CancelButtonClick();
-    });
+    EXPECT_EQ(Browse("C:\\FSFW", [](TForm& d) { Click(d, "OkButton"); }), "C:\\FSFW");
+    EXPECT_EQ(Browse("C:\\FSFW", [](TForm& d) { Click(d, "CancelButton"); }), std::nullopt);
 }
 
 TEST_F(BrowseDialogTest, PickingADriveThatCannotBeEnteredIsReportedAndTheListStays)
 {
     prefix.MapDrive('E', prefix.Root() / "no-disk");
-    BrowseDialog->DriveComboBox1->Reread();
+    Drives(dialog).Reread();
     seam.Answer("Cannot enter the folder \"E:\"", ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
-    Browse("C:\\FSFW", [](TBrowseDialog& d) {
-        const int e = d.DriveComboBox1->findData(static_cast<int>('E'));
+    Browse("C:\\FSFW", [](TForm& d) {
+        const int e = Drives(d).findData(static_cast<int>('E'));
         ASSERT_GE(e, 0);
-        emit d.DriveComboBox1->activated(e);
-        EXPECT_EQ(d.DriveComboBox1->Drive(), 'E');
-        EXPECT_EQ(d.DirectoryListBox1->Directory(), "C:\\FSFW");
+        emit Drives(d).activated(e);
+        EXPECT_EQ(Drives(d).Drive(), 'E');
+        EXPECT_EQ(Folders(d).Directory(), "C:\\FSFW");
         EXPECT_EQ(EditText(d), "C:\\FSFW");
 
-        emit d.DriveComboBox1->activated(d.DriveComboBox1->findData(static_cast<int>('D')));
-        EXPECT_EQ(d.DirectoryListBox1->Directory(), "D:\\");
+        emit Drives(d).activated(Drives(d).findData(static_cast<int>('D')));
+        EXPECT_EQ(Folders(d).Directory(), "D:\\");
         EXPECT_EQ(EditText(d), "D:\\");
-        d.OkButtonClick();
+        Click(d, "OkButton");
     });
     EXPECT_EQ(platform::GetCurrentFolder(), "D:\\");
 }
@@ -189,22 +194,18 @@ TEST_F(BrowseDialogTest, MakeNewFolderShowsTheNewSubfolderWithoutEnteringIt)
 {
     for (const char* start : {"C:\\FSFW", "C:\\"}) {
         SCOPED_TRACE(start);
-        Browse(start, [&](TBrowseDialog& d) {
-            seam.OnModal("NewNameForm", [](TForm& form) {
-                auto& n = static_cast<TNewNameForm&>(form);
-                n.Edit1->setText(QString::fromUtf8("New \xE3\x82\xBD"));
-                n.Button1Click();
-            });
-            d.MDButtonClick();
+        Browse(start, [&](TForm& d) {
+            seam.OnModal("NewNameForm", [](TForm& form) { NameIt(form, QString::fromUtf8("New \xE3\x82\xBD"), "Button1"); });
+            Click(d, "MDButton");
             const std::string folder = std::string(start) == "C:\\" ? "" : "FSFW/";
             EXPECT_TRUE(fs::is_directory(prefix.HostPath(folder + "New \xE3\x82\xBD")));
-            EXPECT_EQ(d.DirectoryListBox1->Directory(), start);
+            EXPECT_EQ(Folders(d).Directory(), start);
             EXPECT_EQ(EditText(d), start);
-            const auto rows = d.DirectoryListBox1->findItems(QString::fromUtf8("New \xE3\x82\xBD"), Qt::MatchExactly);
+            const auto rows = Folders(d).findItems(QString::fromUtf8("New \xE3\x82\xBD"), Qt::MatchExactly);
             ASSERT_EQ(rows.size(), 1);
             const std::string expected = std::string(start) == "C:\\" ? "C:\\New \x83\x5C" : "C:\\FSFW\\New \x83\x5C";
-            EXPECT_EQ(d.DirectoryListBox1->ItemPath(d.DirectoryListBox1->row(rows[0])), expected);
-            d.OkButtonClick();
+            EXPECT_EQ(Folders(d).ItemPath(Folders(d).row(rows[0])), expected);
+            Click(d, "OkButton");
         });
     }
 }
@@ -215,26 +216,18 @@ TEST_F(BrowseDialogTest, MakeNewFolderRefusesWhatIsNotOneNewFolder)
     const std::string tooLong(300, 'x');
     const char* names[] = {"", "pilots", "PILOTS", "a*b", "a?b", "a/b", "sub\\x", "sub/x", "..", ".", "a:b", tooLong.c_str()};
     const std::set<fs::path> before = Tree();
-    Browse("C:\\FSFW", [&](TBrowseDialog& d) {
+    Browse("C:\\FSFW", [&](TForm& d) {
         for (const char* name : names) {
             SCOPED_TRACE(name);
-            seam.OnModal("NewNameForm", [&](TForm& form) {
-                auto& n = static_cast<TNewNameForm&>(form);
-                n.Edit1->setText(QString::fromUtf8(name));
-                n.Button1Click();
-            });
+            seam.OnModal("NewNameForm", [&](TForm& form) { NameIt(form, QString::fromUtf8(name), "Button1"); });
             seam.Answer("Can't Make the Folder", "Error", MB_OK, IDOK);
-            d.MDButtonClick();
-            EXPECT_EQ(d.DirectoryListBox1->Directory(), "C:\\FSFW");
+            Click(d, "MDButton");
+            EXPECT_EQ(Folders(d).Directory(), "C:\\FSFW");
         }
         // Cancel in the name dialog makes nothing and says nothing.
-        seam.OnModal("NewNameForm", [](TForm& form) {
-            auto& n = static_cast<TNewNameForm&>(form);
-            n.Edit1->setText(QStringLiteral("Fresh"));
-            n.Button2Click();
-        });
-        d.MDButtonClick();
-        d.CancelButtonClick();
+        seam.OnModal("NewNameForm", [](TForm& form) { NameIt(form, QStringLiteral("Fresh"), "Button2"); });
+        Click(d, "MDButton");
+        Click(d, "CancelButton");
     });
     EXPECT_EQ(Tree(), before);
 }
@@ -243,16 +236,12 @@ TEST_F(BrowseDialogTest, MakeNewFolderWhereNothingMayBeWrittenIsRefused)
 {
     // Even root cannot make folders in /proc/sys, so this holds whoever runs the test.
     prefix.MapDrive('P', "/proc/sys");
-    Browse("P:\\", [&](TBrowseDialog& d) {
-        seam.OnModal("NewNameForm", [](TForm& form) {
-            auto& n = static_cast<TNewNameForm&>(form);
-            n.Edit1->setText(QStringLiteral("orvik-test"));
-            n.Button1Click();
-        });
+    Browse("P:\\", [&](TForm& d) {
+        seam.OnModal("NewNameForm", [](TForm& form) { NameIt(form, QStringLiteral("orvik-test"), "Button1"); });
         seam.Answer("Can't Make the Folder", "Error", MB_OK, IDOK);
-        d.MDButtonClick();
-        EXPECT_EQ(d.DirectoryListBox1->Directory(), "P:\\");
-        d.CancelButtonClick();
+        Click(d, "MDButton");
+        EXPECT_EQ(Folders(d).Directory(), "P:\\");
+        Click(d, "CancelButton");
     });
     EXPECT_FALSE(fs::exists("/proc/sys/orvik-test"));
 }

@@ -1,200 +1,284 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The main window as the user meets it: its windows and menu, the archiver at start,
+// the simulator switch, the partner lists, the height, the close, help and About.
 #include "DialogSeamFixture.h"
+#include "SampleLibrary.h"
+#include "Widgets.h"
 
-#include "app/Forms.h"
-#include "app/TAboutDialog.h"
-#include "app/TAirStat.h"
-#include "app/TKestroForm.h"
-#include "archiver/UnlhaLibrary.h"
+#include "app/MainWindow.h"
+#include "forms/LoadingStatusWindow.h"
+#include "forms/TwoListPage.h"
+#include "platform/Library.h"
 #include "platform/Registry.h"
-#include "scenery/TVis.h"
+#include "platform/ui/TListBox.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace platform::ui;
+using testsupport::Choose;
+using testsupport::Click;
+using testsupport::Find;
 
 namespace {
+
+// A record-layout ".air" file: the title record and a panel record.
+std::string AirFile(const std::string& title)
+{
+    auto le32 = [](uint32_t v) {
+        std::string bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    auto record = [&](uint32_t id, const std::string& data) {
+        return le32(id) + le32(static_cast<uint32_t>(data.size())) + data;
+    };
+    return record(0x0001, title + std::string(1, '\0')) + record(0x1000, std::string("A\0\0\0", 4));
+}
+
+std::string Stn(const std::string& title)
+{
+    return std::string("\x10\x00\x02\x00", 4) + title + std::string(1, '\0');
+}
 
 class MainWindowTest : public testsupport::GuiTest {
 protected:
     // Starts on a library that loads but has no "Unlha", so no test depends on the
     // archiver being built and none ever calls into it.
-    void Start()
+    MainWindow& Start()
     {
         WriteSettings();
-        KestroForm->ArchiverLibraryName = "orvikprobe.dll";
-        StartProgram();
+        return StartProgram(testsupport::NoArchiver);
+    }
+
+    TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
+    forms::TwoListPage& Page(const char* name) { return Find<forms::TwoListPage>(Program(), name); }
+    void ShowPage(const char* name)
+    {
+        Find<QTabWidget>(Program(), "KestroPageControl").setCurrentWidget(&Find<QWidget>(Program(), name));
+    }
+
+    static std::vector<std::string> Rows(const TListBox& list)
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list.Count(); ++i)
+            rows.push_back(list.Strings(i));
+        return rows;
     }
 };
 
 TEST_F(MainWindowTest, NineWindowsWithTheirCaptions)
 {
-    const std::pair<QWidget*, const char*> windows[] = {
-        {KestroForm, "Orvik Manager Ver 1.5"},
-        {reinterpret_cast<QWidget*>(AboutDialog), "About this program"},
-        {reinterpret_cast<QWidget*>(OptionDialog), "Preference"},
-        {reinterpret_cast<QWidget*>(BrowseDialog), "Browse"},
-        {reinterpret_cast<QWidget*>(NewNameForm), "Set..."},
-        {reinterpret_cast<QWidget*>(AirStat), "State"},
-        {reinterpret_cast<QWidget*>(ChangePanelDialog), "Change Panel "},
-        {reinterpret_cast<QWidget*>(VisInfoDialog), "VIS Infomation"},
-        {reinterpret_cast<QWidget*>(PanelEditDialog), "Edit Panel"},
+    MainWindow& window = Program();
+    EXPECT_EQ(window.windowTitle().toStdString(), "Orvik Manager Ver 1.5");
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"AboutDialog", "About this program"}, {"OptionDialog", "Preference"},
+        {"BrowseDialog", "Browse"},            {"NewNameForm", "Set..."},
+        {"AirStat", "State"},                  {"ChangePanelDialog", "Change Panel "},
+        {"VisInfoDialog", "VIS Infomation"},   {"PanelEditDialog", "Edit Panel"},
     };
-    for (const auto& [window, caption] : windows) {
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle().toStdString(), caption);
-    }
-    EXPECT_EQ(KestroForm->width(), 633) << "page control 625 wide plus 8";
-    EXPECT_TRUE(KestroForm->FSFW1->isChecked());
-    EXPECT_FALSE(KestroForm->FS511->isChecked());
-    EXPECT_TRUE(KestroForm->SceneryStale);
-    EXPECT_TRUE(KestroForm->AircraftStale);
-    EXPECT_TRUE(KestroForm->SituationStale);
+    for (const auto& [name, caption] : dialogs)
+        EXPECT_EQ(Find<QWidget>(window, name).windowTitle().toStdString(), caption) << name;
+    EXPECT_EQ(window.width(), 633) << "page control 625 wide plus 8";
+    EXPECT_TRUE(Find<QAction>(window, "FSFW1").isChecked());
+    EXPECT_FALSE(Find<QAction>(window, "FS511").isChecked());
+    for (const char* page : {"ScenerySheet", "AircraftSheet", "StnSheet"})
+        EXPECT_TRUE(Page(page).IsStale()) << page;
     const char* tabs[] = {"Scenery", "Aircraft", "Situation", "Others"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(KestroForm->KestroPageControl->tabText(i).toStdString(), tabs[i]);
-    EXPECT_EQ(KestroForm->OpenO1->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(KestroForm->Save1->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(KestroForm->HelpH1->shortcut(), QKeySequence(Qt::Key_F1));
+        EXPECT_EQ(Find<QTabWidget>(window, "KestroPageControl").tabText(i).toStdString(), tabs[i]);
+    EXPECT_EQ(Find<QAction>(window, "OpenO1").shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(Find<QAction>(window, "Save1").shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(Find<QAction>(window, "HelpH1").shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, ArchiverThatCannotBeLoadedDisablesTheAircraftPage)
 {
     // A missing library, and a file of the library's name that is no library.
     for (const char* name : {"orviknosuchlib.dll", "orviknotalib.dll"}) {
-        DestroyForms();
-        CreateForms();
+        SCOPED_TRACE(name);
+        EndProgram();
         WriteSettings();
-        KestroForm->ArchiverLibraryName = name;
         seam.Answer("There is no Unlha32.dll!", "Warning", MB_OK, IDOK);
-        StartProgram();
-        EXPECT_FALSE(KestroForm->AircraftSheet->isEnabled()) << name;
-        EXPECT_FALSE(KestroForm->Archiver.Loaded());
-        EXPECT_EQ(KestroForm->Archiver.Run("l x"), archiver::ArchiverUnavailable);
+        StartProgram(name);
+        EXPECT_FALSE(Find<QWidget>(Program(), "AircraftSheet").isEnabled());
+        EXPECT_TRUE(Find<QWidget>(Program(), "StnSheet").isEnabled());
     }
 }
 
+// The library loads but lacks "Unlha": the page stays enabled and a sleep is refused
+// without a jump into the library.
 TEST_F(MainWindowTest, LibraryWithoutEntryPointIsNeverCalled)
 {
+    prefix.WriteFile("FSFW/pilots/cub.air", AirFile("Piper Cub"));
+    prefix.WriteFile("FSFW/pilots/cub.mdl", "model");
+    prefix.MakeFolder("FSFW/Garage");
     Start();
-    EXPECT_TRUE(KestroForm->AircraftSheet->isEnabled());
-    EXPECT_TRUE(KestroForm->Archiver.Loaded());
-    EXPECT_FALSE(KestroForm->Archiver.Callable());
-    EXPECT_EQ(KestroForm->Archiver.Run("a -m \"C:\\x\""), archiver::ArchiverUnavailable);
+    EXPECT_TRUE(Find<QWidget>(Program(), "AircraftSheet").isEnabled());
+    ShowPage("AircraftSheet");
+    List("AircraftList1").SetSelected(0, true);
+    seam.Answer("Packing was canceled", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Click(Program(), "AircraftBtn1");
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/cub.mdl"));
+    EXPECT_EQ(Rows(List("AircraftList1")), std::vector<std::string>{"Piper Cub"});
 }
 
 TEST_F(MainWindowTest, SwitchingSimulatorOnTheOthersPageOnlyMarksPagesStale)
 {
+    prefix.WriteFile("FSFW/scenery/world.vis", testsupport::SampleLibrary());
+    prefix.WriteFile("FSFW/pilots/fs95.stn", Stn("FS95 flight"));
+    prefix.WriteFile("Fltsim5/pilots/fs5.stn", Stn("FS5 flight"));
+    prefix.MakeFolder("Changed/pilots");
+    prefix.WriteFile("Changed/pilots/changed.stn", Stn("Changed flight"));
     Start();
-    KestroForm->KestroPageControl->setCurrentWidget(KestroForm->TabSheet2);
-    KestroForm->SceneryStale = KestroForm->AircraftStale = KestroForm->SituationStale = false;
-    KestroForm->FS511Click();
-    EXPECT_TRUE(KestroForm->FS511->isChecked());
-    EXPECT_FALSE(KestroForm->FSFW1->isChecked());
-    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Fltsim5");
-    EXPECT_EQ(KestroForm->Session.GarageFolder(), "C:\\Fltsim5\\garage");
-    EXPECT_TRUE(KestroForm->SceneryStale);
-    EXPECT_TRUE(KestroForm->AircraftStale);
-    EXPECT_TRUE(KestroForm->SituationStale);
+    ShowPage("StnSheet");
+    ASSERT_EQ(Rows(List("StnList1")), std::vector<std::string>{"FS95 flight"});
+    ShowPage("TabSheet2");
+    Choose(Program(), "FS511");
+    EXPECT_TRUE(Find<QAction>(Program(), "FS511").isChecked());
+    EXPECT_FALSE(Find<QAction>(Program(), "FSFW1").isChecked());
+    for (const char* page : {"ScenerySheet", "AircraftSheet", "StnSheet"})
+        EXPECT_TRUE(Page(page).IsStale()) << page;
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"FS95 flight"}) << "nothing read yet";
+    ShowPage("StnSheet");
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"FS5 flight"});
+    // A switch keeps the library file: the FS95 library is read again.
+    ShowPage("ScenerySheet");
+    EXPECT_EQ(Find<QPushButton>(Program(), "VisFileNameLabel").text().toStdString(), "WORLD.VIS");
+    EXPECT_EQ(List("SceneryList1").Count(), 5);
 
-    // As after Preferences OK: used at the next switch.
-    KestroForm->Session.StorePreferences({{"C:\\Changed", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
-    KestroForm->FSFW1Click();
-    EXPECT_TRUE(KestroForm->FSFW1->isChecked());
-    EXPECT_FALSE(KestroForm->FS511->isChecked());
-    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Changed");
-    EXPECT_EQ(KestroForm->VisFileName, "C:\\FSFW\\scenery\\world.vis") << "a switch keeps the library file";
+    // Folders stored with Preferences OK are the ones the next switch takes.
+    seam.OnModal("OptionDialog", [](TForm& d) {
+        Find<QLineEdit>(d, "Edit1").setText(QStringLiteral("C:\\Changed"));
+        Find<QLineEdit>(d, "Edit3").setText(QStringLiteral("C:\\Changed"));
+        Click(d, "OkButton");
+    });
+    prefix.MakeFolder("Fltsim5/garage");
+    Choose(Program(), "Preference1");
+    ShowPage("StnSheet");
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"FS5 flight"}) << "still FS 5.1 until chosen";
+    Choose(Program(), "FSFW1");
+    EXPECT_TRUE(Find<QAction>(Program(), "FSFW1").isChecked());
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"Changed flight"}) << "the page on show reads at once";
 }
 
 TEST_F(MainWindowTest, EnteringAListClearsItsPartner)
 {
     Start();
     static int a, b, c;
-    TKestroForm& f = *KestroForm;
-    f.AircraftList1->AddObject("ONE", &a);
-    f.AircraftList2->AddObject("TWO", &b);
-    f.AircraftList2->AddObject("THREE", &c);
-    f.AircraftList1->SetSelected(0, true);
-    f.AircraftList2->SetSelected(0, true);
-    f.AircraftList2->SetSelected(1, true);
-    f.AircraftList1Enter();
-    EXPECT_EQ(f.AircraftList2->SelCount(), 0);
-    EXPECT_TRUE(f.AircraftList1->Selected(0));
-    f.AircraftList1->Clear();
-    f.AircraftList2->Clear();
+    TListBox& available = List("AircraftList1");
+    TListBox& sleeping = List("AircraftList2");
+    available.AddObject("ONE", &a);
+    sleeping.AddObject("TWO", &b);
+    sleeping.AddObject("THREE", &c);
+    available.SetSelected(0, true);
+    sleeping.SetSelected(0, true);
+    sleeping.SetSelected(1, true);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(&available, &in);
+    EXPECT_EQ(sleeping.SelCount(), 0);
+    EXPECT_TRUE(available.Selected(0));
+    available.Clear();
+    sleeping.Clear();
 }
 
 TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)
 {
-    Start();
-    KestroForm->resize(KestroForm->width(), 600);
-    KestroForm->FormResize();
-    const int h = KestroForm->KestroPageControl->currentWidget()->height() - 32 - 5;
-    for (TListBox* list : {KestroForm->SceneryList1, KestroForm->SceneryList2, KestroForm->AircraftList1,
-                           KestroForm->AircraftList2, KestroForm->StnList1, KestroForm->StnList2})
-        EXPECT_EQ(list->height(), h);
+    MainWindow& window = Start();
+    window.resize(window.width(), 600);
+    window.FormResize();
+    const int h = Find<QTabWidget>(window, "KestroPageControl").currentWidget()->height() - 32 - 5;
+    for (const char* list : {"SceneryList1", "SceneryList2", "AircraftList1", "AircraftList2", "StnList1", "StnList2"})
+        EXPECT_EQ(List(list).height(), h) << list;
 
     QRect proposed(100, 100, 900, 500);
-    KestroForm->WMSizing(proposed);
-    EXPECT_EQ(proposed.width(), KestroForm->width());
+    window.WMSizing(proposed);
+    EXPECT_EQ(proposed.width(), window.width());
     EXPECT_EQ(proposed.left(), 100);
 }
 
 TEST_F(MainWindowTest, CloseWritesTheWindowPlaceAndAsksToSaveAChangedLibrary)
 {
-    Start();
-    KestroForm->move(11, 22);
-    KestroForm->Vis->Modified = true;
+    prefix.WriteFile("FSFW/scenery/world.vis", testsupport::SampleLibrary());
+    MainWindow& window = Start();
+    window.move(11, 22);
+    List("SceneryList1").SetSelected(0, true);
+    Click(window, "SceneryBtn1");
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", MB_YESNO | MB_ICONEXCLAMATION, IDNO);
-    EXPECT_TRUE(KestroForm->close());
+    EXPECT_TRUE(window.close());
     const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
     EXPECT_EQ(key.ReadInteger("WindowTop"), 22);
     EXPECT_EQ(key.ReadInteger("WindowLeft"), 11);
-    EXPECT_FALSE(KestroForm->Archiver.Loaded()) << "unloaded once the window closed";
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/world.vis"), testsupport::SampleLibrary()) << "No saves nothing";
+}
+
+// Once the window has closed, the Aircraft page no longer reaches the archiver.
+TEST_F(MainWindowTest, ArchiverIsUnloadedOnceTheWindowClosed)
+{
+    platform::LibraryHandle built = platform::LoadLibrary("unlha32.dll");
+    platform::FreeLibrary(built);
+    if (!built)
+        GTEST_SKIP() << "libunlha32.so is not built yet";
+    prefix.WriteFile("FSFW/pilots/cub.air", AirFile("Piper Cub"));
+    prefix.WriteFile("FSFW/pilots/cub.mdl", "model");
+    prefix.MakeFolder("FSFW/Garage");
+    WriteSettings();
+    MainWindow& window = StartProgram();
+    ShowPage("AircraftSheet");
+    EXPECT_TRUE(window.close());
+    List("AircraftList1").SetSelected(0, true);
+    seam.Answer("Packing was canceled", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Click(window, "AircraftBtn1");
+    EXPECT_FALSE(prefix.Exists("FSFW/Garage/cub.lzh"));
 }
 
 TEST_F(MainWindowTest, HelpAboutAndTheStatusWindow)
 {
-    Start();
-    KestroForm->HelpH1->trigger();
+    MainWindow& window = Start();
+    Choose(window, "HelpH1");
     EXPECT_EQ(seam.HelpRequests(), std::vector<std::string>{"C:\\Pendrel\\Kestro\\Talven.hlp"});
 
-    seam.OnModal("AboutDialog", [](TForm& f) { static_cast<TAboutDialog&>(f).OkButtonClick(); });
-    KestroForm->About1->trigger();
+    seam.OnModal("AboutDialog", [](TForm& f) { Click(f, "OkButton"); });
+    Choose(window, "About1");
+    EXPECT_EQ(seam.ModalForms(), std::vector<std::string>{"AboutDialog"});
 
-    AirStat->Show();
-    AirStat->SetStatusText("\x83\x5a\x83\x58\x83\x69.stn");
-    EXPECT_EQ(AirStat->Label2->text().toStdString(), "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a.stn");
-    AirStat->Close();
-    EXPECT_FALSE(AirStat->isVisible());
+    auto& status = Find<forms::LoadingStatusWindow>(window, "AirStat");
+    status.Show();
+    status.SetStatusText("\x83\x5a\x83\x58\x83\x69.stn");
+    EXPECT_EQ(Find<QLabel>(status, "Label2").text().toStdString(), "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a.stn");
+    status.Close();
+    EXPECT_FALSE(status.isVisible());
 }
 
 // The status line draws plain names its own quicker way; what it shows must be just
 // what a label shows, kerning, ligatures and clipping included.
 TEST_F(MainWindowTest, StatusLinePaintsAsAnyLabel)
 {
-    Start();
-    QLabel* line = AirStat->Label2;
-    QLabel plain(AirStat);
-    plain.setFont(line->font());
-    plain.setAlignment(line->alignment());
-    plain.setGeometry(line->geometry());
-    auto image = [](QLabel* label) {
-        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
+    auto& status = Find<forms::LoadingStatusWindow>(Start(), "AirStat");
+    QLabel& line = Find<QLabel>(status, "Label2");
+    QLabel plain(&status);
+    plain.setFont(line.font());
+    plain.setAlignment(line.alignment());
+    plain.setGeometry(line.geometry());
+    auto image = [](QLabel& label) {
+        QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::magenta);
-        label->render(&picture);
+        label.render(&picture);
         return picture;
     };
     for (const char* text : {"FLT00001.STN", "AVATAR To Wa.air", "Cessna 182.air", "flight.stn", "x",
                              "LTyVAW fi ffl.stn", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW.stn", "a<b>.stn",
                              "\x83\x5a\x83\x58\x83\x69.stn", ""}) {
         SCOPED_TRACE(text);
-        AirStat->SetStatusText(text);
-        plain.setText(line->text());
-        EXPECT_EQ(image(line), image(&plain));
+        status.SetStatusText(text);
+        plain.setText(line.text());
+        EXPECT_EQ(image(line), image(plain));
     }
 }
 

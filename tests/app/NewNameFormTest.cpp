@@ -1,75 +1,75 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The new-folder name dialog: each way of closing and the Accepted mark it leaves.
+// The new-folder name dialog: each way of closing and what it hands back.
 
 #include "DialogSeamFixture.h"
-#include "app/Forms.h"
+#include "Widgets.h"
 #include "app/TNewNameForm.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
 
 using namespace platform::ui;
+using testsupport::Click;
+using testsupport::Find;
 
 namespace {
 
-using NewNameFormTest = testsupport::GuiTest;
+class NewNameFormTest : public testsupport::GuiTest {
+protected:
+    QWidget owner;
+    TNewNameForm form{&owner};
+};
 
-void Key(QWidget* target, int key)
+QLineEdit& Name(TForm& f)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
-    QCoreApplication::sendEvent(target, &press);
+    return Find<QLineEdit>(f, "Edit1");
 }
 
 struct CloseCase {
     const char* way;
-    std::function<void(TNewNameForm&)> closeIt;
-    int accepted;
+    std::function<void(TForm&)> closeIt;
+    bool accepted;
 };
 
-TEST_F(NewNameFormTest, EachWayOfClosingSetsAccepted)
+TEST_F(NewNameFormTest, EachWayOfClosingSaysWhetherTheNameCounts)
 {
     const CloseCase cases[] = {
-        {"OK", [](TNewNameForm& f) { f.Button1Click(); }, 1},
-        {"Enter in the edit", [](TNewNameForm& f) { Key(f.Edit1, Qt::Key_Return); }, 1},
-        {"keypad Enter in the edit", [](TNewNameForm& f) { Key(f.Edit1, Qt::Key_Enter); }, 1},
-        {"Cancel", [](TNewNameForm& f) { f.Button2Click(); }, 0},
-        {"Esc", [](TNewNameForm& f) { Key(&f, Qt::Key_Escape); }, 0},
-        {"close box", [](TNewNameForm& f) { f.close(); }, 0},
+        {"OK", [](TForm& f) { Click(f, "Button1"); }, true},
+        {"Enter in the edit", [](TForm& f) { testsupport::Press(Name(f), Qt::Key_Return, QStringLiteral("\r")); }, true},
+        {"keypad Enter in the edit", [](TForm& f) { testsupport::Press(Name(f), Qt::Key_Enter); }, true},
+        {"Cancel", [](TForm& f) { Click(f, "Button2"); }, false},
+        {"Esc", [](TForm& f) { testsupport::Press(f, Qt::Key_Escape); }, false},
+        {"close box", [](TForm& f) { f.close(); }, false},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.way);
-        seam.OnModal("NewNameForm", [&](TForm& form) {
-            auto& f = static_cast<TNewNameForm&>(form);
-            // Every showing starts empty and unaccepted, whatever the last one left.
-            EXPECT_EQ(f.Accepted, 0);
-            EXPECT_TRUE(f.Edit1->text().isEmpty());
-            f.Edit1->setText(QStringLiteral(" name as typed "));
+        seam.OnModal("NewNameForm", [&](TForm& f) {
+            // Every showing starts empty, whatever the last one left.
+            EXPECT_TRUE(Name(f).text().isEmpty());
+            Name(f).setText(QStringLiteral(" name as typed "));
             c.closeIt(f);
             EXPECT_FALSE(f.IsOpen());
         });
-        NewNameForm->ShowModal();
-        EXPECT_EQ(NewNameForm->Accepted, c.accepted);
-        EXPECT_EQ(NewNameForm->Name(), " name as typed ");
-        NewNameForm->Accepted = 1;
+        const std::optional<QString> named = form.Execute();
+        if (c.accepted)
+            EXPECT_EQ(named, QStringLiteral(" name as typed "));
+        else
+            EXPECT_FALSE(named.has_value());
     }
 }
 
 TEST_F(NewNameFormTest, TheEditComesFirstAndOtherKeysOnlyType)
 {
-    seam.OnModal("NewNameForm", [](TForm& form) {
-        auto& f = static_cast<TNewNameForm&>(form);
-        EXPECT_EQ(f.Edit1->nextInFocusChain(), f.Button1);
-        EXPECT_EQ(f.Button1->nextInFocusChain(), f.Button2);
-        Key(f.Edit1, Qt::Key_Space);
+    seam.OnModal("NewNameForm", [](TForm& f) {
+        EXPECT_EQ(Name(f).nextInFocusChain(), &Find<QPushButton>(f, "Button1"));
+        EXPECT_EQ(Find<QPushButton>(f, "Button1").nextInFocusChain(), &Find<QPushButton>(f, "Button2"));
+        testsupport::Press(Name(f), Qt::Key_Space, QStringLiteral(" "));
         EXPECT_TRUE(f.IsOpen());
-        EXPECT_EQ(f.Accepted, 0);
-        f.Button2Click();
+        Click(f, "Button2");
     });
-    NewNameForm->ShowModal();
+    EXPECT_FALSE(form.Execute().has_value());
 }
 
 } // namespace

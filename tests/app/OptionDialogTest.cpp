@@ -4,14 +4,15 @@
 // worked through its widgets, found by their object names.
 
 #include "DialogSeamFixture.h"
+#include "SampleLibrary.h"
 #include "Widgets.h"
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "app/MainWindow.h"
 #include "app/TOptionDialog.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/ui/TDirectoryListBox.h"
 #include "scenery/TVis.h"
+#include "platform/ui/TListBox.h"
 #include "session/Session.h"
 
 #include <QCheckBox>
@@ -75,7 +76,7 @@ protected:
             Edit(form, "Edit4").setText(texts[3]);
             then(form);
         });
-        return OptionDialog->Execute(session);
+        return dialog.Execute(session);
     }
 
     // Nothing of what was typed reached the session or the settings.
@@ -85,6 +86,8 @@ protected:
         EXPECT_EQ(SettingsText(), stored);
     }
 
+    QWidget owner;
+    TOptionDialog dialog{&owner};
     session::Session session;
     std::string stored;
 };
@@ -108,7 +111,7 @@ TEST_F(OptionDialogTest, ShowFillsFromTheSessionWithOkFirstInTabOrder)
         }
         Click(d, "CancelButton");
     });
-    EXPECT_FALSE(OptionDialog->Execute(session));
+    EXPECT_FALSE(dialog.Execute(session));
 }
 
 struct FolderCase {
@@ -190,7 +193,7 @@ TEST_F(OptionDialogTest, CheckBoxWritesOneAndZero)
             SaveDeletedScenery(d).setChecked(checked);
             Click(d, "OkButton");
         });
-        EXPECT_TRUE(OptionDialog->Execute(session));
+        EXPECT_TRUE(dialog.Execute(session));
         EXPECT_EQ(session.GetPreferences().saveDeletedScenery, checked);
         EXPECT_EQ(platform::RegistryKey::OpenSettingsKey().ReadInteger("SaveOldList"), checked ? 1 : 0);
     }
@@ -228,7 +231,7 @@ TEST_F(OptionDialogTest, CancelAndEscDropWhatWasTyped)
         EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
         Click(d, "CancelButton");
     });
-    OptionDialog->Execute(session);
+    dialog.Execute(session);
 }
 
 TEST_F(OptionDialogTest, BrowseOkTakesTheFolderAndCancelKeepsTheText)
@@ -257,13 +260,13 @@ TEST_F(OptionDialogTest, BrowseOkTakesTheFolderAndCancelKeepsTheText)
         // Cancel in the Preferences dialog then stores none of it.
         Click(d, "CancelButton");
     });
-    OptionDialog->Execute(session);
+    dialog.Execute(session);
     ExpectNothingStored();
     seam.OnModal("OptionDialog", [](TForm& d) {
         EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\Garage"));
         Click(d, "CancelButton");
     });
-    OptionDialog->Execute(session);
+    dialog.Execute(session);
 }
 
 TEST_F(OptionDialogTest, EachBrowseButtonServesItsOwnEdit)
@@ -281,7 +284,7 @@ TEST_F(OptionDialogTest, EachBrowseButtonServesItsOwnEdit)
         }
         Click(d, "CancelButton");
     });
-    OptionDialog->Execute(session);
+    dialog.Execute(session);
 }
 
 TEST_F(OptionDialogTest, SettingsThatCannotBeWrittenAreReportedAndLeaveEverythingAsItWas)
@@ -307,25 +310,21 @@ TEST_F(OptionDialogTest, SettingsThatCannotBeWrittenAreReportedAndLeaveEverythin
         EXPECT_TRUE(d.IsOpen());
         Click(d, "CancelButton");
     });
-    EXPECT_FALSE(OptionDialog->Execute(session));
+    EXPECT_FALSE(dialog.Execute(session));
     ExpectNothingStored();
 }
 
 class FirstStartTest : public testsupport::GuiTest {
 protected:
-    void Start()
-    {
-        KestroForm->ArchiverLibraryName = "orvikprobe.dll";
-        StartProgram();
-    }
+    void Start() { StartProgram(testsupport::NoArchiver); }
 };
 
 TEST_F(FirstStartTest, ShowsTheDefaultsAndOkStoresAllFive)
 {
-    for (const char* folder : {"FSFW/Garage", "Fltsim5/garage", "Other"})
+    for (const char* folder : {"FSFW/Garage", "Fltsim5/garage"})
         prefix.MakeFolder(folder);
+    prefix.WriteFile("Other/scenery/world.vis", testsupport::SampleLibrary());
     seam.OnModal("OptionDialog", [](TForm& d) {
-        EXPECT_FALSE(KestroForm->isVisible());
         EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
         EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\Garage"));
         EXPECT_EQ(Edit(d, "Edit2").text(), Q("C:\\Fltsim5"));
@@ -336,9 +335,6 @@ TEST_F(FirstStartTest, ShowsTheDefaultsAndOkStoresAllFive)
         Click(d, "OkButton");
     });
     Start();
-    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Other");
-    EXPECT_EQ(KestroForm->VisFileName, "C:\\Other\\scenery\\world.vis");
-    EXPECT_FALSE(KestroForm->Vis->SaveOldList) << "the option reaches the library at once";
     const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
     EXPECT_EQ(key.ReadString("FSFWPath"), "C:\\Other");
     EXPECT_EQ(key.ReadString("FSFWGaragePath"), "C:\\FSFW\\Garage");
@@ -346,24 +342,33 @@ TEST_F(FirstStartTest, ShowsTheDefaultsAndOkStoresAllFive)
     EXPECT_EQ(key.ReadString("FS5GaragePath"), "C:\\Fltsim5\\garage");
     EXPECT_EQ(key.ReadInteger("SaveOldList"), 0);
 
+    // The start goes on with what OK stored: the library of the new folder, which is
+    // then saved without its old list.
+    EXPECT_EQ(Find<QPushButton>(Program(), "VisFileNameLabel").text().toStdString(), "WORLD.VIS");
+    Find<TListBox>(Program(), "SceneryList2").SetSelected(0, true);
+    Click(Program(), "SceneryBtn2");
+    testsupport::Choose(Program(), "Save1");
+    TVis saved;
+    ASSERT_EQ(saved.Load("C:\\Other\\scenery\\world.vis"), TVis::LoadResult::Ok);
+    EXPECT_TRUE(saved.OldList().empty());
+
     // Once the close has stored the window, the next start asks nothing.
-    EXPECT_TRUE(KestroForm->close());
-    DestroyForms();
-    CreateForms();
+    EXPECT_TRUE(Program().close());
+    EndProgram();
     Start();
-    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Other");
     EXPECT_EQ(seam.ModalForms().size(), 1u);
 }
 
 TEST_F(FirstStartTest, CancelledKeepsTheDefaultsAndAsksAgain)
 {
+    prefix.WriteFile("FSFW/scenery/world.vis", testsupport::SampleLibrary());
     seam.OnModal("OptionDialog", [](TForm& d) { Click(d, "CancelButton"); });
     Start();
-    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\FSFW");
-    EXPECT_TRUE(KestroForm->close());
+    EXPECT_EQ(Find<QPushButton>(Program(), "VisFileNameLabel").text().toStdString(), "WORLD.VIS")
+        << "the default FS95 folder's library";
+    EXPECT_TRUE(Program().close());
     EXPECT_FALSE(platform::RegistryKey::OpenSettingsKey().ValueExists("FSFWPath"));
-    DestroyForms();
-    CreateForms();
+    EndProgram();
     seam.OnModal("OptionDialog", [](TForm& d) { Click(d, "CancelButton"); });
     Start();
     EXPECT_EQ(seam.ModalForms().size(), 2u);

@@ -1,55 +1,73 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// The Change Panel dialog, reached as the user reaches it: "Change PNL " on the
+// Aircraft page and "Panel Manager" on the Others page.
 #include "PanelsGuiTest.h"
 
 #include "aircraft/TAircraft.h"
+#include "app/MainWindow.h"
 #include "platform/Errors.h"
 #include "platform/ui/Centre.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTabWidget>
 
 #include <filesystem>
 
 using namespace platform::ui;
 using namespace paneltests;
+using testsupport::Click;
+using testsupport::Find;
 namespace fs = std::filesystem;
 
 namespace {
 
-class ChangePanelTest : public PanelsGuiTest {};
+class ChangePanelTest : public PanelsGuiTest {
+protected:
+    const aircraft::TAircraft& Listed() const
+    {
+        return *Find<TListBox>(*aircraftPage, "AircraftList1").ObjectAs<aircraft::TAircraft>(0);
+    }
+
+    // The edit dialog's driver that makes a new entry.
+    static std::function<void(TForm&)> Typing(const char* name, const char* panelChar, const char* description)
+    {
+        return [=](TForm& e) {
+            PanelNameBox(e).setEditText(QString::fromLatin1(name));
+            PanelCharBox(e).setEditText(QString::fromLatin1(panelChar));
+            DescriptionEdit(e).setText(QString::fromLatin1(description));
+            Click(e, "Button1");
+        };
+    }
+};
 
 TEST_F(ChangePanelTest, ChoosingProp2WritesByte62AtPanelOffsetAndSavesTheSet)
 {
     Start();
     SelectAircraft();
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        EXPECT_EQ(d.Name->text().toStdString(), "Cessna 182RG");
-        EXPECT_EQ(d.pos(), QPoint(CentredPosition(KestroForm->x(), KestroForm->frameGeometry().width(),
-                                                  d.frameGeometry().width()),
-                                  CentredPosition(KestroForm->y(), KestroForm->frameGeometry().height(),
+    seam.OnModal("ChangePanelDialog", [this](TForm& d) {
+        EXPECT_EQ(Find<QLabel>(d, "Name").text().toStdString(), "Cessna 182RG");
+        EXPECT_EQ(d.pos(), QPoint(CentredPosition(host.x(), host.frameGeometry().width(), d.frameGeometry().width()),
+                                  CentredPosition(host.y(), host.frameGeometry().height(),
                                                   d.frameGeometry().height())));
-        ASSERT_EQ(d.ListView1->topLevelItemCount(), 4);
-        ASSERT_EQ(d.ListView1->selectedItems().size(), 1);
-        const QTreeWidgetItem* cessna = d.ListView1->selectedItems().front();
+        ASSERT_EQ(PanelList(d).topLevelItemCount(), 4);
+        ASSERT_EQ(PanelList(d).selectedItems().size(), 1);
+        const QTreeWidgetItem* cessna = PanelList(d).selectedItems().front();
         EXPECT_EQ(cessna->text(0).toStdString(), "CESSNA");
         EXPECT_EQ(cessna->text(1).toStdString(), "Cessna Skylane");
         EXPECT_EQ(cessna->text(2).toStdString(), "Cessna");
         EXPECT_EQ(cessna->text(3).toStdString(), "0");
-        EXPECT_FALSE(d.Modified);
-
-        d.ListView1->setCurrentItem(ItemWithChar(d, ">"));
-        EXPECT_TRUE(d.Modified);
-        d.Button1Click();
+        Pick(d, ">");
+        Click(d, "Button1");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
 
     std::string expected = air;
     expected[kPanelOffset] = 62;
     EXPECT_EQ(AirOnDisk(), expected);
     EXPECT_EQ(SetOnDisk(), Data("panelset-saved.fs6"));
-    EXPECT_EQ(KestroForm->AircraftList1->ObjectAs<aircraft::TAircraft>(0)->PanelChar, '>');
+    EXPECT_EQ(Listed().PanelChar, '>');
 }
 
 TEST_F(ChangePanelTest, NothingIsWrittenWithoutATouchedListOrWithNo)
@@ -57,74 +75,66 @@ TEST_F(ChangePanelTest, NothingIsWrittenWithoutATouchedListOrWithNo)
     Start();
     SelectAircraft();
     // OK with the current panel selected and nothing touched: no question at all.
-    seam.OnModal("ChangePanelDialog", [](TForm& f) { AsChange(f).Button1Click(); });
-    KestroForm->AircraftBtn4Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) { Click(d, "Button1"); });
+    ChangePanel();
     // Another panel chosen, then No.
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, "2"));
-        d.Button1Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, "2");
+        Click(d, "Button1");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDNO);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
     // Another panel chosen, then Cancel.
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, "2"));
-        d.Button2Click();
-        EXPECT_EQ(d.PanelChar, 0);
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, "2");
+        Click(d, "Button2");
     });
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
 
     EXPECT_EQ(AirOnDisk(), air);
     EXPECT_EQ(SetOnDisk(), set);
+    EXPECT_EQ(Listed().PanelChar, '0');
 }
 
 TEST_F(ChangePanelTest, OkWithoutSelectionInChangeModeAsksToSelect)
 {
     Start();
     SelectAircraft();
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->clearSelection();
-        d.Button1Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        PanelList(d).clearSelection();
+        Click(d, "Button1");
         EXPECT_TRUE(d.IsOpen());
-        d.Button2Click();
+        Click(d, "Button2");
     });
     seam.Answer("You must select any panel.", "Orvik Manger", MB_OK | MB_ICONEXCLAMATION, IDOK);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
     EXPECT_EQ(AirOnDisk(), air);
 }
 
 TEST_F(ChangePanelTest, AddedEntryStaysAfterCancelAndIsSavedByTheNextYes)
 {
     Start();
-    seam.OnModal("ChangePanelDialog", [](TForm& f) { AsChange(f).Button4Click(); AsChange(f).Button2Click(); });
-    seam.OnModal("PanelEditDialog", [](TForm& f) {
-        TPanelEditDialog& e = AsEdit(f);
-        e.ComboBox1->setEditText(QStringLiteral("MOONEY"));
-        e.ComboBox2->setEditText(QStringLiteral("9"));
-        e.Edit1->setText(QStringLiteral("Mooney Bravo"));
-        e.Button1Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Click(d, "Button4");
+        Click(d, "Button2");
     });
-    KestroForm->Button1Click();
+    seam.OnModal("PanelEditDialog", Typing("MOONEY", "9", "Mooney Bravo"));
+    ManagePanels();
     EXPECT_EQ(SetOnDisk(), set);
-    ASSERT_EQ(KestroForm->Panels->Entries.size(), 5u);
+    ASSERT_EQ(panelSet.Entries.size(), 5u);
 
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        ASSERT_EQ(d.ListView1->topLevelItemCount(), 5);
-        const QTreeWidgetItem* added = d.ListView1->topLevelItem(4);
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        ASSERT_EQ(PanelList(d).topLevelItemCount(), 5);
+        const QTreeWidgetItem* added = PanelList(d).topLevelItem(4);
         EXPECT_EQ(added->text(0).toStdString(), "MOONEY");
         EXPECT_EQ(added->text(2).toStdString(), "User Defined");
         EXPECT_EQ(added->text(3).toStdString(), "9");
-        EXPECT_FALSE(d.Modified);
         // Touching the list is needed for the save question; a selection does it.
-        d.ListView1->setCurrentItem(d.ListView1->topLevelItem(0));
-        d.Button1Click();
+        PanelList(d).setCurrentItem(PanelList(d).topLevelItem(0));
+        Click(d, "Button1");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
-    KestroForm->Button1Click();
+    ManagePanels();
     EXPECT_EQ(SetOnDisk(), Data("panelset-saved.fs6") + "9\tMOONEY\tMooney Bravo\r\n");
 }
 
@@ -132,28 +142,19 @@ TEST_F(ChangePanelTest, PanelManagerSelectsNothingAndTouchesNoAircraftFile)
 {
     Start();
     SelectAircraft();
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        EXPECT_EQ(d.Name->text().toStdString(), "Panel Manager");
-        EXPECT_TRUE(d.ListView1->selectedItems().isEmpty());
-        d.Button3Click(); // Edit with nothing selected does nothing
-        d.ListView1DblClick();
-        d.Button5Click();
-        EXPECT_FALSE(d.Modified);
-        d.Button4Click();
-        ASSERT_TRUE(d.ListView1->selectedItems().isEmpty());
-        d.Button1Click();
-        EXPECT_EQ(d.Accepted, 1);
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        EXPECT_EQ(Find<QLabel>(d, "Name").text().toStdString(), "Panel Manager");
+        EXPECT_TRUE(PanelList(d).selectedItems().isEmpty());
+        Click(d, "Button3"); // Edit with nothing selected does nothing
+        Click(d, "Button5"); // nor does Delete
+        Click(d, "Button4");
+        ASSERT_TRUE(PanelList(d).selectedItems().isEmpty());
+        Click(d, "Button1"); // no selection needed; the added entry asks to save
+        EXPECT_FALSE(d.IsOpen());
     });
-    seam.OnModal("PanelEditDialog", [](TForm& f) {
-        TPanelEditDialog& e = AsEdit(f);
-        e.ComboBox1->setEditText(QStringLiteral("EXTRA"));
-        e.ComboBox2->setEditText(QStringLiteral("4"));
-        e.Button1Click();
-    });
+    seam.OnModal("PanelEditDialog", Typing("EXTRA", "4", ""));
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
-    KestroForm->Button1Click();
-    EXPECT_EQ(ChangePanelDialog->PanelChar, TChangePanelDialog::PanelManagerMark);
+    ManagePanels();
     EXPECT_EQ(SetOnDisk(), Data("panelset-saved.fs6") + "4\tEXTRA\t\r\n");
     EXPECT_EQ(AirOnDisk(), air);
 }
@@ -163,64 +164,77 @@ TEST_F(ChangePanelTest, BuiltInEntryIsDeletedOnlyAfterTwoYeses)
     Start();
     const int answers[][2] = {{IDNO, 0}, {IDYES, IDNO}, {IDYES, IDYES}};
     for (const auto& answer : answers) {
-        seam.OnModal("ChangePanelDialog", [](TForm& f) {
-            TChangePanelDialog& d = AsChange(f);
-            d.ListView1->setCurrentItem(ItemWithChar(d, "0"));
-            d.Button5Click();
-            d.Button2Click();
+        seam.OnModal("ChangePanelDialog", [](TForm& d) {
+            Pick(d, "0");
+            Click(d, "Button5");
+            Click(d, "Button2");
         });
         seam.Answer("Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION, answer[0]);
         if (answer[1])
             seam.Answer("This Panel is default! Delete?", "Caution", MB_YESNO | MB_ICONEXCLAMATION, answer[1]);
-        KestroForm->Button1Click();
+        ManagePanels();
         const bool deleted = answer[1] == IDYES;
-        EXPECT_EQ(KestroForm->Panels->Entries.size(), deleted ? 3u : 4u);
-        EXPECT_EQ(KestroForm->Panels->Entries.front()->PanelChar, deleted ? '2' : '0');
+        EXPECT_EQ(panelSet.Entries.size(), deleted ? 3u : 4u);
+        EXPECT_EQ(panelSet.Entries.front()->PanelChar, deleted ? '2' : '0');
     }
     // A user-defined entry needs one Yes; the list item goes with it.
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, "7"));
-        d.Button5Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, "7");
+        Click(d, "Button5");
         EXPECT_EQ(ItemWithChar(d, "7"), nullptr);
-        EXPECT_EQ(d.ListView1->topLevelItemCount(), 2);
-        d.Button2Click();
+        EXPECT_EQ(PanelList(d).topLevelItemCount(), 2);
+        Click(d, "Button2");
     });
     seam.Answer("Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION, IDYES);
-    KestroForm->Button1Click();
-    EXPECT_EQ(KestroForm->Panels->Entries.size(), 2u);
+    ManagePanels();
+    EXPECT_EQ(panelSet.Entries.size(), 2u);
     EXPECT_EQ(SetOnDisk(), set) << "nothing saved without a Yes to the save question";
 }
 
 TEST_F(ChangePanelTest, EditAndDoubleClickChangeTheEntryInPlace)
 {
     Start();
-    const TFSPanel* lear = KestroForm->Panels->Entries[1].get();
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, "7"));
-        d.Modified = false;
-        d.ListView1DblClick();
-        EXPECT_TRUE(d.Modified);
-        EXPECT_EQ(d.ListView1->topLevelItem(2)->text(1).toStdString(), "Home built v2");
-        d.ListView1->setCurrentItem(ItemWithChar(d, "2"));
-        d.Modified = false;
-        d.Button3Click(); // cancelled
-        EXPECT_FALSE(d.Modified);
-        d.Button2Click();
+    const TFSPanel* lear = panelSet.Entries[1].get();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, "7");
+        emit PanelList(d).itemDoubleClicked(ItemWithChar(d, "7"), 0);
+        EXPECT_EQ(PanelList(d).topLevelItem(2)->text(1).toStdString(), "Home built v2");
+        Pick(d, "2");
+        Click(d, "Button3"); // cancelled
+        EXPECT_EQ(PanelList(d).topLevelItem(1)->text(1).toStdString(), "Learjet 35A");
+        Click(d, "Button2");
     });
-    seam.OnModal("PanelEditDialog", [](TForm& f) {
-        AsEdit(f).Edit1->setText(QStringLiteral("Home built v2"));
-        AsEdit(f).Button1Click();
+    seam.OnModal("PanelEditDialog", [](TForm& e) {
+        DescriptionEdit(e).setText(QStringLiteral("Home built v2"));
+        Click(e, "Button1");
     });
-    seam.OnModal("PanelEditDialog", [](TForm& f) {
-        AsEdit(f).Edit1->setText(QStringLiteral("changed"));
-        AsEdit(f).Button2Click();
+    seam.OnModal("PanelEditDialog", [](TForm& e) {
+        DescriptionEdit(e).setText(QStringLiteral("changed"));
+        Click(e, "Button2");
     });
-    KestroForm->Button1Click();
-    EXPECT_EQ(KestroForm->Panels->Entries[1].get(), lear);
+    ManagePanels();
+    EXPECT_EQ(panelSet.Entries[1].get(), lear);
     EXPECT_EQ(lear->Description, "Learjet 35A");
-    EXPECT_EQ(KestroForm->Panels->Entries[2]->Description, "Home built v2");
+    EXPECT_EQ(panelSet.Entries[2]->Description, "Home built v2");
+}
+
+// Only an edit that was confirmed touches the list: a cancelled one leaves OK silent.
+TEST_F(ChangePanelTest, CancelledEditDoesNotCountAsAChange)
+{
+    Start();
+    SelectAircraft();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Click(d, "Button3"); // on the aircraft's own panel, selected by the dialog
+        Click(d, "Button1");
+        EXPECT_FALSE(d.IsOpen()) << "closed without a question";
+    });
+    seam.OnModal("PanelEditDialog", [](TForm& e) {
+        DescriptionEdit(e).setText(QStringLiteral("changed"));
+        Click(e, "Button2");
+    });
+    ChangePanel();
+    EXPECT_EQ(SetOnDisk(), set);
+    EXPECT_EQ(panelSet.Entries[0]->Description, "Cessna Skylane");
 }
 
 TEST_F(ChangePanelTest, FailedSaveIsReportedAndNeverConfirmed)
@@ -232,30 +246,30 @@ TEST_F(ChangePanelTest, FailedSaveIsReportedAndNeverConfirmed)
     prefix.MakeFolder(std::string(kSetPath) + "/keep");
     std::string report;
     try {
-        KestroForm->Panels->Save();
+        panelSet.Save();
     } catch (const platform::FileCreateError& e) {
         report = e.what();
     }
     ASSERT_NE(report.find("panelset.fs6"), std::string::npos) << report;
 
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, ">"));
-        d.Button1Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, ">");
+        Click(d, "Button1");
         EXPECT_TRUE(d.IsOpen()) << "the user can cancel or try again";
-        EXPECT_EQ(d.Accepted, 0);
-        d.Button2Click();
+        Click(d, "Button2");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
     seam.Answer(report, ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
 
-    EXPECT_EQ(ChangePanelDialog->PanelChar, 0);
     EXPECT_EQ(AirOnDisk(), air);
+    EXPECT_EQ(Listed().PanelChar, '0');
     EXPECT_TRUE(fs::is_directory(prefix.HostPath(std::string(kSetPath) + "/keep")));
-    EXPECT_EQ(KestroForm->Panels->Entries.size(), 4u);
+    EXPECT_EQ(panelSet.Entries.size(), 4u);
 }
 
+// The start reads the panel set; one that is there but cannot be read is reported,
+// the start goes on, and the Panel Manager will not save over it.
 TEST_F(ChangePanelTest, UnreadableSetIsReportedAtStartAndNotSavedOver)
 {
     fs::remove(prefix.HostPath(kSetPath));
@@ -268,25 +282,27 @@ TEST_F(ChangePanelTest, UnreadableSetIsReportedAtStartAndNotSavedOver)
         report = e.what();
     }
     ASSERT_NE(report.find("panelset.fs6"), std::string::npos) << report;
+    WriteSettings();
     seam.Answer(report, ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
-    Start();
-    EXPECT_TRUE(KestroForm->Panels->Unreadable());
-    EXPECT_EQ(KestroForm->Panels->Folder, "C:\\FSFW");
-    EXPECT_TRUE(KestroForm->KestroPageControl->currentWidget() == KestroForm->ScenerySheet)
+    MainWindow& program = StartProgram(testsupport::NoArchiver);
+    EXPECT_EQ(Find<QTabWidget>(program, "KestroPageControl").currentWidget(), &Find<QWidget>(program, "ScenerySheet"))
         << "the start went on after the report";
 
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        AsChange(f).Modified = true;
-        AsChange(f).Button1Click();
-        AsChange(f).Button2Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        EXPECT_EQ(PanelList(d).topLevelItemCount(), 0);
+        Click(d, "Button4");
+        Click(d, "Button1");
+        EXPECT_TRUE(d.IsOpen());
+        Click(d, "Button2");
     });
+    seam.OnModal("PanelEditDialog", Typing("MINE", "5", ""));
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
     seam.Answer(platform::FileCreateError("C:\\FSFW\\panels\\panelset.fs6",
                                           "the file could not be read when the panel set was loaded, and "
                                           "saving would replace its panels with only the entries added since")
                     .what(),
                 ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
-    KestroForm->Button1Click();
+    Click(Find<QWidget>(program, "TabSheet2"), "Button1");
     EXPECT_TRUE(fs::is_directory(prefix.HostPath(std::string(kSetPath) + "/keep")));
 }
 
@@ -296,22 +312,21 @@ TEST_F(ChangePanelTest, FileChangedOnDiskIsNotWrittenAndTheListIsReadAgain)
     SelectAircraft();
     std::string changed = air;
     changed[kPanelOffset] = '5';
-    seam.OnModal("ChangePanelDialog", [&](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, ">"));
+    seam.OnModal("ChangePanelDialog", [&](TForm& d) {
+        Pick(d, ">");
         // Someone else changes the aircraft's panel while the dialog is open.
         prefix.WriteFile(kAirPath, changed);
-        d.Button1Click();
+        Click(d, "Button1");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
     seam.Answer("The file C:\\FSFW\\pilots\\C182.AIR has changed on disk since the aircraft list was read, so "
                 "its panel was not changed. The aircraft list is read again now.",
                 ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
 
     EXPECT_EQ(AirOnDisk(), changed);
-    ASSERT_EQ(KestroForm->AircraftList1->Count(), 1);
-    EXPECT_EQ(KestroForm->AircraftList1->ObjectAs<aircraft::TAircraft>(0)->PanelChar, '5');
+    ASSERT_EQ(Find<TListBox>(*aircraftPage, "AircraftList1").Count(), 1);
+    EXPECT_EQ(Listed().PanelChar, '5');
 }
 
 TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
@@ -320,38 +335,36 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     Start();
     SelectAircraft();
     seam.Answer("I can't change this aircraft's panel: its file has no panel record.", "Sorry", MB_OK, IDOK);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
 
     prefix.WriteFile(kAirPath, std::string(5000, '\0'));
-    KestroForm->AircraftStale = true;
+    aircraftPage->MarkStale();
     SelectAircraft();
     seam.Answer("I can't change FS5 panel", "Sorry", MB_OK, IDOK);
-    KestroForm->AircraftBtn4Click();
+    ChangePanel();
     EXPECT_EQ(AirOnDisk(), std::string(5000, '\0'));
 
     // Nothing selected: nothing happens.
-    KestroForm->AircraftList1->SetSelected(0, false);
-    KestroForm->AircraftBtn4Click();
+    Find<TListBox>(*aircraftPage, "AircraftList1").SetSelected(0, false);
+    ChangePanel();
 }
-
-} // namespace
 
 TEST_F(ChangePanelTest, FocusOnScreenDoesNotCountAsTouchingTheList)
 {
     Start();
     // On a real screen the view makes an item current when it gets the focus; in the
     // Panel Manager that must not turn a plain OK into a save question.
-    ChangePanelDialog->NameCaption = "Panel Manager";
-    ChangePanelDialog->PanelChar = TChangePanelDialog::PanelManagerMark;
-    ChangePanelDialog->Show();
-    ChangePanelDialog->activateWindow();
-    ChangePanelDialog->ListView1->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(ChangePanelDialog->ListView1->hasFocus());
-    EXPECT_NE(ChangePanelDialog->ListView1->currentItem(), nullptr);
-    EXPECT_FALSE(ChangePanelDialog->Modified);
-    ChangePanelDialog->Button1Click();
-    EXPECT_FALSE(ChangePanelDialog->IsOpen());
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        d.show();
+        d.activateWindow();
+        PanelList(d).setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(PanelList(d).hasFocus());
+        EXPECT_NE(PanelList(d).currentItem(), nullptr);
+        Click(d, "Button1");
+        EXPECT_FALSE(d.IsOpen()) << "closed without a question";
+    });
+    ManagePanels();
 }
 
 TEST_F(ChangePanelTest, ReadOnlyAircraftFileIsReportedAfterTheSetWasSaved)
@@ -359,18 +372,19 @@ TEST_F(ChangePanelTest, ReadOnlyAircraftFileIsReportedAfterTheSetWasSaved)
     Start();
     SelectAircraft();
     fs::permissions(prefix.HostPath(kAirPath), fs::perms::owner_read | fs::perms::group_read);
-    seam.OnModal("ChangePanelDialog", [](TForm& f) {
-        TChangePanelDialog& d = AsChange(f);
-        d.ListView1->setCurrentItem(ItemWithChar(d, ">"));
-        d.Button1Click();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, ">");
+        Click(d, "Button1");
     });
     seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
     seam.Answer(platform::FileCreateError("C:\\FSFW\\pilots\\C182.AIR", "the file is read-only").what(),
                 ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
-    // As the button runs it: an error that escapes goes to the standard error box.
-    Guarded([] { KestroForm->AircraftBtn4Click(); });
+    // An error that escapes the button goes to the standard error box.
+    ChangePanel();
 
     EXPECT_EQ(AirOnDisk(), air);
-    EXPECT_EQ(KestroForm->AircraftList1->ObjectAs<aircraft::TAircraft>(0)->PanelChar, '0');
+    EXPECT_EQ(Listed().PanelChar, '0');
     EXPECT_EQ(SetOnDisk(), Data("panelset-saved.fs6"));
 }
+
+} // namespace

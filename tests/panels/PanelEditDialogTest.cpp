@@ -13,26 +13,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Items(const QComboBox* box)
+using testsupport::Click;
+
+std::vector<std::string> Items(const QComboBox& box)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < box->count(); ++i)
-        items.push_back(box->itemText(i).toStdString());
+    for (int i = 0; i < box.count(); ++i)
+        items.push_back(box.itemText(i).toStdString());
     return items;
 }
 
 class PanelEditTest : public PanelsGuiTest {
 protected:
-    // Shows the edit dialog as the Change Panel dialog does, driving it with `driver`.
-    TFSPanel* Edit(TFSPanel* entry, std::function<void(TPanelEditDialog&)> driver)
+    // Edits an entry of the set in the edit dialog, as the Change Panel dialog does,
+    // driving it with `driver`; true after OK.
+    bool Edit(TFSPanel* entry, std::function<void(TForm&)> driver)
     {
-        seam.OnModal("PanelEditDialog", [driver](TForm& f) { driver(AsEdit(f)); });
-        PanelEditDialog->EditPanel = entry;
-        PanelEditDialog->ShowModal();
-        return PanelEditDialog->EditPanel;
+        seam.OnModal("PanelEditDialog", driver);
+        return editDialog->Edit(*entry, panelSet, session.PanelsFolder());
+    }
+    // Makes a new entry in the edit dialog; null after Cancel.
+    std::unique_ptr<TFSPanel> Create(std::function<void(TForm&)> driver)
+    {
+        seam.OnModal("PanelEditDialog", driver);
+        return editDialog->Create(panelSet, session.PanelsFolder());
     }
 
-    TFSPanel* Entry(std::size_t i) const { return KestroForm->Panels->Entries[i].get(); }
+    TFSPanel* Entry(std::size_t i) const { return panelSet.Entries[i].get(); }
+
+    void SetUp() override
+    {
+        PanelsGuiTest::SetUp();
+        editDialog = new TPanelEditDialog(&host);
+    }
+
+    TPanelEditDialog* editDialog = nullptr; // owned by host
 };
 
 TEST_F(PanelEditTest, FreeCharactersWithNoEntriesAndPanelFileNames)
@@ -40,18 +55,18 @@ TEST_F(PanelEditTest, FreeCharactersWithNoEntriesAndPanelFileNames)
     fs::remove(prefix.HostPath(kSetPath));
     prefix.MakeFolder("FSFW/panels/folder.pnl");
     Start();
-    ASSERT_TRUE(KestroForm->Panels->Entries.empty());
-    Edit(nullptr, [](TPanelEditDialog& e) {
-        EXPECT_EQ(Items(e.ComboBox2),
+    ASSERT_TRUE(panelSet.Entries.empty());
+    Create([](TForm& e) {
+        EXPECT_EQ(Items(PanelCharBox(e)),
                   (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ":", "<", "=", ">",
                                             "?", "@", "A", "B", "C", "D", "E", "F", "G"}));
-        std::vector<std::string> names = Items(e.ComboBox1);
+        std::vector<std::string> names = Items(PanelNameBox(e));
         std::sort(names.begin(), names.end());
         EXPECT_EQ(names, (std::vector<std::string>{"CESSNA", "LEAR35"}));
-        EXPECT_EQ(e.ComboBox1->currentText(), QString());
-        EXPECT_EQ(e.ComboBox2->currentText(), QString());
+        EXPECT_EQ(PanelNameBox(e).currentText(), QString());
+        EXPECT_EQ(PanelCharBox(e).currentText(), QString());
         EXPECT_EQ(e.pos(), QPoint(196, 45));
-        e.Button2Click();
+        Click(e, "Button2");
     });
 }
 
@@ -59,25 +74,25 @@ TEST_F(PanelEditTest, EditedCharacterStandsFirstAndTheFormerFirstLast)
 {
     Start();
     // Entries use 0, 2, 7 and >; editing the "2" entry.
-    Edit(Entry(1), [](TPanelEditDialog& e) {
-        const std::vector<std::string> items = Items(e.ComboBox2);
+    Edit(Entry(1), [](TForm& e) {
+        const std::vector<std::string> items = Items(PanelCharBox(e));
         ASSERT_EQ(items.size(), 20u);
         EXPECT_EQ(items.front(), "2");
         EXPECT_EQ(items[1], "3");
         EXPECT_EQ(items.back(), "1") << "the former first free character";
-        EXPECT_EQ(e.ComboBox1->currentText().toStdString(), "LEARJET");
-        EXPECT_EQ(e.ComboBox2->currentText().toStdString(), "2");
-        EXPECT_EQ(e.Edit1->text().toStdString(), "Learjet 35A");
-        e.Button2Click();
+        EXPECT_EQ(PanelNameBox(e).currentText().toStdString(), "LEARJET");
+        EXPECT_EQ(PanelCharBox(e).currentText().toStdString(), "2");
+        EXPECT_EQ(DescriptionEdit(e).text().toStdString(), "Learjet 35A");
+        Click(e, "Button2");
     });
 
     // With "0" free, editing "2" moves "0" to the end.
-    KestroForm->Panels->Remove(Entry(0));
-    Edit(Entry(0), [](TPanelEditDialog& e) {
-        const std::vector<std::string> items = Items(e.ComboBox2);
+    panelSet.Remove(Entry(0));
+    Edit(Entry(0), [](TForm& e) {
+        const std::vector<std::string> items = Items(PanelCharBox(e));
         EXPECT_EQ(items.front(), "2");
         EXPECT_EQ(items.back(), "0");
-        e.Button2Click();
+        Click(e, "Button2");
     });
 }
 
@@ -87,14 +102,13 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
     TFSPanel* cessna = Entry(0);
     seam.Answer("Character 0 stand for Cessna. Change?", "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION, IDNO);
     seam.Answer("Character 0 stand for Cessna. Change?", "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION, IDYES);
-    EXPECT_EQ(Edit(cessna, [](TPanelEditDialog& e) {
-                  e.ComboBox2->setEditText(QStringLiteral("7"));
-                  e.Button1Click();
-                  EXPECT_TRUE(e.IsOpen()) << "No keeps the dialog open with the input";
-                  EXPECT_EQ(e.ComboBox2->currentText().toStdString(), "7");
-                  e.Button1Click();
-              }),
-              cessna);
+    EXPECT_TRUE(Edit(cessna, [](TForm& e) {
+        PanelCharBox(e).setEditText(QStringLiteral("7"));
+        Click(e, "Button1");
+        EXPECT_TRUE(e.IsOpen()) << "No keeps the dialog open with the input";
+        EXPECT_EQ(PanelCharBox(e).currentText().toStdString(), "7");
+        Click(e, "Button1");
+    }));
     EXPECT_EQ(cessna->PanelChar, '7');
     EXPECT_EQ(cessna->Info, "User Defined");
     EXPECT_FALSE(cessna->IsDefault);
@@ -103,15 +117,15 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
     // A user-defined entry becoming ">" asks nothing; so does a built-in entry whose
     // name alone changes.
     TFSPanel* mine = Entry(2);
-    Edit(mine, [](TPanelEditDialog& e) {
-        e.ComboBox2->setEditText(QStringLiteral(">"));
-        e.Button1Click();
-    });
+    EXPECT_TRUE(Edit(mine, [](TForm& e) {
+        PanelCharBox(e).setEditText(QStringLiteral(">"));
+        Click(e, "Button1");
+    }));
     EXPECT_EQ(mine->Info, "FSFS Prop 2");
     EXPECT_TRUE(mine->IsDefault);
-    Edit(Entry(1), [](TPanelEditDialog& e) {
-        e.ComboBox1->setEditText(QStringLiteral("LEAR35"));
-        e.Button1Click();
+    Edit(Entry(1), [](TForm& e) {
+        PanelNameBox(e).setEditText(QStringLiteral("LEAR35"));
+        Click(e, "Button1");
     });
     EXPECT_EQ(Entry(1)->PanelName, "LEAR35");
     EXPECT_EQ(Entry(1)->PanelChar, '2');
@@ -120,18 +134,17 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
 TEST_F(PanelEditTest, OnlyTheFirstCharacterCountsAndShiftJisTextIsKept)
 {
     Start();
-    TFSPanel* made = Edit(nullptr, [](TPanelEditDialog& e) {
-        e.ComboBox1->setEditText(QStringLiteral("KANA"));
-        e.ComboBox2->setEditText(QStringLiteral("AB"));
-        e.Edit1->setText(QString::fromUtf8("\xe3\x83\x91\xe3\x83\x8d\xe3\x83\xab")); // "パネル"
-        e.Button1Click();
+    const std::unique_ptr<TFSPanel> made = Create([](TForm& e) {
+        PanelNameBox(e).setEditText(QStringLiteral("KANA"));
+        PanelCharBox(e).setEditText(QStringLiteral("AB"));
+        DescriptionEdit(e).setText(QString::fromUtf8("\xe3\x83\x91\xe3\x83\x8d\xe3\x83\xab")); // "パネル"
+        Click(e, "Button1");
     });
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->PanelChar, 'A');
     EXPECT_EQ(made->Description, "\x83\x70\x83\x6c\x83\x8b");
     EXPECT_EQ(made->Info, "FSFS Small Jet 1");
-    std::unique_ptr<TFSPanel> taken = PanelEditDialog->TakeNewPanel();
-    EXPECT_EQ(taken.get(), made);
+    EXPECT_EQ(panelSet.Entries.size(), 4u) << "the caller adds it to the set";
 }
 
 TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)
@@ -155,48 +168,53 @@ TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)
     for (const Typed& t : refused) {
         SCOPED_TRACE(t.message);
         seam.Answer(t.message, ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);
-        EXPECT_EQ(Edit(nullptr, [&](TPanelEditDialog& e) {
-                      e.ComboBox1->setEditText(QString::fromLatin1(t.name));
-                      e.ComboBox2->setEditText(QString::fromLatin1(t.panelChar));
-                      e.Button1Click();
+        EXPECT_EQ(Create([&](TForm& e) {
+                      PanelNameBox(e).setEditText(QString::fromLatin1(t.name));
+                      PanelCharBox(e).setEditText(QString::fromLatin1(t.panelChar));
+                      Click(e, "Button1");
                       EXPECT_TRUE(e.IsOpen());
-                      e.Button2Click();
+                      Click(e, "Button2");
                   }),
                   nullptr);
         // In edit mode the entry stays as it was.
         seam.Answer(t.message, ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);
-        EXPECT_EQ(Edit(lear, [&](TPanelEditDialog& e) {
-                      e.ComboBox1->setEditText(QString::fromLatin1(t.name));
-                      e.ComboBox2->setEditText(QString::fromLatin1(t.panelChar));
-                      e.Button1Click();
-                      e.Button2Click();
-                  }),
-                  nullptr);
+        EXPECT_FALSE(Edit(lear, [&](TForm& e) {
+            PanelNameBox(e).setEditText(QString::fromLatin1(t.name));
+            PanelCharBox(e).setEditText(QString::fromLatin1(t.panelChar));
+            Click(e, "Button1");
+            Click(e, "Button2");
+        }));
         EXPECT_EQ(lear->PanelChar, '2');
         EXPECT_EQ(lear->PanelName, "LEARJET");
     }
 
     seam.Answer("A character typed here has no place in code page 932, which the panel set file uses.",
                 ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);
-    Edit(nullptr, [](TPanelEditDialog& e) {
-        e.ComboBox1->setEditText(QString::fromUtf8("\xf0\x9f\x9b\xa9")); // an airplane emoji
-        e.ComboBox2->setEditText(QStringLiteral("6"));
-        e.Button1Click();
-        e.Button2Click();
+    Create([](TForm& e) {
+        PanelNameBox(e).setEditText(QString::fromUtf8("\xf0\x9f\x9b\xa9")); // an airplane emoji
+        PanelCharBox(e).setEditText(QStringLiteral("6"));
+        Click(e, "Button1");
+        Click(e, "Button2");
     });
-    EXPECT_EQ(KestroForm->Panels->Entries.size(), 4u);
+    EXPECT_EQ(panelSet.Entries.size(), 4u);
 }
 
 TEST_F(PanelEditTest, NamesComeFromTheSimulatorSelectedNow)
 {
     prefix.WriteFile("Fltsim5/panels/fs5only.pnl", "");
     Start();
-    KestroForm->FS511Click();
-    Edit(nullptr, [](TPanelEditDialog& e) {
-        EXPECT_EQ(Items(e.ComboBox1), (std::vector<std::string>{"FS5ONLY"}));
-        EXPECT_EQ(e.ComboBox2->count(), 19) << "the FS95 set's entries still take their characters";
-        e.Button2Click();
+    session.Select(session::Simulator::Fs5);
+    // Through the Panel Manager, which hands the edit dialog the panels folder in use.
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Click(d, "Button4");
+        Click(d, "Button2");
     });
+    seam.OnModal("PanelEditDialog", [](TForm& e) {
+        EXPECT_EQ(Items(PanelNameBox(e)), (std::vector<std::string>{"FS5ONLY"}));
+        EXPECT_EQ(PanelCharBox(e).count(), 19) << "the FS95 set's entries still take their characters";
+        Click(e, "Button2");
+    });
+    ManagePanels();
 }
 
 } // namespace

@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The program started on a small FS95 folder: the sample panel set, one aircraft in
-// the record layout (c182.air, panel "0" at offset 57) and two panel files.
+// The Aircraft and Others pages on a small FS95 folder, with the panel set they work
+// on: the sample panel set, one aircraft in the record layout (c182.air, panel "0" at
+// offset 57) and two panel files.
 
 #include "DialogSeamFixture.h"
 #include "TestData.h"
+#include "Widgets.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "aircraft/AircraftCatalogue.h"
+#include "aircraft/forms/AircraftPage.h"
+#include "archiver/UnlhaLibrary.h"
+#include "forms/LoadingStatusWindow.h"
 #include "panels/TFSPanels.h"
+#include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "panels/forms/TPanelEditDialog.h"
+#include "platform/ui/TListBox.h"
+#include "session/Session.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <string>
@@ -25,25 +31,42 @@ constexpr int kPanelOffset = 57;
 constexpr const char* kSetPath = "FSFW/panels/panelset.fs6";
 constexpr const char* kAirPath = "FSFW/pilots/C182.AIR";
 
-inline TChangePanelDialog& AsChange(platform::ui::TForm& f)
+inline QTreeWidget& PanelList(platform::ui::TForm& dialog)
 {
-    return static_cast<TChangePanelDialog&>(f);
-}
-
-inline TPanelEditDialog& AsEdit(platform::ui::TForm& f)
-{
-    return static_cast<TPanelEditDialog&>(f);
+    return testsupport::Find<QTreeWidget>(dialog, "ListView1");
 }
 
 // The list item showing the entry with this panel character, or null.
-inline QTreeWidgetItem* ItemWithChar(const TChangePanelDialog& d, const char* panelChar)
+inline QTreeWidgetItem* ItemWithChar(platform::ui::TForm& dialog, const char* panelChar)
 {
-    for (int i = 0; i < d.ListView1->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = d.ListView1->topLevelItem(i);
+    QTreeWidget& list = PanelList(dialog);
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list.topLevelItem(i);
         if (item->text(3) == QString::fromLatin1(panelChar))
             return item;
     }
     return nullptr;
+}
+
+// Makes the item current (and so selected), as a click on it does.
+inline void Pick(platform::ui::TForm& dialog, const char* panelChar)
+{
+    PanelList(dialog).setCurrentItem(ItemWithChar(dialog, panelChar));
+}
+
+inline QComboBox& PanelNameBox(platform::ui::TForm& edit)
+{
+    return testsupport::Find<QComboBox>(edit, "ComboBox1");
+}
+
+inline QComboBox& PanelCharBox(platform::ui::TForm& edit)
+{
+    return testsupport::Find<QComboBox>(edit, "ComboBox2");
+}
+
+inline QLineEdit& DescriptionEdit(platform::ui::TForm& edit)
+{
+    return testsupport::Find<QLineEdit>(edit, "Edit1");
 }
 
 class PanelsGuiTest : public testsupport::GuiTest {
@@ -62,28 +85,47 @@ protected:
         prefix.WriteFile(kSetPath, set);
         prefix.WriteFile("FSFW/panels/cessna.pnl", "");
         prefix.WriteFile("FSFW/panels/Lear35.PNL", "");
+        session.StorePreferences({{"C:\\FSFW", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
+        session.Select(session::Simulator::Fs95);
     }
 
-    // Starts on a library without "Unlha": these tests never pack or unpack.
+    // Reads the FS95 panel set, as the start does, and makes the pages. No archiver:
+    // these tests never pack or unpack.
     void Start()
     {
-        WriteSettings();
-        KestroForm->ArchiverLibraryName = "orvikprobe.dll";
-        StartProgram();
+        panelSet.Load(session.SimFolder());
+        status = new forms::LoadingStatusWindow(&host);
+        changePanel = new TChangePanelDialog(&host);
+        aircraftPage = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, &host);
+        othersPage = new OthersPage(panelSet, session, *changePanel, &host);
     }
 
     // Shows the Aircraft page and selects its first available aircraft.
     void SelectAircraft()
     {
-        KestroForm->KestroPageControl->setCurrentWidget(KestroForm->AircraftSheet);
-        KestroForm->KestroPageControlChange();
-        ASSERT_EQ(KestroForm->AircraftList1->Count(), 1);
-        KestroForm->AircraftList1->SetItemIndex(0);
-        KestroForm->AircraftList1->SetSelected(0, true);
+        aircraftPage->Refresh();
+        auto& list = testsupport::Find<platform::ui::TListBox>(*aircraftPage, "AircraftList1");
+        ASSERT_EQ(list.Count(), 1);
+        list.SetItemIndex(0);
+        list.SetSelected(0, true);
     }
+
+    // "Change PNL " on the Aircraft page; "Panel Manager" on the Others page.
+    void ChangePanel() { testsupport::Click(*aircraftPage, "AircraftBtn4"); }
+    void ManagePanels() { testsupport::Click(*othersPage, "Button1"); }
 
     std::string AirOnDisk() const { return prefix.ReadFile(kAirPath); }
     std::string SetOnDisk() const { return prefix.ReadFile(kSetPath); }
+
+    session::Session session;
+    archiver::UnlhaLibrary noArchiver;
+    aircraft::AircraftCatalogue catalogue{noArchiver};
+    TFSPanels panelSet;
+    QWidget host;
+    forms::LoadingStatusWindow* status = nullptr; // owned by host
+    TChangePanelDialog* changePanel = nullptr;    // owned by host
+    AircraftPage* aircraftPage = nullptr;         // owned by host
+    OthersPage* othersPage = nullptr;             // owned by host
 };
 
 } // namespace paneltests

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The Scenery page on the sample simulator: C:\FSFW holds the sample library of
-// tests/data/scenery/world.vis, and the page has been filled from it.
+// The Scenery page on its own, with the library, session and information dialog it
+// works on: C:\FSFW holds the sample library of tests/data/scenery/world.vis, and the
+// page has been filled from it.
 
 #include "DialogSeamFixture.h"
+#include "platform/ui/TForm.h"
+
+#include "scenery/TVis.h"
+#include "session/Session.h"
+
+#include <QWidget>
 
 #include <string>
 #include <vector>
 
-class TScenery;
+class SceneryPage;
+class TVisInfoDialog;
 namespace platform::ui {
 class TListBox;
 }
@@ -19,21 +27,29 @@ class SceneryGuiTest : public testsupport::GuiTest {
 protected:
     void SetUp() override;
 
-    // The sample library's bytes.
-    static std::string SampleLibrary();
-
-    // Points the page at a library file and fills it, as the page dispatch does.
+    // Points the page at a library file and fills it, as showing the page does.
     void Fill(const std::string& visFileName);
 
-    static std::vector<std::string> Rows(const platform::ui::TListBox* list);
+    platform::ui::TListBox& Available() const;
+    platform::ui::TListBox& Sleeping() const;
+    // Clicks the page's button of that object name.
+    void ClickButton(const char* objectName) const;
+
+    static std::vector<std::string> Rows(const platform::ui::TListBox& list);
     // Selects the row of the given title (the nth of that title).
-    static void Select(platform::ui::TListBox* list, const std::string& title, int nth = 0);
-    static std::vector<std::string> SelectedRows(const platform::ui::TListBox* list);
+    static void Select(platform::ui::TListBox& list, const std::string& title, int nth = 0);
+    static std::vector<std::string> SelectedRows(const platform::ui::TListBox& list);
     // The titles of the library's entries in their order in memory.
-    static std::vector<std::string> EntryTitles();
+    std::vector<std::string> EntryTitles() const;
 
     static constexpr const char* LibPath = "C:\\FSFW\\scenery\\world.vis";
     static constexpr const char* LibFile = "FSFW/scenery/world.vis";
+
+    TVis vis;
+    session::Session session;
+    QWidget host;
+    TVisInfoDialog* information = nullptr; // owned by host
+    SceneryPage* page = nullptr;           // owned by host
 };
 
 } // namespace scenerytest

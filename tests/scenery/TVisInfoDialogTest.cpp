@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "SceneryGuiTest.h"
+#include "Widgets.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
 #include "scenery/TVis.h"
+#include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
 
 #include <QApplication>
@@ -20,78 +20,82 @@ namespace {
 
 constexpr unsigned Refusal = MB_OK | MB_ICONEXCLAMATION;
 
+using testsupport::Click;
+using testsupport::Find;
+
+QLineEdit& Title(TForm& d)
+{
+    return Find<QLineEdit>(d, "Edit1");
+}
+
+QPlainTextEdit& Description(TForm& d)
+{
+    return Find<QPlainTextEdit>(d, "Memo1");
+}
+
 class TVisInfoDialogTest : public scenerytest::SceneryGuiTest {
 protected:
-    // Shows the dialog modally and lets the driver work it.
-    void Show(std::function<void(TVisInfoDialog&)> driver)
+    // Shows the dialog on the library modally and lets the driver work it; returns
+    // whether OK stored the texts.
+    bool Show(std::function<void(TForm&)> driver)
     {
-        seam.OnModal("VisInfoDialog",
-                     [driver](TForm& form) { driver(static_cast<TVisInfoDialog&>(form)); });
-        VisInfoDialog->ShowModal();
+        seam.OnModal("VisInfoDialog", [driver](TForm& form) { driver(form); });
+        return information->Execute(vis);
     }
-
-    void SetUp() override
-    {
-        SceneryGuiTest::SetUp();
-        vis = KestroForm->Vis;
-    }
-
-    TVis* vis = nullptr;
 };
 
 TEST_F(TVisInfoDialogTest, OkStoresBothTextsAndMarksTheLibraryModified)
 {
-    Show([](TVisInfoDialog& d) {
-        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
-        EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
-        d.Button1Click(); // unchanged, still a change
-    });
-    EXPECT_TRUE(vis->Modified);
-    EXPECT_EQ(vis->Title, "Orvik sample scenery");
-    EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
+    EXPECT_TRUE(Show([](TForm& d) {
+        EXPECT_EQ(Title(d).text().toStdString(), "Orvik sample scenery");
+        EXPECT_EQ(Description(d).toPlainText().toStdString(), "Sample library\nfor the tests");
+        Click(d, "Button1"); // unchanged, still a change
+    }));
+    EXPECT_TRUE(vis.Modified);
+    EXPECT_EQ(vis.Title, "Orvik sample scenery");
+    EXPECT_EQ(vis.Description, "Sample library\r\nfor the tests");
 
-    Show([](TVisInfoDialog& d) {
-        d.Edit1->setText(QStringLiteral("日本の風景"));
-        d.Memo1->setPlainText(QStringLiteral("one\ntwo\nthree"));
-        d.Button1Click();
+    Show([](TForm& d) {
+        Title(d).setText(QStringLiteral("日本の風景"));
+        Description(d).setPlainText(QStringLiteral("one\ntwo\nthree"));
+        Click(d, "Button1");
     });
-    EXPECT_EQ(vis->Title, "\x93\xfa\x96\x7b\x82\xcc\x95\x97\x8c\x69"); // code page 932
-    EXPECT_EQ(vis->Description, "one\r\ntwo\r\nthree");
+    EXPECT_EQ(vis.Title, "\x93\xfa\x96\x7b\x82\xcc\x95\x97\x8c\x69"); // code page 932
+    EXPECT_EQ(vis.Description, "one\r\ntwo\r\nthree");
 
     // The texts reach the file with the next save, as one description.
-    KestroForm->Save1Click();
+    page->SaveLibrary();
     const std::string file = prefix.ReadFile(LibFile);
     EXPECT_NE(file.find(std::string("one\r\ntwo\r\nthree") + '\0'), std::string::npos);
-    Show([](TVisInfoDialog& d) {
-        EXPECT_EQ(d.Edit1->text(), QStringLiteral("日本の風景"));
-        d.Button2Click();
+    Show([](TForm& d) {
+        EXPECT_EQ(Title(d).text(), QStringLiteral("日本の風景"));
+        Click(d, "Button2");
     });
 }
 
 TEST_F(TVisInfoDialogTest, CancelEscapeAndCloseBoxChangeNothing)
 {
-    const std::function<void(TVisInfoDialog&)> ways[] = {
-        [](TVisInfoDialog& d) { d.Button2Click(); },
-        [](TVisInfoDialog& d) {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&d, &escape);
+    const std::function<void(TForm&)> ways[] = {
+        [](TForm& d) { Click(d, "Button2"); },
+        [](TForm& d) {
+            testsupport::Press(d, Qt::Key_Escape);
         },
-        [](TVisInfoDialog& d) { d.close(); },   // close box
+        [](TForm& d) { d.close(); },   // close box
     };
     for (const auto& leave : ways) {
-        Show([&leave](TVisInfoDialog& d) {
-            d.Edit1->setText(QStringLiteral("edited"));
-            d.Memo1->setPlainText(QStringLiteral("edited"));
+        EXPECT_FALSE(Show([&leave](TForm& d) {
+            Title(d).setText(QStringLiteral("edited"));
+            Description(d).setPlainText(QStringLiteral("edited"));
             leave(d);
-        });
-        EXPECT_EQ(vis->Title, "Orvik sample scenery");
-        EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
-        EXPECT_FALSE(vis->Modified);
+        }));
+        EXPECT_EQ(vis.Title, "Orvik sample scenery");
+        EXPECT_EQ(vis.Description, "Sample library\r\nfor the tests");
+        EXPECT_FALSE(vis.Modified);
     }
     // What was typed and cancelled is not seen again.
-    Show([](TVisInfoDialog& d) {
-        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
-        d.Button2Click();
+    Show([](TForm& d) {
+        EXPECT_EQ(Title(d).text().toStdString(), "Orvik sample scenery");
+        Click(d, "Button2");
     });
 }
 
@@ -119,40 +123,42 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seam.Answer(c.message, "VIS Infomation", Refusal, IDOK);
-        Show([&c](TVisInfoDialog& d) {
-            d.Edit1->setText(c.title);
-            d.Memo1->setPlainText(c.description);
-            d.Button1Click();
+        Show([&c](TForm& d) {
+            Title(d).setText(c.title);
+            Description(d).setPlainText(c.description);
+            Click(d, "Button1");
             EXPECT_TRUE(d.IsOpen());
-            d.Button2Click();
+            Click(d, "Button2");
         });
-        EXPECT_FALSE(vis->Modified);
-        EXPECT_EQ(vis->Title, "Orvik sample scenery");
+        EXPECT_FALSE(vis.Modified);
+        EXPECT_EQ(vis.Title, "Orvik sample scenery");
     }
     // The largest texts the file holds are taken.
-    Show([](TVisInfoDialog& d) {
-        d.Edit1->setText(QString(255, 'x'));
-        d.Memo1->setPlainText(QString(1023, 'y'));
-        d.Button1Click();
+    Show([](TForm& d) {
+        Title(d).setText(QString(255, 'x'));
+        Description(d).setPlainText(QString(1023, 'y'));
+        Click(d, "Button1");
     });
-    EXPECT_EQ(vis->Title.size(), 255u);
-    EXPECT_EQ(vis->Description.size(), 1023u);
-    EXPECT_NO_THROW(KestroForm->Vis->Save());
+    EXPECT_EQ(vis.Title.size(), 255u);
+    EXPECT_EQ(vis.Description.size(), 1023u);
+    EXPECT_NO_THROW(vis.Save());
 }
 
 TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
 {
-    TVisInfoDialog& d = *VisInfoDialog;
+    TVisInfoDialog& d = *information;
+    auto& ok = Find<QPushButton>(d, "Button1");
+    auto& cancel = Find<QPushButton>(d, "Button2");
     // The tab order from Cancel on, leaving out the parts inside the memo box.
-    const std::vector<QWidget*> controls = {d.Button1, d.Button2, d.Edit1, d.Memo1};
+    const std::vector<QWidget*> controls = {&ok, &cancel, &Title(d), &Description(d)};
     std::vector<QWidget*> order;
-    for (QWidget* w = d.Button2; order.size() < controls.size(); w = w->nextInFocusChain()) {
+    for (QWidget* w = &cancel; order.size() < controls.size(); w = w->nextInFocusChain()) {
         if (std::find(controls.begin(), controls.end(), w) != controls.end())
             order.push_back(w);
     }
-    EXPECT_EQ(order, (std::vector<QWidget*>{d.Button2, d.Edit1, d.Memo1, d.Button1}));
-    EXPECT_FALSE(d.Button1->isDefault() || d.Button1->autoDefault());
-    EXPECT_FALSE(d.Button2->isDefault() || d.Button2->autoDefault());
+    EXPECT_EQ(order, (std::vector<QWidget*>{&cancel, &Title(d), &Description(d), &ok}));
+    EXPECT_FALSE(ok.isDefault() || ok.autoDefault());
+    EXPECT_FALSE(cancel.isDefault() || cancel.autoDefault());
     EXPECT_EQ(d.windowTitle().toStdString(), "VIS Infomation");
 }
 
@@ -161,14 +167,14 @@ TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
 TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)
 {
     Fill("C:\\FSFW\\scenery\\missing.vis");
-    Show([](TVisInfoDialog& d) {
-        EXPECT_EQ(d.Edit1->text().toStdString(), "Orvik sample scenery");
-        d.Edit1->setText(QStringLiteral("new"));
-        d.Button1Click();
+    Show([](TForm& d) {
+        EXPECT_EQ(Title(d).text().toStdString(), "Orvik sample scenery");
+        Title(d).setText(QStringLiteral("new"));
+        Click(d, "Button1");
     });
-    EXPECT_EQ(vis->Title, "new");
-    EXPECT_TRUE(vis->Modified);
-    KestroForm->Save1Click();
+    EXPECT_EQ(vis.Title, "new");
+    EXPECT_TRUE(vis.Modified);
+    page->SaveLibrary();
     EXPECT_FALSE(prefix.Exists("FSFW/scenery/missing.vis"));
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DialogSeamFixture.h"
 #include "UndeletableFile.h"
-#include "app/Forms.h"
-#include "app/TAirStat.h"
-#include "app/TKestroForm.h"
+#include "Widgets.h"
+#include "forms/LoadingStatusWindow.h"
 #include "platform/Errors.h"
+#include "session/Session.h"
+#include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
+#include "situations/forms/SituationPage.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -63,55 +65,73 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form = KestroForm;
         UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
         prefix.MakeFolder("FSFW/pilots");
         prefix.MakeFolder("FSFW/Garage");
+        status = new forms::LoadingStatusWindow(&host);
+        page = new SituationPage(catalogue, session, *status, &host);
     }
+
+    void UseSimulator(const std::string& sim, const std::string& garage)
+    {
+        session.StorePreferences({{sim, garage}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
+        session.Select(session::Simulator::Fs95);
+    }
+
+    TListBox& List1() const { return testsupport::Find<TListBox>(*page, "StnList1"); }
+    TListBox& List2() const { return testsupport::Find<TListBox>(*page, "StnList2"); }
+    QLabel& Count1Label() const { return testsupport::Find<QLabel>(*page, "StnCount1"); }
+    QLabel& Count2Label() const { return testsupport::Find<QLabel>(*page, "StnCount2"); }
+    void Click(const char* button) const { testsupport::Click(*page, button); }
 
     void Pilot(const std::string& name, const std::string& title) { prefix.WriteFile("FSFW/pilots/" + name, Stn(title)); }
     void Garage(const std::string& name, const std::string& title) { prefix.WriteFile("FSFW/Garage/" + name, Stn(title)); }
 
+    // Reads the lists afresh, as showing the page after a switch of simulator does.
     void Fill()
     {
-        form->SituationStale = true;
-        form->LoadSituationLists();
+        page->MarkStale();
+        page->Refresh();
     }
 
-    static std::vector<std::string> Titles(const TListBox* list)
+    static std::vector<std::string> Titles(const TListBox& list)
     {
         std::vector<std::string> titles;
-        for (int i = 0; i < list->Count(); ++i)
-            titles.push_back(list->Strings(i));
+        for (int i = 0; i < list.Count(); ++i)
+            titles.push_back(list.Strings(i));
         return titles;
     }
 
-    static std::set<std::string> FileNames(const TListBox* list)
+    static std::set<std::string> FileNames(const TListBox& list)
     {
         std::set<std::string> names;
-        for (int i = 0; i < list->Count(); ++i)
-            names.insert(list->ObjectAs<TSituation>(i)->FileName);
+        for (int i = 0; i < list.Count(); ++i)
+            names.insert(list.ObjectAs<TSituation>(i)->FileName);
         return names;
     }
 
-    static int RowOf(const TListBox* list, const std::string& fileName)
+    static int RowOf(const TListBox& list, const std::string& fileName)
     {
-        for (int i = 0; i < list->Count(); ++i) {
-            if (list->ObjectAs<TSituation>(i)->FileName == fileName)
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.ObjectAs<TSituation>(i)->FileName == fileName)
                 return i;
         }
         ADD_FAILURE() << fileName << " is not listed";
         return -1;
     }
 
-    static void Select(TListBox* list, const std::string& fileName) { list->SetSelected(RowOf(list, fileName), true); }
+    static void Select(TListBox& list, const std::string& fileName) { list.SetSelected(RowOf(list, fileName), true); }
 
     std::string Counts() const
     {
-        return form->StnCount1->text().toStdString() + "/" + form->StnCount2->text().toStdString();
+        return Count1Label().text().toStdString() + "/" + Count2Label().text().toStdString();
     }
 
-    TKestroForm* form = nullptr;
+    session::Session session;
+    situations::SituationCatalogue catalogue;
+    QWidget host;
+    forms::LoadingStatusWindow* status = nullptr; // owned by host
+    SituationPage* page = nullptr;                // owned by host
 };
 
 TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
@@ -126,17 +146,17 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     ASSERT_EQ(::setxattr(marked.c_str(), "user.DOSATTRIB", "0x2", 3, 0), 0) << std::strerror(errno);
     Pilot("notes.txt", "Not a situation");
     Garage("s.stn", "\x93\xfa\x96\x7b"); // Shift-JIS
-    PaintedTexts painted(AirStat->Label2);
+    PaintedTexts painted(&testsupport::Find<QLabel>(*status, "Label2"));
 
     Fill();
 
-    EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"", "", "alpha", "Bravo"}));
-    EXPECT_EQ(FileNames(form->StnList1), (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn"}));
-    EXPECT_EQ(Titles(form->StnList2), std::vector<std::string>{"\x93\xfa\x96\x7b"});
+    EXPECT_EQ(Titles(List1()), (std::vector<std::string>{"", "", "alpha", "Bravo"}));
+    EXPECT_EQ(FileNames(List1()), (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn"}));
+    EXPECT_EQ(Titles(List2()), std::vector<std::string>{"\x93\xfa\x96\x7b"});
     EXPECT_EQ(Counts(), "4/1");
-    EXPECT_FALSE(form->SituationStale);
-    EXPECT_FALSE(AirStat->isVisible());
-    EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
+    EXPECT_FALSE(page->IsStale());
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(testsupport::Find<QLabel>(*status, "Label2").text().toStdString(), "s.stn");
     // The status window shows each name while the fill is still reading.
     const std::set<std::string> names{"a.stn", "b.stn", "empty.stn", "short.stn", "s.stn"};
     EXPECT_EQ(painted.texts, names);
@@ -147,8 +167,8 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
 
     // Not stale: the page is not read again.
     Pilot("new.stn", "New");
-    form->LoadSituationLists();
-    EXPECT_EQ(form->StnList1->Count(), 4);
+    page->Refresh();
+    EXPECT_EQ(List1().Count(), 4);
 }
 
 TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
@@ -156,7 +176,7 @@ TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
     UseSimulator("C:\\Nowhere", "C:\\Nowhere\\Garage");
     Fill();
     EXPECT_EQ(Counts(), "0/0");
-    EXPECT_FALSE(form->SituationStale);
+    EXPECT_FALSE(page->IsStale());
 }
 
 // A ".stn" name that open() refuses even for root: a socket.
@@ -177,8 +197,8 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     Pilot("a.stn", "Alpha");
     Pilot("b.stn", "Bravo");
     MakeSocket(prefix.HostPath("FSFW/Garage/bad.stn"));
-    form->StnCount1->setText("7");
-    form->StnCount2->setText("9");
+    Count1Label().setText("7");
+    Count2Label().setText("9");
 
     try {
         Fill();
@@ -187,18 +207,18 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
         EXPECT_NE(std::string(error.what()).find("bad.stn"), std::string::npos) << error.what();
     }
 
-    EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"Alpha", "Bravo"}));
-    EXPECT_EQ(form->StnList2->Count(), 0);
-    EXPECT_TRUE(form->SituationStale);
-    EXPECT_FALSE(AirStat->isVisible());
+    EXPECT_EQ(Titles(List1()), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(List2().Count(), 0);
+    EXPECT_TRUE(page->IsStale());
+    EXPECT_FALSE(status->isVisible());
     EXPECT_EQ(Counts(), "2/0");
 
     // The next showing reads everything again.
     std::filesystem::remove(prefix.HostPath("FSFW/Garage/bad.stn"));
     Garage("c.stn", "Charlie");
-    form->LoadSituationLists();
+    page->Refresh();
     EXPECT_EQ(Counts(), "2/1");
-    EXPECT_FALSE(form->SituationStale);
+    EXPECT_FALSE(page->IsStale());
 }
 
 TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
@@ -210,20 +230,20 @@ TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
     std::filesystem::permissions(prefix.HostPath("FSFW/pilots/ro.stn"), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     Fill();
-    form->StnCount1->setText("x");
+    Count1Label().setText("x");
 
-    form->StnBtn1Click(); // nothing selected: only the counts are written
+    Click("StnBtn1"); // nothing selected: only the counts are written
     EXPECT_EQ(Counts(), "4/0");
 
-    auto* two = form->StnList1->ObjectAs<TSituation>(RowOf(form->StnList1, "two.stn"));
-    Select(form->StnList1, "two.stn");
-    Select(form->StnList1, "three.stn");
-    Select(form->StnList1, "ro.stn");
-    form->StnBtn1Click();
+    auto* two = List1().ObjectAs<TSituation>(RowOf(List1(), "two.stn"));
+    Select(List1(), "two.stn");
+    Select(List1(), "three.stn");
+    Select(List1(), "ro.stn");
+    Click("StnBtn1");
 
-    EXPECT_EQ(FileNames(form->StnList1), std::set<std::string>{"one.stn"});
-    EXPECT_EQ(Titles(form->StnList2), (std::vector<std::string>{"Other", "Read-only", "Same"}));
-    EXPECT_EQ(form->StnList2->ObjectAs<TSituation>(2), two);
+    EXPECT_EQ(FileNames(List1()), std::set<std::string>{"one.stn"});
+    EXPECT_EQ(Titles(List2()), (std::vector<std::string>{"Other", "Read-only", "Same"}));
+    EXPECT_EQ(List2().ObjectAs<TSituation>(2), two);
     EXPECT_EQ(Counts(), "1/3");
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/one.stn"));
     for (const char* name : {"two.stn", "three.stn", "ro.stn"}) {
@@ -231,12 +251,12 @@ TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
         EXPECT_TRUE(prefix.Exists(std::string("FSFW/Garage/") + name)) << name;
     }
 
-    form->StnList2->clearSelection();
-    Select(form->StnList2, "two.stn");
-    form->StnBtn2Click();
+    List2().clearSelection();
+    Select(List2(), "two.stn");
+    Click("StnBtn2");
 
-    EXPECT_EQ(FileNames(form->StnList1), (std::set<std::string>{"one.stn", "two.stn"}));
-    EXPECT_EQ(FileNames(form->StnList2), (std::set<std::string>{"three.stn", "ro.stn"}));
+    EXPECT_EQ(FileNames(List1()), (std::set<std::string>{"one.stn", "two.stn"}));
+    EXPECT_EQ(FileNames(List2()), (std::set<std::string>{"three.stn", "ro.stn"}));
     EXPECT_EQ(Counts(), "2/2");
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/two.stn"), Stn("Same"));
 }
@@ -247,14 +267,14 @@ TEST_F(SituationPageTest, AMoveOntoASameNamedFileIsRefused)
     Pilot("ok.stn", "Fine");
     Garage("dup.stn", "Theirs");
     Fill();
-    Select(form->StnList1, "dup.stn");
-    Select(form->StnList1, "ok.stn");
+    Select(List1(), "dup.stn");
+    Select(List1(), "ok.stn");
     seam.Answer("dup.stn is already in the target folder.", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);
 
-    form->StnBtn1Click();
+    Click("StnBtn1");
 
-    EXPECT_EQ(Titles(form->StnList1), std::vector<std::string>{"Mine"});
-    EXPECT_EQ(Titles(form->StnList2), (std::vector<std::string>{"Fine", "Theirs"}));
+    EXPECT_EQ(Titles(List1()), std::vector<std::string>{"Mine"});
+    EXPECT_EQ(Titles(List2()), (std::vector<std::string>{"Fine", "Theirs"}));
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/dup.stn"), Stn("Mine"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/dup.stn"), Stn("Theirs"));
     EXPECT_EQ(Counts(), "1/2");
@@ -266,10 +286,10 @@ TEST_F(SituationPageTest, AGarageThatIsThePilotsFolderKeepsTheFile)
     UseSimulator("C:\\FSFW", "c:\\fsfw\\PILOTS");
     Pilot("a.stn", "Alpha");
     Fill();
-    form->StnList1->clearSelection();
-    Select(form->StnList1, "a.stn");
+    List1().clearSelection();
+    Select(List1(), "a.stn");
 
-    form->StnBtn1Click();
+    Click("StnBtn1");
 
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("Alpha"));
 }
@@ -280,14 +300,14 @@ TEST_F(SituationPageTest, AFailedMoveKeepsTheRowAndStopsTheWalk)
     Pilot("b.stn", "Bravo");
     Fill();
     std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
-    Select(form->StnList1, "a.stn");
-    Select(form->StnList1, "b.stn");
+    Select(List1(), "a.stn");
+    Select(List1(), "b.stn");
     seam.Answer("Can't move Alpha", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);
 
-    form->StnBtn1Click();
+    Click("StnBtn1");
 
-    EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"Alpha", "Bravo"}));
-    EXPECT_EQ(form->StnList2->Count(), 0);
+    EXPECT_EQ(Titles(List1()), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(List2().Count(), 0);
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_EQ(Counts(), "2/0");
 }
@@ -301,14 +321,14 @@ TEST_F(SituationPageTest, DeleteAsksAndRemovesOnlyWhatLeftTheDisk)
                                  std::filesystem::perm_options::remove);
     Garage("s.stn", "Sleeping");
     Fill();
-    form->StnCount2->setText("untouched");
-    Select(form->StnList1, "a.stn");
-    Select(form->StnList1, "b.stn");
-    Select(form->StnList1, "c.stn");
+    Count2Label().setText("untouched");
+    Select(List1(), "a.stn");
+    Select(List1(), "b.stn");
+    Select(List1(), "c.stn");
 
     seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDNO);
-    form->StnBtn3Click();
-    EXPECT_EQ(form->StnList1->Count(), 3);
+    Click("StnBtn3");
+    EXPECT_EQ(List1().Count(), 3);
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
 
     testsupport::UndeletableFile stuck(prefix.HostPath("FSFW/pilots/c.stn"));
@@ -316,13 +336,13 @@ TEST_F(SituationPageTest, DeleteAsksAndRemovesOnlyWhatLeftTheDisk)
         GTEST_SKIP() << "the file system cannot make a file undeletable here";
     seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
     seam.Answer("Can't delete Charlie", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
-    form->StnBtn3Click();
+    Click("StnBtn3");
 
-    EXPECT_EQ(Titles(form->StnList1), std::vector<std::string>{"Charlie"});
+    EXPECT_EQ(Titles(List1()), std::vector<std::string>{"Charlie"});
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/b.stn"));
-    EXPECT_EQ(form->StnCount1->text().toStdString(), "1");
-    EXPECT_EQ(form->StnCount2->text().toStdString(), "untouched");
+    EXPECT_EQ(Count1Label().text().toStdString(), "1");
+    EXPECT_EQ(Count2Label().text().toStdString(), "untouched");
     EXPECT_TRUE(prefix.Exists("FSFW/Garage/s.stn"));
 }
 
@@ -334,24 +354,24 @@ TEST_F(SituationPageTest, InfomationShowsTheFocusedItem)
     Garage("s.stn", "Sleeping");
     Fill();
 
-    form->Button3Click(); // nothing selected: no box
+    Click("Button3"); // nothing selected: no box
 
     // Alpha and Bravo selected, then the focus moves to Bravo, which is deselected.
-    Select(form->StnList1, "a.stn");
-    form->StnList1->setCurrentRow(RowOf(form->StnList1, "b.stn"), QItemSelectionModel::NoUpdate);
-    form->StnList1->SetSelected(RowOf(form->StnList1, "b.stn"), false);
+    Select(List1(), "a.stn");
+    List1().setCurrentRow(RowOf(List1(), "b.stn"), QItemSelectionModel::NoUpdate);
+    List1().SetSelected(RowOf(List1(), "b.stn"), false);
     seam.Answer("File Name : b.stn", "Bravo", MB_OK, IDOK);
-    form->Button3Click();
+    Click("Button3");
 
-    form->StnList1->setCurrentRow(RowOf(form->StnList1, "e.stn"), QItemSelectionModel::NoUpdate);
+    List1().setCurrentRow(RowOf(List1(), "e.stn"), QItemSelectionModel::NoUpdate);
     seam.Answer("File Name : e.stn", "", MB_OK, IDOK);
-    form->Button3Click();
+    Click("Button3");
 
-    form->StnList1->clearSelection();
-    Select(form->StnList2, "s.stn");
-    form->StnList2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    List1().clearSelection();
+    Select(List2(), "s.stn");
+    List2().setCurrentRow(0, QItemSelectionModel::NoUpdate);
     seam.Answer("File Name : s.stn", "Sleeping", MB_OK, IDOK);
-    form->Button3Click();
+    Click("Button3");
 }
 
 } // namespace

@@ -1,25 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "DialogSeamFixture.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "app/MainWindow.h"
 #include "session/Session.h"
 
 #include <QApplication>
 
 namespace testsupport {
 
-void GuiTest::SetUp()
-{
-    CreateForms();
-}
+GuiTest::GuiTest() = default;
+
+GuiTest::~GuiTest() = default;
 
 void GuiTest::TearDown()
 {
     for (const std::string& failure : seam.Failures())
         ADD_FAILURE() << failure;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";
-    DestroyForms();
+    EndProgram();
 }
 
 void GuiTest::WriteSettings(const std::string& fsfw, const std::string& fsfwGarage, const std::string& fs5,
@@ -30,16 +28,23 @@ void GuiTest::WriteSettings(const std::string& fsfw, const std::string& fsfwGara
     writer.StoreWindowPlace({120, 366, 547});
 }
 
-void GuiTest::UseSimulator(const std::string& sim, const std::string& garage)
+MainWindow& GuiTest::Program(const std::string& archiverLibrary)
 {
-    KestroForm->Session.StorePreferences({{sim, garage}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
-    KestroForm->Session.Select(session::Simulator::Fs95);
+    if (!program_)
+        program_ = std::make_unique<MainWindow>(archiverLibrary);
+    return *program_;
 }
 
-void GuiTest::StartProgram()
+MainWindow& GuiTest::StartProgram(const std::string& archiverLibrary)
 {
-    KestroForm->FormShow();
+    MainWindow& window = Program(archiverLibrary);
+    window.FormShow();
+    return window;
+}
+
+void GuiTest::EndProgram()
+{
+    program_.reset();
 }
 
 } // namespace testsupport
-

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The Aircraft page: the two lists of available and sleeping aircraft, filled from
-// the ".air" files of the pilots and garage folders, and the commands that put
-// aircraft to sleep, wake them and delete them.
-#include "app/Forms.h"
-#include "app/TAirStat.h"
-#include "app/TKestroForm.h"
-#include "aircraft/TAircraft.h"
-#include "platform/ui/Dialogs.h"
+#include "aircraft/forms/AircraftPage.h"
 
-#include <QLabel>
+#include "aircraft/AircraftCatalogue.h"
+#include "aircraft/TAircraft.h"
+#include "forms/LoadingStatusWindow.h"
+#include "panels/forms/TChangePanelDialog.h"
+#include "platform/ui/Dialogs.h"
+#include "session/Session.h"
+
+#include <QPushButton>
 
 #include <vector>
 
@@ -19,11 +19,14 @@ using namespace platform::ui;
 
 namespace {
 
+const forms::TwoListPage::Names PageNames{"AircraftSheet", "AircraftList1", "AircraftList2", "AirCount1",
+                                          "AirCount2",     "AircraftBtn1",  "AircraftBtn2",  "AircraftBtn3"};
+
 constexpr const char* MoveCaption = "Orvik Manager";
 
 // What a move command says about a result other than success.
 struct MoveWords {
-    const char* canceled; // result 6
+    const char* canceled; // ArchiverFailed
     const char* cannot;   // "Can't Pack " / "Can't Unpack ", followed by the title
     const char* clash;    // after the clashing file's path
 };
@@ -50,72 +53,93 @@ std::string MoveFailureText(const TAircraft& a, TransferResult result, const Mov
     }
 }
 
-void ShowCount(QLabel* label, const TListBox* list)
-{
-    label->setText(QString::number(list->Count()));
-}
+} // namespace
 
-// The entries of the selected rows, in list order.
-std::vector<TAircraft*> SelectedEntries(const TListBox* list)
+AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
+                           forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
+                           QWidget* parent)
+    : TwoListPage("Aircraft", PageNames, parent)
+    , catalogue_(catalogue)
+    , session_(session)
+    , status_(status)
+    , panelSet_(panelSet)
+    , changePanel_(changePanel)
+    , changePanelButton_(AddButton("AircraftBtn4", QStringLiteral("Change PNL "), 242))
+    , information_(AddButton("Button2", QStringLiteral("Infomation"), 286))
 {
-    std::vector<TAircraft*> chosen;
-    for (int i = 0; i < list->Count(); ++i) {
-        if (list->Selected(i))
-            chosen.push_back(list->ObjectAs<TAircraft>(i));
-    }
-    return chosen;
-}
-
-void RemoveRows(TListBox* list, const std::vector<TAircraft*>& handled)
-{
-    for (TAircraft* a : handled)
-        list->Delete(list->IndexOfObject(a));
+    connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
+    connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });
+    connect(&DeleteButton(), &QPushButton::clicked, this, [this] { Guarded([this] { DeleteSelected(); }); });
+    connect(changePanelButton_, &QPushButton::clicked, this, [this] { Guarded([this] { ChangePanel(); }); });
+    connect(information_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowInformation(); }); });
 }
 
 // Lists one folder's aircraft as the catalogue reads them. An error (a file that
 // cannot be read) ends the fill; the entries read so far stay listed.
-void FillAircraftList(TKestroForm& form, TListBox* list, bool sleeping)
+void AircraftPage::FillList(TListBox& list, bool sleeping)
 {
-    list->BeginUpdate();
+    list.BeginUpdate();
     try {
-        form.Aircraft->ReadFolder(
-            {form.Session.PilotsFolder(), form.Session.TextureFolder(), form.Session.GarageFolder()}, sleeping,
-            [list](TAircraft& a, const std::string& fileName) {
-                AirStat->SetStatusText(fileName);
-                list->AddObject(a.Title, &a);
-            });
+        catalogue_.ReadFolder({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()}, sleeping,
+                              [this, &list](TAircraft& a, const std::string& fileName) {
+                                  status_.SetStatusText(fileName);
+                                  list.AddObject(a.Title, &a);
+                              });
     } catch (...) {
-        list->EndUpdate();
+        list.EndUpdate();
         throw;
     }
-    list->EndUpdate();
+    list.EndUpdate();
 }
 
-// Moves the selected entries of `from` into `to` through the catalogue's walk, which
-// stops at the first that fails.
-void MoveAircraft(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping, const MoveWords& words)
+void AircraftPage::Fill()
 {
+    Available().Clear();
+    Sleeping().Clear();
+    catalogue_.Clear();
+    status_.Show();
+    // Whatever ends the fill, the status window goes and the counts tell what is
+    // listed; the lists stay stale after an error, so the next showing reads again.
+    auto finish = [this] {
+        status_.Close();
+        ShowCounts();
+    };
+    try {
+        FillList(Available(), false);
+        window()->repaint();
+        FillList(Sleeping(), true);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    Filled();
+}
+
+// The catalogue's walk stops at the first aircraft that does not come through.
+void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
+{
+    const MoveWords& words = toSleeping ? PackWords : UnpackWords;
     std::vector<TAircraft*> moved;
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
         RemoveRows(from, moved);
-        ShowCount(form.AirCount1, form.AircraftList1);
-        ShowCount(form.AirCount2, form.AircraftList2);
+        ShowCounts();
     };
     const auto report = [&](TAircraft& a, TransferResult result) {
         if (result != TransferResult::Ok) {
-            MessageBox(&form, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(this, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         moved.push_back(&a);
-        to->AddObject(a.Title, &a);
+        to.AddObject(a.Title, &a);
     };
     try {
         if (toSleeping)
-            form.Aircraft->Sleep(SelectedEntries(from), report);
+            catalogue_.Sleep(SelectedEntries<TAircraft>(from), report);
         else
-            form.Aircraft->Wake(SelectedEntries(from), report);
+            catalogue_.Wake(SelectedEntries<TAircraft>(from), report);
     } catch (...) {
         finish();
         throw;
@@ -123,67 +147,33 @@ void MoveAircraft(TKestroForm& form, TListBox* from, TListBox* to, bool toSleepi
     finish();
 }
 
-} // namespace
-
-void TKestroForm::LoadAircraftLists()
+void AircraftPage::SleepSelected()
 {
-    if (!AircraftStale)
+    MoveSelected(Available(), Sleeping(), true);
+}
+
+void AircraftPage::WakeSelected()
+{
+    MoveSelected(Sleeping(), Available(), false);
+}
+
+void AircraftPage::DeleteSelected()
+{
+    TListBox* list = ListWithSelection();
+    if (!list)
         return;
-    AircraftList1->Clear();
-    AircraftList2->Clear();
-    Aircraft->Clear();
-    AirStat->Show();
-    // Whatever ends the fill, the status window goes and the counts tell what is
-    // listed; AircraftStale stays set after an error, so the next showing reads again.
-    auto finish = [this] {
-        AirStat->Close();
-        ShowCount(AirCount1, AircraftList1);
-        ShowCount(AirCount2, AircraftList2);
-    };
-    try {
-        FillAircraftList(*this, AircraftList1, false);
-        repaint();
-        FillAircraftList(*this, AircraftList2, true);
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-    AircraftStale = false;
-}
-
-void TKestroForm::AircraftBtn1Click()
-{
-    MoveAircraft(*this, AircraftList1, AircraftList2, true, PackWords);
-}
-
-void TKestroForm::AircraftBtn2Click()
-{
-    MoveAircraft(*this, AircraftList2, AircraftList1, false, UnpackWords);
-}
-
-void TKestroForm::AircraftBtn3Click()
-{
-    TListBox* list = AircraftList1;
-    QLabel* count = AirCount1;
-    if (AircraftList1->SelCount() == 0) {
-        if (AircraftList2->SelCount() == 0)
-            return;
-        list = AircraftList2;
-        count = AirCount2;
-    }
     if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
     // The rows go before their entries: no row ever points at an entry that is gone.
     std::vector<TAircraft*> deleted;
     auto finish = [&] {
-        RemoveRows(list, deleted);
-        Aircraft->Remove(deleted);
-        ShowCount(count, list);
+        RemoveRows(*list, deleted);
+        catalogue_.Remove(deleted);
+        ShowCount(*list);
     };
     try {
-        Aircraft->DeleteFiles(SelectedEntries(list), [&](TAircraft& a, TransferResult result) {
+        catalogue_.DeleteFiles(SelectedEntries<TAircraft>(*list), [&](TAircraft& a, TransferResult result) {
             if (result == TransferResult::Ok)
                 deleted.push_back(&a);
             else
@@ -196,13 +186,39 @@ void TKestroForm::AircraftBtn3Click()
     finish();
 }
 
-void TKestroForm::Button2Click()
+void AircraftPage::ShowInformation()
 {
-    TListBox* list = AircraftList1->SelCount() > 0 ? AircraftList1
-        : AircraftList2->SelCount() > 0            ? AircraftList2
-                                                   : nullptr;
-    if (!list || list->ItemIndex() < 0)
+    if (const TAircraft* a = FocusedEntry<TAircraft>())
+        MessageBox(this, "File Name : " + a->FileName, a->Title, MB_OK);
+}
+
+void AircraftPage::ChangePanel()
+{
+    TAircraft* plane = FocusedEntry<TAircraft>();
+    if (!plane)
         return;
-    const TAircraft* a = list->ObjectAs<TAircraft>(list->ItemIndex());
-    MessageBox(this, "File Name : " + a->FileName, a->Title, MB_OK);
+    if (plane->IsFS5) {
+        MessageBox(this, "I can't change FS5 panel", "Sorry", MB_OK);
+        return;
+    }
+    // Without a panel record there is no byte to write: the dialog would take a
+    // confirmed save and then change nothing.
+    if (plane->PanelChar == 0) {
+        MessageBox(this, "I can't change this aircraft's panel: its file has no panel record.", "Sorry", MB_OK);
+        return;
+    }
+
+    const std::optional<uint8_t> chosen =
+        changePanel_.Choose(panelSet_, session_.PanelsFolder(), plane->Title, plane->PanelChar);
+    if (!chosen)
+        return;
+    if (plane->SetPanel(*chosen) == aircraft::SetPanelResult::FileChanged) {
+        MessageBox(this,
+                   "The file " + plane->Folder + "\\" + plane->FileName
+                       + " has changed on disk since the aircraft list was read, so its panel was not changed. "
+                         "The aircraft list is read again now.",
+                   ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        MarkStale();
+        Refresh();
+    }
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "panels/forms/TChangePanelDialog.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/TPanelEditDialog.h"
 #include "platform/CodePage.h"
@@ -24,6 +22,10 @@ using namespace platform::ui;
 namespace {
 
 constexpr int EntryRole = Qt::UserRole;
+
+// The panel character that selects the Panel Manager mode and pre-selects nothing: a
+// panel line's first character is never a tab, so no entry has it.
+constexpr uint8_t PanelManagerMark = 9;
 
 QString Decode(const std::string& bytes)
 {
@@ -49,57 +51,86 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
                    | Qt::WindowCloseButtonHint);
     setFixedSize(520, 340);
 
-    Label1 = new QLabel(QStringLiteral("Select Aircraft's Panel"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 10, 200, 20);
-    Name = new QLabel(QStringLiteral("Name"), this);
-    Name->setObjectName(QStringLiteral("Name"));
-    Name->setGeometry(12, 32, 400, 20);
+    selectLabel_ = new QLabel(QStringLiteral("Select Aircraft's Panel"), this);
+    selectLabel_->setObjectName(QStringLiteral("Label1"));
+    selectLabel_->setGeometry(12, 10, 200, 20);
+    name_ = new QLabel(QStringLiteral("Name"), this);
+    name_->setObjectName(QStringLiteral("Name"));
+    name_->setGeometry(12, 32, 400, 20);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(12, 56, 410, 228);
-    ListView1->setColumnCount(4);
-    ListView1->setHeaderLabels({QStringLiteral("Panel"), QStringLiteral("Description"), QStringLiteral("Info"),
-                                QStringLiteral("Char")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->header()->resizeSection(0, 90);
-    ListView1->header()->resizeSection(1, 160);
-    ListView1->header()->resizeSection(2, 110);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("ListView1"));
+    list_->setGeometry(12, 56, 410, 228);
+    list_->setColumnCount(4);
+    list_->setHeaderLabels({QStringLiteral("Panel"), QStringLiteral("Description"), QStringLiteral("Info"),
+                            QStringLiteral("Char")});
+    list_->setRootIsDecorated(false);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->header()->resizeSection(0, 90);
+    list_->header()->resizeSection(1, 160);
+    list_->header()->resizeSection(2, 110);
     // Only a change of the selection counts as touching the list: the current item
     // that the view sets by itself when it gets the focus selects nothing.
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1Change(); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Guarded([this] { ListView1DblClick(); }); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { ListChanged(); });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditClick(); }); });
 
-    Button3 = MakeButton(this, "Button3", QStringLiteral("Edit"), 432, 56);
-    Button4 = MakeButton(this, "Button4", QStringLiteral("Add"), 432, 88);
-    Button5 = MakeButton(this, "Button5", QStringLiteral("Delete"), 432, 120);
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(12, 292, 496, 4);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("OK"), 348, 304);
-    Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), 432, 304);
+    edit_ = MakeButton(this, "Button3", QStringLiteral("Edit"), 432, 56);
+    add_ = MakeButton(this, "Button4", QStringLiteral("Add"), 432, 88);
+    delete_ = MakeButton(this, "Button5", QStringLiteral("Delete"), 432, 120);
+    bevel_ = new QFrame(this);
+    bevel_->setObjectName(QStringLiteral("Bevel1"));
+    bevel_->setFrameShape(QFrame::HLine);
+    bevel_->setFrameShadow(QFrame::Sunken);
+    bevel_->setGeometry(12, 292, 496, 4);
+    ok_ = MakeButton(this, "Button1", QStringLiteral("OK"), 348, 304);
+    cancel_ = MakeButton(this, "Button2", QStringLiteral("Cancel"), 432, 304);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Guarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
+    connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Close(); });
+    connect(edit_, &QPushButton::clicked, this, [this] { Guarded([this] { EditClick(); }); });
+    connect(add_, &QPushButton::clicked, this, [this] { Guarded([this] { AddClick(); }); });
+    connect(delete_, &QPushButton::clicked, this, [this] { Guarded([this] { DeleteClick(); }); });
+
+    // Made after the dialog's own controls, so the tab order stays theirs.
+    editDialog_ = new TPanelEditDialog(this);
 }
 
-TFSPanel* TChangePanelDialog::EntryOf(const QTreeWidgetItem* item)
+std::optional<uint8_t> TChangePanelDialog::Choose(TFSPanels& set, const std::string& panelFiles,
+                                                  const std::string& aircraftTitle, uint8_t current)
 {
-    return item ? reinterpret_cast<TFSPanel*>(item->data(0, EntryRole).value<quintptr>()) : nullptr;
+    if (!Run(set, panelFiles, aircraftTitle, current))
+        return std::nullopt;
+    return panelChar_;
+}
+
+bool TChangePanelDialog::Manage(TFSPanels& set, const std::string& panelFiles)
+{
+    return Run(set, panelFiles, "Panel Manager", PanelManagerMark);
+}
+
+bool TChangePanelDialog::Run(TFSPanels& set, const std::string& panelFiles, const std::string& caption,
+                             uint8_t panelChar)
+{
+    set_ = &set;
+    panelFiles_ = panelFiles;
+    caption_ = caption;
+    panelChar_ = panelChar;
+    ShowModal();
+    // The rows point at entries of the set, which the caller keeps.
+    list_->clear();
+    set_ = nullptr;
+    return accepted_;
+}
+
+TFSPanel* TChangePanelDialog::EntryOf(const QTreeWidgetItem* item) const
+{
+    return item ? static_cast<TFSPanel*>(item->data(0, EntryRole).value<void*>()) : nullptr;
 }
 
 QTreeWidgetItem* TChangePanelDialog::SelectedItem() const
 {
-    const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
@@ -113,59 +144,48 @@ void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const TFSPanel& entr
 
 QTreeWidgetItem* TChangePanelDialog::AddItem(TFSPanel* entry)
 {
-    auto* item = new QTreeWidgetItem(ListView1);
-    item->setData(0, EntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry)));
+    auto* item = new QTreeWidgetItem(list_);
+    item->setData(0, EntryRole, QVariant::fromValue(static_cast<void*>(entry)));
     ShowColumns(item, *entry);
     return item;
 }
 
 void TChangePanelDialog::FormShow()
 {
-    Accepted = 0;
-    CentreOverOwner(this, KestroForm);
-    ListView1->clear();
-    ListView1->setFocus();
-    Name->setText(Decode(NameCaption));
+    accepted_ = false;
+    CentreOverOwner(this, parentWidget());
+    list_->clear();
+    list_->setFocus();
+    name_->setText(Decode(caption_));
     // When several entries share the aircraft's character, the first one is chosen:
     // the list holds one selected item at most.
     QTreeWidgetItem* current = nullptr;
-    for (const auto& entry : KestroForm->Panels->Entries) {
+    for (const auto& entry : set_->Entries) {
         QTreeWidgetItem* item = AddItem(entry.get());
-        if (!current && static_cast<uint8_t>(entry->PanelChar) == PanelChar)
+        if (!current && static_cast<uint8_t>(entry->PanelChar) == panelChar_)
             current = item;
     }
     if (current) {
-        ListView1->setCurrentItem(current);
-        ListView1->scrollToItem(current);
+        list_->setCurrentItem(current);
+        list_->scrollToItem(current);
     }
     // Last, so the notifications of the fill do not count as touching the list.
-    Modified = false;
+    modified_ = false;
 }
 
-void TChangePanelDialog::FormClose()
+void TChangePanelDialog::ListChanged()
 {
-    if (Accepted == 0)
-        PanelChar = 0;
+    modified_ = true;
 }
 
-void TChangePanelDialog::ListView1Change()
-{
-    Modified = true;
-}
-
-void TChangePanelDialog::ListView1DblClick()
-{
-    Button3Click();
-}
-
-void TChangePanelDialog::Button1Click()
+void TChangePanelDialog::OkClick()
 {
     QTreeWidgetItem* selected = SelectedItem();
-    if (!selected && PanelChar != PanelManagerMark) {
+    if (!selected && panelChar_ != PanelManagerMark) {
         MessageBox(this, "You must select any panel.", "Orvik Manger", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (!Modified) {
+    if (!modified_) {
         Close();
         return;
     }
@@ -174,53 +194,42 @@ void TChangePanelDialog::Button1Click()
         return;
     }
     try {
-        KestroForm->Panels->Save();
+        set_->Save();
     } catch (const platform::PlatformError& error) {
         // Not a confirmed save: nothing goes into the aircraft's file, the changes stay
         // in memory, and the dialog stays open to try again or cancel.
         ShowErrorBox(error);
         return;
     }
-    if (PanelChar != PanelManagerMark)
-        PanelChar = static_cast<uint8_t>(EntryOf(selected)->PanelChar);
-    Accepted = 1;
+    if (panelChar_ != PanelManagerMark)
+        panelChar_ = static_cast<uint8_t>(EntryOf(selected)->PanelChar);
+    accepted_ = true;
     Close();
 }
 
-void TChangePanelDialog::Button2Click()
-{
-    Close();
-}
-
-void TChangePanelDialog::Button3Click()
+void TChangePanelDialog::EditClick()
 {
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected)
         return;
-    PanelEditDialog->EditPanel = EntryOf(selected);
-    PanelEditDialog->ShowModal();
-    if (!PanelEditDialog->EditPanel)
+    TFSPanel* entry = EntryOf(selected);
+    if (!editDialog_->Edit(*entry, *set_, panelFiles_))
         return;
-    ShowColumns(selected, *PanelEditDialog->EditPanel);
-    Modified = true;
+    ShowColumns(selected, *entry);
+    modified_ = true;
 }
 
-void TChangePanelDialog::Button4Click()
+void TChangePanelDialog::AddClick()
 {
-    PanelEditDialog->EditPanel = nullptr;
-    PanelEditDialog->ShowModal();
-    if (!PanelEditDialog->EditPanel)
-        return;
-    std::unique_ptr<TFSPanel> added = PanelEditDialog->TakeNewPanel();
+    std::unique_ptr<TFSPanel> added = editDialog_->Create(*set_, panelFiles_);
     if (!added)
         return;
-    auto& entries = KestroForm->Panels->Entries;
-    entries.push_back(std::move(added));
-    AddItem(entries.back().get());
-    Modified = true;
+    set_->Entries.push_back(std::move(added));
+    AddItem(set_->Entries.back().get());
+    modified_ = true;
 }
 
-void TChangePanelDialog::Button5Click()
+void TChangePanelDialog::DeleteClick()
 {
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected)
@@ -233,6 +242,6 @@ void TChangePanelDialog::Button5Click()
         return;
     // The item goes first: it must not outlive the entry it points at.
     delete selected;
-    KestroForm->Panels->Remove(entry);
-    Modified = true;
+    set_->Remove(entry);
+    modified_ = true;
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Chooses an aircraft's panel from the panel set (Change Panel mode) or only manages
-// the set (Panel Manager mode); edits, adds and deletes entries in memory and saves
-// the set when the user confirms.
+// Chooses an aircraft's panel from the panel set (Change Panel) or only manages the
+// set (the Panel Manager); edits, adds and deletes entries in memory and saves the set
+// when the user confirms. A failed save keeps the dialog open with the changes.
 
 #include "platform/ui/TForm.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QFrame;
@@ -15,46 +16,59 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFSPanel;
+class TFSPanels;
+class TPanelEditDialog;
 
 class TChangePanelDialog : public platform::ui::TForm {
     Q_OBJECT
 public:
-    // Given as PanelChar, it selects the Panel Manager mode and pre-selects nothing:
-    // a panel line's first character is never a tab, so no entry has it.
-    static constexpr uint8_t PanelManagerMark = 9;
-
     explicit TChangePanelDialog(QWidget* owner);
 
-    bool Modified = false;     // the list was touched since the dialog was shown
-    uint8_t PanelChar = 0;     // in: the aircraft's panel or the mark; out: the panel to apply, or 0
-    int32_t Accepted = 0;      // 1 once OK saved the panel set in this showing
-    std::string NameCaption;   // shown in the Name label
+    // Change Panel for the aircraft of that title, whose panel character is `current`
+    // (pre-selected): the character chosen, once OK has saved the set; nothing after
+    // any other way of closing. `panelFiles` is the folder the edit dialog offers the
+    // ".pnl" names of.
+    std::optional<uint8_t> Choose(TFSPanels& set, const std::string& panelFiles, const std::string& aircraftTitle,
+                                  uint8_t current);
 
-    QLabel* Label1;
-    QLabel* Name;
-    QTreeWidget* ListView1;
-    QPushButton* Button3; // Edit
-    QPushButton* Button4; // Add
-    QPushButton* Button5; // Delete
-    QFrame* Bevel1;
-    QPushButton* Button1; // OK
-    QPushButton* Button2; // Cancel
+    // The Panel Manager: nothing pre-selected, OK needs no selection. True once OK has
+    // saved the set.
+    bool Manage(TFSPanels& set, const std::string& panelFiles);
 
     void FormShow() override;
-    void FormClose() override;
-    void ListView1Change();
-    void ListView1DblClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-
-    // The entry an item of ListView1 stands for.
-    static TFSPanel* EntryOf(const QTreeWidgetItem* item);
 
 private:
+    // Run with the set to edit; the mark stands for "no aircraft" (Panel Manager mode).
+    bool Run(TFSPanels& set, const std::string& panelFiles, const std::string& caption, uint8_t panelChar);
+
+    void ListChanged();
+    void OkClick();
+    void EditClick();
+    void AddClick();
+    void DeleteClick();
+
+    // The entry an item of the list stands for.
+    TFSPanel* EntryOf(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* SelectedItem() const;
     QTreeWidgetItem* AddItem(TFSPanel* entry);
     static void ShowColumns(QTreeWidgetItem* item, const TFSPanel& entry);
+
+    TPanelEditDialog* editDialog_;
+    QLabel* selectLabel_;   // "Label1"
+    QLabel* name_;          // "Name": the aircraft's title, or "Panel Manager"
+    QTreeWidget* list_;     // "ListView1"
+    QPushButton* edit_;     // "Button3"
+    QPushButton* add_;      // "Button4"
+    QPushButton* delete_;   // "Button5"
+    QFrame* bevel_;         // "Bevel1"
+    QPushButton* ok_;       // "Button1"
+    QPushButton* cancel_;   // "Button2"
+
+    // While shown:
+    TFSPanels* set_ = nullptr;
+    std::string panelFiles_;
+    std::string caption_;
+    uint8_t panelChar_ = 0; // in: the aircraft's panel or the mark; after OK: the panel chosen
+    bool modified_ = false; // the list was touched since the dialog was shown
+    bool accepted_ = false; // OK saved the panel set
 };

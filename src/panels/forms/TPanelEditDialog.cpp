@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "panels/forms/TPanelEditDialog.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
 #include "panels/TFSPanels.h"
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
@@ -76,39 +74,57 @@ TPanelEditDialog::TPanelEditDialog(QWidget* owner)
     // Not centred: the dialog opens where it was designed to stand.
     move(196, 45);
 
-    ComboBox1 = MakeCombo(this, "ComboBox1", 110, 12, 200);
-    ComboBox2 = MakeCombo(this, "ComboBox2", 110, 42, 60);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(110, 72, 200, 22);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Panel "), 16, 12, ComboBox1);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Panel Char"), 16, 42, ComboBox2);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Description"), 16, 72, Edit1);
+    panelName_ = MakeCombo(this, "ComboBox1", 110, 12, 200);
+    panelChar_ = MakeCombo(this, "ComboBox2", 110, 42, 60);
+    description_ = new QLineEdit(this);
+    description_->setObjectName(QStringLiteral("Edit1"));
+    description_->setGeometry(110, 72, 200, 22);
+    nameLabel_ = MakeLabel(this, "Label1", QStringLiteral("Panel "), 16, 12, panelName_);
+    charLabel_ = MakeLabel(this, "Label2", QStringLiteral("Panel Char"), 16, 42, panelChar_);
+    descriptionLabel_ = MakeLabel(this, "Label3", QStringLiteral("Description"), 16, 72, description_);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(150, 112, 75, 25);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(235, 112, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    ok_->setGeometry(150, 112, 75, 25);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Button2"));
+    cancel_->setGeometry(235, 112, 75, 25);
+    connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Close(); });
 }
 
 TPanelEditDialog::~TPanelEditDialog() = default;
 
-std::unique_ptr<TFSPanel> TPanelEditDialog::TakeNewPanel()
+bool TPanelEditDialog::Edit(TFSPanel& entry, const TFSPanels& set, const std::string& panelFiles)
 {
-    return std::move(newPanel_);
+    set_ = &set;
+    panelFiles_ = panelFiles;
+    edited_ = &entry;
+    accepted_ = false;
+    ShowModal();
+    set_ = nullptr;
+    edited_ = nullptr;
+    return accepted_;
+}
+
+std::unique_ptr<TFSPanel> TPanelEditDialog::Create(const TFSPanels& set, const std::string& panelFiles)
+{
+    set_ = &set;
+    panelFiles_ = panelFiles;
+    edited_ = nullptr;
+    accepted_ = false;
+    ShowModal();
+    set_ = nullptr;
+    std::unique_ptr<TFSPanel> made = std::move(made_);
+    return accepted_ ? std::move(made) : nullptr;
 }
 
 void TPanelEditDialog::FormShow()
 {
-    Modified = false;
-    newPanel_.reset();
-    ComboBox1->clear();
-    ComboBox2->clear();
+    made_.reset();
+    panelName_->clear();
+    panelChar_->clear();
 
     // The characters from "0" to "G" that no entry uses. ";" never: a line starting
     // with it is a comment. The edited entry's own character is taken out too and
@@ -118,33 +134,33 @@ void TPanelEditDialog::FormShow()
         if (c != ';')
             chars.emplace_back(1, c);
     }
-    for (const auto& entry : KestroForm->Panels->Entries) {
+    for (const auto& entry : set_->Entries) {
         const auto used = std::find(chars.begin(), chars.end(), CharText(entry->PanelChar));
         if (used != chars.end())
             chars.erase(used);
     }
 
-    // The current simulator's panel files, whichever simulator that is now.
-    for (const auto& found : platform::FindFiles(KestroForm->Session.PanelsFolder() + "\\*.pnl")) {
+    // The panel files of the folder given, which is the simulator in use now.
+    for (const auto& found : platform::FindFiles(panelFiles_ + "\\*.pnl")) {
         const std::size_t dot = found.name.rfind('.');
-        ComboBox1->addItem(Decode(platform::AnsiUpperCase(found.name.substr(0, dot))));
+        panelName_->addItem(Decode(platform::AnsiUpperCase(found.name.substr(0, dot))));
     }
 
-    if (EditPanel) {
-        chars.push_back(CharText(EditPanel->PanelChar));
+    if (edited_) {
+        chars.push_back(CharText(edited_->PanelChar));
         std::swap(chars.front(), chars.back());
     }
     for (const std::string& c : chars)
-        ComboBox2->addItem(Decode(c));
+        panelChar_->addItem(Decode(c));
 
-    if (EditPanel) {
-        ComboBox1->setEditText(Decode(EditPanel->PanelName));
-        ComboBox2->setEditText(Decode(CharText(EditPanel->PanelChar)));
-        Edit1->setText(Decode(EditPanel->Description));
+    if (edited_) {
+        panelName_->setEditText(Decode(edited_->PanelName));
+        panelChar_->setEditText(Decode(CharText(edited_->PanelChar)));
+        description_->setText(Decode(edited_->Description));
     } else {
-        ComboBox1->setEditText(QString());
-        ComboBox2->setEditText(QString());
-        Edit1->clear();
+        panelName_->setEditText(QString());
+        panelChar_->setEditText(QString());
+        description_->clear();
     }
 }
 
@@ -162,11 +178,11 @@ std::string TPanelEditDialog::Refusal(const std::string& panelChar, const std::s
     return {};
 }
 
-void TPanelEditDialog::Button1Click()
+void TPanelEditDialog::OkClick()
 {
-    const auto charText = Encode(ComboBox2->currentText());
-    const auto name = Encode(ComboBox1->currentText());
-    const auto description = Encode(Edit1->text());
+    const auto charText = Encode(panelChar_->currentText());
+    const auto name = Encode(panelName_->currentText());
+    const auto description = Encode(description_->text());
     if (!charText || !name || !description) {
         MessageBox(this, "A character typed here has no place in code page 932, which the panel set file uses.",
                    ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
@@ -179,31 +195,18 @@ void TPanelEditDialog::Button1Click()
     // Only the first byte counts: a panel character is one byte.
     const char panelChar = charText->front();
 
-    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault) {
+    if (edited_ && panelChar != edited_->PanelChar && edited_->IsDefault) {
         const std::string question =
-            "Character " + CharText(EditPanel->PanelChar) + " stand for " + EditPanel->Info + ". Change?";
+            "Character " + CharText(edited_->PanelChar) + " stand for " + edited_->Info + ". Change?";
         if (MessageBox(this, question, "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return;
     }
-    if (!EditPanel) {
-        newPanel_ = std::make_unique<TFSPanel>();
-        EditPanel = newPanel_.get();
-    }
-    // The entry stays the same object, so its place in the set and its list item stay.
-    *EditPanel = TFSPanel(panelChar, *name, *description);
-    Modified = true;
+    // An edited entry stays the same object, so its place in the set and its list
+    // item stay.
+    if (edited_)
+        *edited_ = TFSPanel(panelChar, *name, *description);
+    else
+        made_ = std::make_unique<TFSPanel>(panelChar, *name, *description);
+    accepted_ = true;
     Close();
-}
-
-void TPanelEditDialog::Button2Click()
-{
-    Close();
-}
-
-void TPanelEditDialog::FormClose()
-{
-    if (!Modified) {
-        EditPanel = nullptr;
-        newPanel_.reset();
-    }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Edits one entry of the panel set, or makes a new one. Offers the panel files of
-// the current simulator and the panel characters no entry uses yet; asks before a
+// Edits one entry of the panel set, or makes a new one. Offers the panel files of the
+// given folder and the panel characters no entry of the set uses yet; asks before a
 // built-in panel's character changes. Changes the entry in memory only.
 
 #include "platform/ui/TForm.h"
@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TFSPanel;
+class TFSPanels;
 
 class TPanelEditDialog : public platform::ui::TForm {
     Q_OBJECT
@@ -21,33 +22,35 @@ public:
     explicit TPanelEditDialog(QWidget* owner);
     ~TPanelEditDialog() override;
 
-    // In: the entry to edit, or null to make a new one. Out: the edited or new entry
-    // after OK, null after any way of cancelling.
-    TFSPanel* EditPanel = nullptr;
-    bool Modified = false;
+    // Edits an entry of `set` in place (it stays the same object); true after OK.
+    // `panelFiles` is the folder whose ".pnl" names are offered.
+    bool Edit(TFSPanel& entry, const TFSPanels& set, const std::string& panelFiles);
 
-    // After OK in add mode: hands the new entry (EditPanel) over to the caller, who
-    // appends it to the panel set.
-    std::unique_ptr<TFSPanel> TakeNewPanel();
-
-    QLabel* Label1;
-    QComboBox* ComboBox1; // panel name
-    QLabel* Label2;
-    QComboBox* ComboBox2; // panel character
-    QLabel* Label3;
-    QLineEdit* Edit1;     // description
-    QPushButton* Button1; // OK
-    QPushButton* Button2; // Cancel
+    // A new entry as typed, for the caller to append to `set`; null after any way of
+    // cancelling.
+    std::unique_ptr<TFSPanel> Create(const TFSPanels& set, const std::string& panelFiles);
 
     void FormShow() override;
-    void FormClose() override;
-    void Button1Click();
-    void Button2Click();
 
 private:
+    void OkClick();
     // Why the typed values could not come back from the panel set file as typed,
     // or empty when they can.
     std::string Refusal(const std::string& panelChar, const std::string& panelName) const;
 
-    std::unique_ptr<TFSPanel> newPanel_;
+    QLabel* nameLabel_;         // "Label1"
+    QComboBox* panelName_;      // "ComboBox1"
+    QLabel* charLabel_;         // "Label2"
+    QComboBox* panelChar_;      // "ComboBox2"
+    QLabel* descriptionLabel_;  // "Label3"
+    QLineEdit* description_;    // "Edit1"
+    QPushButton* ok_;           // "Button1"
+    QPushButton* cancel_;       // "Button2"
+
+    // While shown:
+    const TFSPanels* set_ = nullptr;
+    std::string panelFiles_;
+    TFSPanel* edited_ = nullptr; // the entry edited, or null when a new one is made
+    std::unique_ptr<TFSPanel> made_;
+    bool accepted_ = false;
 };

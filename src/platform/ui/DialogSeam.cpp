@@ -96,10 +96,11 @@ void DialogSeam::RunModal(TForm& form)
     }
 }
 
-std::optional<std::string> DialogSeam::TakeFileDialog(const std::string& objectName)
+std::optional<std::string> DialogSeam::TakeFileDialog(const FileDialogShown& shown)
 {
-    if (files_.empty() || files_.front().objectName != objectName) {
-        failures_.push_back("unexpected file dialog " + objectName);
+    fileDialogsShown_.push_back(shown);
+    if (files_.empty() || files_.front().objectName != shown.objectName) {
+        failures_.push_back("unexpected file dialog " + shown.objectName);
         return std::nullopt;
     }
     std::optional<std::string> path = files_.front().path;

@@ -31,6 +31,12 @@ public:
         std::string caption;
         unsigned flags = 0;
     };
+    // A file dialog as it was opened: where it would start and the name it offered.
+    struct FileDialogShown {
+        std::string objectName;
+        std::string initialDir;
+        std::string fileName;
+    };
 
     DialogSeam();
     ~DialogSeam();
@@ -54,6 +60,7 @@ public:
     const std::vector<Message>& Messages() const { return shown_; }
     const std::vector<std::string>& ModalForms() const { return modalsShown_; }
     const std::vector<std::string>& HelpRequests() const { return helpRequests_; }
+    const std::vector<FileDialogShown>& FileDialogs() const { return fileDialogsShown_; }
 
     // Every mismatch so far, plus every queued answer or driver not used.
     std::vector<std::string> Failures() const;
@@ -61,7 +68,7 @@ public:
     // Used by the dialog service.
     int TakeMessage(const std::string& text, const std::string& caption, unsigned flags);
     void RunModal(TForm& form);
-    std::optional<std::string> TakeFileDialog(const std::string& objectName);
+    std::optional<std::string> TakeFileDialog(const FileDialogShown& shown);
     void RecordHelp(const std::string& helpFile) { helpRequests_.push_back(helpFile); }
     QRect WorkArea() const { return workArea_; }
 
@@ -88,6 +95,7 @@ private:
     std::vector<Message> shown_;
     std::vector<std::string> modalsShown_;
     std::vector<std::string> helpRequests_;
+    std::vector<FileDialogShown> fileDialogsShown_;
     std::vector<std::string> failures_;
     QRect workArea_{0, 0, 1024, 768};
     DialogSeam* previous_ = nullptr;

@@ -49,7 +49,7 @@ QString TFileDialog::QtFilter() const
 bool TFileDialog::Execute()
 {
     if (DialogSeam* seam = DialogSeam::Active()) {
-        std::optional<std::string> chosen = seam->TakeFileDialog(objectName_);
+        std::optional<std::string> chosen = seam->TakeFileDialog({objectName_, InitialDir, FileName});
         if (!chosen)
             return false;
         FileName = *chosen;

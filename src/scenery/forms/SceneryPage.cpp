@@ -1,197 +1,194 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The Scenery page and the File menu: the two lists of areas of the library in memory,
-// sleeping, waking and deleting areas, and opening and saving the library file.
+#include "scenery/forms/SceneryPage.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
 #include "platform/CodePage.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
 #include "scenery/TScenery.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/TVisInfoDialog.h"
+#include "session/Session.h"
 
-#include <QLabel>
 #include <QPushButton>
 
-#include <unordered_set>
 #include <vector>
 
 using namespace platform::ui;
 
 namespace {
 
-void SetCaption(QPushButton* button, const std::string& bytes)
-{
-    // A file name may hold "&", which a button would take for a mnemonic.
-    QString text = QString::fromStdString(platform::Cp932ToUtf8(bytes));
-    button->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
-}
-
-void SetCount(QLabel* label, const TListBox* list)
-{
-    label->setText(QString::number(list->Count()));
-}
-
-// Removes the rows that carry the handled entries. Each entry has exactly one row, so
-// this is the same as removing the first row of each, in one pass.
-void RemoveRows(TListBox* list, const std::vector<TScenery*>& handled)
-{
-    const std::unordered_set<const void*> gone(handled.begin(), handled.end());
-    for (int i = list->Count() - 1; i >= 0; --i) {
-        if (gone.count(list->Objects(i)))
-            list->Delete(i);
-    }
-}
+const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
+                                          "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3"};
 
 bool IsDefaultScenery(const TScenery* entry)
 {
     return entry->GetState() == 3;
 }
 
-// Sleeps or wakes the entries of the selected rows of `from` and moves their rows to
-// `to`. Putting default scenery to sleep needs a Yes; a No leaves its row selected.
-void MoveRows(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping)
+} // namespace
+
+SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
+                         QWidget* parent)
+    : TwoListPage("Scenery", PageNames, parent)
+    , library_(library)
+    , session_(session)
+    , information_(information)
+    , libraryName_(AddButton("VisFileNameLabel", QString(), 242))
+    , openDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Open, "OpenDialog1", this))
+    , saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Save, "SaveDialog1", this))
+{
+    openDialog_->Filter = "VIS File|*.VIS";
+    saveDialog_->Filter = "VIS File|*.VIS";
+    saveDialog_->DefaultExt = "vis";
+    saveDialog_->FileName = "untitled.vis";
+
+    // Lists first, then wake before sleep, the library's name, delete.
+    setTabOrder(&Available(), &Sleeping());
+    setTabOrder(&Sleeping(), &ToAvailableButton());
+    setTabOrder(&ToAvailableButton(), &ToSleepingButton());
+    setTabOrder(&ToSleepingButton(), libraryName_);
+    setTabOrder(libraryName_, &DeleteButton());
+
+    connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
+    connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });
+    connect(&DeleteButton(), &QPushButton::clicked, this, [this] { Guarded([this] { DeleteSelected(); }); });
+    connect(libraryName_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowInformation(); }); });
+}
+
+SceneryPage::~SceneryPage() = default;
+
+void SceneryPage::SetLibraryFile(const std::string& path)
+{
+    libraryFile_ = path;
+    MarkStale();
+}
+
+void SceneryPage::ShowLibraryName(const std::string& text)
+{
+    // A file name may hold "&", which a button would take for a mnemonic.
+    QString shown = QString::fromStdString(platform::Cp932ToUtf8(text));
+    libraryName_->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void SceneryPage::Fill()
+{
+    // The rows point at the entries that the load is about to destroy.
+    Available().Clear();
+    Sleeping().Clear();
+    const TVis::LoadResult result = library_.Load(libraryFile_);
+    if (result != TVis::LoadResult::Ok) {
+        ShowLibraryName("Can't Load.");
+        ShowCounts();
+        if (result == TVis::LoadResult::Refused)
+            MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    ShowLibraryName(platform::AnsiUpperCase(platform::ExtractFileName(libraryFile_)));
+
+    Available().BeginUpdate();
+    Sleeping().BeginUpdate();
+    for (const auto& entry : library_.Entries()) {
+        platform::ui::TListBox& list = entry->GetState() != 0 ? Available() : Sleeping();
+        list.AddObject(entry->Title, entry.get());
+    }
+    Available().EndUpdate();
+    Sleeping().EndUpdate();
+    ShowCounts();
+    Filled();
+}
+
+// Putting default scenery to sleep needs a Yes; a No leaves its row selected.
+void SceneryPage::MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping)
 {
     std::vector<TScenery*> moved;
-    moved.reserve(static_cast<std::size_t>(from->SelCount()));
-    for (int i = 0; i < from->Count(); ++i) {
-        if (!from->Selected(i))
-            continue;
-        auto* entry = from->ObjectAs<TScenery>(i);
-        if (toSleeping && IsDefaultScenery(entry) &&
-            MessageBox(&form, entry->Title + " is default scenery!! Sleep ?", "Caution",
-                       MB_YESNO | MB_ICONWARNING) != IDYES)
+    for (TScenery* entry : SelectedEntries<TScenery>(from)) {
+        if (toSleeping && IsDefaultScenery(entry)
+            && MessageBox(this, entry->Title + " is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING)
+                != IDYES)
             continue;
         if (toSleeping)
             entry->Sleep();
         else
             entry->Wake();
         moved.push_back(entry);
-        to->AddObject(from->Strings(i), entry);
+        to.AddObject(entry->Title, entry);
     }
     RemoveRows(from, moved);
-    SetCount(form.ScnCount1, form.SceneryList1);
-    SetCount(form.ScnCount2, form.SceneryList2);
+    ShowCounts();
 }
 
-} // namespace
-
-void TKestroForm::LoadSceneryLists()
+void SceneryPage::SleepSelected()
 {
-    if (!SceneryStale)
+    MoveSelected(Available(), Sleeping(), true);
+}
+
+void SceneryPage::WakeSelected()
+{
+    MoveSelected(Sleeping(), Available(), false);
+}
+
+void SceneryPage::DeleteSelected()
+{
+    platform::ui::TListBox* list = ListWithSelection();
+    if (!list)
         return;
-    // The rows point at the entries that the load is about to destroy.
-    SceneryList1->Clear();
-    SceneryList2->Clear();
-    const TVis::LoadResult result = Vis->Load(VisFileName);
-    if (result != TVis::LoadResult::Ok) {
-        SetCaption(VisFileNameLabel, "Can't Load.");
-        ScnCount1->setText(QStringLiteral("0"));
-        ScnCount2->setText(QStringLiteral("0"));
-        if (result == TVis::LoadResult::Refused)
-            MessageBox(this, Vis->LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
-        return;
-    }
-    SetCaption(VisFileNameLabel, platform::AnsiUpperCase(platform::ExtractFileName(VisFileName)));
-
-    SceneryList1->BeginUpdate();
-    SceneryList2->BeginUpdate();
-    for (const auto& entry : Vis->Entries()) {
-        TListBox* list = entry->GetState() != 0 ? SceneryList1 : SceneryList2;
-        list->AddObject(entry->Title, entry.get());
-    }
-    SceneryList1->EndUpdate();
-    SceneryList2->EndUpdate();
-    SetCount(ScnCount1, SceneryList1);
-    SetCount(ScnCount2, SceneryList2);
-    SceneryStale = false;
-}
-
-void TKestroForm::SceneryBtn1Click()
-{
-    MoveRows(*this, SceneryList1, SceneryList2, true);
-}
-
-void TKestroForm::SceneryBtn2Click()
-{
-    MoveRows(*this, SceneryList2, SceneryList1, false);
-}
-
-void TKestroForm::SceneryBtn3Click()
-{
-    TListBox* list = SceneryList1;
-    QLabel* count = ScnCount1;
-    if (SceneryList1->SelCount() == 0) {
-        if (SceneryList2->SelCount() == 0)
-            return;
-        list = SceneryList2;
-        count = ScnCount2;
-    }
-    if (MessageBox(this, "Do you want to delete selected scenery?", "OK?",
-                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, "Do you want to delete selected scenery?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
     // The questions come first and the entries go last, after their rows: no row ever
     // points at an entry that is gone, even while a question is on screen.
     std::vector<TScenery*> doomed;
-    doomed.reserve(static_cast<std::size_t>(list->SelCount()));
-    for (int i = 0; i < list->Count(); ++i) {
-        if (!list->Selected(i))
-            continue;
-        auto* entry = list->ObjectAs<TScenery>(i);
-        if (IsDefaultScenery(entry) &&
-            MessageBox(this, entry->Title + " is default scenery!! Delete ?", "Caution",
-                       MB_YESNO | MB_ICONWARNING) != IDYES)
+    for (TScenery* entry : SelectedEntries<TScenery>(*list)) {
+        if (IsDefaultScenery(entry)
+            && MessageBox(this, entry->Title + " is default scenery!! Delete ?", "Caution", MB_YESNO | MB_ICONWARNING)
+                != IDYES)
             continue;
         doomed.push_back(entry);
     }
-    RemoveRows(list, doomed);
+    RemoveRows(*list, doomed);
     for (TScenery* entry : doomed)
-        Vis->Remove(entry);
-    SetCount(count, list);
+        library_.Remove(entry);
+    ShowCount(*list);
 }
 
-void TKestroForm::QuerySaveScenery()
+void SceneryPage::QuerySave()
 {
-    if (!Vis->Modified)
+    if (!library_.Modified)
         return;
-    const std::string text = "Save changes to " + platform::ExtractFileName(VisFileName) + " ?";
+    const std::string text = "Save changes to " + platform::ExtractFileName(libraryFile_) + " ?";
     if (MessageBox(this, text, "Orvik Manager", MB_YESNO | MB_ICONWARNING) == IDYES)
-        Save1Click();
+        SaveLibrary();
 }
 
-void TKestroForm::OpenO1Click()
+void SceneryPage::OpenLibrary()
 {
-    QuerySaveScenery();
-    OpenDialog1->InitialDir = Session.SceneryFolder() + "\\";
-    if (!OpenDialog1->Execute())
+    QuerySave();
+    openDialog_->InitialDir = session_.SceneryFolder() + "\\";
+    if (!openDialog_->Execute())
         return;
-    VisFileName = OpenDialog1->FileName;
-    SceneryStale = true;
-    LoadSceneryLists();
+    SetLibraryFile(openDialog_->FileName);
+    Refresh();
 }
 
-void TKestroForm::Save1Click()
+void SceneryPage::SaveLibrary()
 {
-    if (Vis->Loaded)
-        Vis->Save();
+    library_.Save();
 }
 
-void TKestroForm::SaveAs1Click()
+void SceneryPage::SaveLibraryAs()
 {
-    if (!Vis->Loaded)
+    if (!library_.Loaded)
         return;
-    SaveDialog1->FileName = "untitled.vis";
-    SaveDialog1->InitialDir = Session.SceneryFolder() + "\\";
-    if (!SaveDialog1->Execute())
+    saveDialog_->FileName = "untitled.vis";
+    saveDialog_->InitialDir = session_.SceneryFolder() + "\\";
+    if (!saveDialog_->Execute())
         return;
-    Vis->SaveAs(SaveDialog1->FileName);
-    VisFileName = SaveDialog1->FileName;
-    SetCaption(VisFileNameLabel, platform::ExtractFileName(VisFileName));
+    library_.SaveAs(saveDialog_->FileName);
+    libraryFile_ = saveDialog_->FileName;
+    ShowLibraryName(platform::ExtractFileName(libraryFile_));
 }
 
-void TKestroForm::VisFileNameLabelClick()
+void SceneryPage::ShowInformation()
 {
-    VisInfoDialog->ShowModal();
+    information_.Execute(library_);
 }

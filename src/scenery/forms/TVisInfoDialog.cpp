@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/forms/TVisInfoDialog.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
+#include "forms/ListFont.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Dialogs.h"
 #include "scenery/TVis.h"
@@ -33,47 +32,51 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The texts may be Japanese.
-    QFont font;
-    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPA PGothic"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("Droid Sans Fallback")});
-    setFont(font);
+    setFont(forms::JapaneseFont());
     setFixedSize(400, 260);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(12, 12, 376, 24);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(12, 44, 376, 164);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(212, 220, 80, 28);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(308, 220, 80, 28);
+    title_ = new QLineEdit(this);
+    title_->setObjectName(QStringLiteral("Edit1"));
+    title_->setGeometry(12, 12, 376, 24);
+    description_ = new QPlainTextEdit(this);
+    description_->setObjectName(QStringLiteral("Memo1"));
+    description_->setGeometry(12, 44, 376, 164);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("Button1"));
+    okButton_->setGeometry(212, 220, 80, 28);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("Button2"));
+    cancelButton_->setGeometry(308, 220, 80, 28);
     // Neither button is the default, so Enter in the title box does not close the dialog.
-    for (QPushButton* b : {Button1, Button2}) {
+    for (QPushButton* b : {okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    setTabOrder(Button2, Edit1);
-    setTabOrder(Edit1, Memo1);
-    setTabOrder(Memo1, Button1);
+    setTabOrder(cancelButton_, title_);
+    setTabOrder(title_, description_);
+    setTabOrder(description_, okButton_);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+bool TVisInfoDialog::Execute(TVis& library)
+{
+    library_ = &library;
+    accepted_ = false;
+    ShowModal();
+    library_ = nullptr;
+    return accepted_;
 }
 
 void TVisInfoDialog::FormShow()
 {
-    const TVis& vis = *KestroForm->Vis;
-    Edit1->setText(Decode(vis.Title));
+    title_->setText(Decode(library_->Title));
     // The library separates lines with CR LF; the box knows only line feeds.
-    QString description = Decode(vis.Description);
+    QString description = Decode(library_->Description);
     description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Memo1->setPlainText(description);
-    Button2->setFocus();
+    description_->setPlainText(description);
+    cancelButton_->setFocus();
 }
 
 std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const char* what,
@@ -101,11 +104,11 @@ std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const cha
     return std::nullopt;
 }
 
-void TVisInfoDialog::Button1Click()
+void TVisInfoDialog::OkClick()
 {
-    QString description = Memo1->toPlainText();
+    QString description = description_->toPlainText();
     description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const std::optional<std::string> title = Encode(Edit1->text(), "title", visformat::TitleCapacity);
+    const std::optional<std::string> title = Encode(title_->text(), "title", visformat::TitleCapacity);
     if (!title)
         return;
     const std::optional<std::string> text =
@@ -113,14 +116,9 @@ void TVisInfoDialog::Button1Click()
     if (!text)
         return;
 
-    TVis& vis = *KestroForm->Vis;
-    vis.Modified = true;
-    vis.Title = *title;
-    vis.Description = *text;
-    Close();
-}
-
-void TVisInfoDialog::Button2Click()
-{
+    library_->Modified = true;
+    library_->Title = *title;
+    library_->Description = *text;
+    accepted_ = true;
     Close();
 }

@@ -11,25 +11,29 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TVis;
 
 class TVisInfoDialog : public platform::ui::TForm {
     Q_OBJECT
 public:
     explicit TVisInfoDialog(QWidget* owner);
 
-    QLineEdit* Edit1;      // the library's title
-    QPlainTextEdit* Memo1; // its description
-    QPushButton* Button1;  // "OK"
-    QPushButton* Button2;  // "Cancel"
+    // Shows the library's texts. OK stores both and marks the library modified,
+    // changed or not; true then.
+    bool Execute(TVis& library);
 
     void FormShow() override;
-    // Stores both texts and marks the library modified, changed or not. Text that code
-    // page 932 cannot hold, or that exceeds what the file holds, is refused with a
-    // message and the dialog stays open.
-    void Button1Click();
-    void Button2Click();
 
 private:
-    std::optional<std::string> Encode(const QString& text, const char* what,
-                                      std::size_t capacity);
+    // Text that code page 932 cannot hold, or that exceeds what the file holds, is
+    // refused with a message and the dialog stays open.
+    void OkClick();
+    std::optional<std::string> Encode(const QString& text, const char* what, std::size_t capacity);
+
+    QLineEdit* title_;           // "Edit1"
+    QPlainTextEdit* description_; // "Memo1"
+    QPushButton* okButton_;      // "Button1"
+    QPushButton* cancelButton_;  // "Button2"
+    TVis* library_ = nullptr;    // while shown
+    bool accepted_ = false;
 };

@@ -1,180 +1,145 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The Situation page: the two lists of the situation catalogue, and the commands that
-// put situations to sleep, wake them and delete them.
-#include "app/TKestroForm.h"
+#include "situations/forms/SituationPage.h"
 
-#include "app/Forms.h"
-#include "app/TAirStat.h"
+#include "forms/LoadingStatusWindow.h"
 #include "platform/ui/Dialogs.h"
+#include "session/Session.h"
 #include "situations/SituationCatalogue.h"
 
-#include <QLabel>
+#include <QPushButton>
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
-using platform::ui::MessageBox;
 using platform::ui::TListBox;
+using namespace platform::ui;
 using situations::TSituation;
 
 namespace {
 
-void ShowCount(QLabel* label, const TListBox* list)
+const forms::TwoListPage::Names PageNames{"StnSheet", "StnList1", "StnList2", "StnCount1",
+                                          "StnCount2", "StnBtn1", "StnBtn2", "StnBtn3"};
+
+} // namespace
+
+SituationPage::SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
+                             forms::LoadingStatusWindow& status, QWidget* parent)
+    : TwoListPage("Situation", PageNames, parent)
+    , catalogue_(catalogue)
+    , session_(session)
+    , status_(status)
+    , information_(AddButton("Button3", QStringLiteral("Infomation"), 242))
 {
-    label->setText(QString::number(list->Count()));
+    connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
+    connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });
+    connect(&DeleteButton(), &QPushButton::clicked, this, [this] { Guarded([this] { DeleteSelected(); }); });
+    connect(information_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowInformation(); }); });
 }
 
 // Lists one folder's situations as the catalogue reads them. The list sorts once at
 // the end; when a file cannot be read the error goes on to the caller and the list
 // keeps the rows read before it.
-void FillList(TKestroForm& form, TListBox* list, bool sleeping)
+void SituationPage::FillList(TListBox& list, bool sleeping)
 {
     struct Batch {
-        TListBox* list;
-        explicit Batch(TListBox* l) : list(l) { list->BeginUpdate(); }
-        ~Batch() { list->EndUpdate(); }
+        TListBox& list;
+        explicit Batch(TListBox& l) : list(l) { list.BeginUpdate(); }
+        ~Batch() { list.EndUpdate(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     } batch(list);
-    form.Situations.ReadFolder(sleeping, [list](TSituation& entry, const std::string& fileName) {
-        AirStat->SetStatusText(fileName);
-        list->AddObject(entry.Title, &entry);
+    catalogue_.ReadFolder(sleeping, [this, &list](TSituation& entry, const std::string& fileName) {
+        status_.SetStatusText(fileName);
+        list.AddObject(entry.Title, &entry);
     });
 }
 
-// The entries of the selected rows, in list order.
-std::vector<TSituation*> SelectedEntries(const TListBox* list)
+void SituationPage::Fill()
 {
-    std::vector<TSituation*> chosen;
-    for (int i = 0; i < list->Count(); ++i) {
-        if (list->Selected(i))
-            chosen.push_back(list->ObjectAs<TSituation>(i));
+    Available().Clear();
+    Sleeping().Clear();
+    catalogue_.Reset(session_.PilotsFolder(), session_.GarageFolder());
+    status_.Show();
+    // A file that cannot be read ends the fill with the standard error box. The status
+    // window must not stay behind, and the counts follow the rows the lists now hold;
+    // the lists stay stale so the next showing reads everything again.
+    struct FillEnd {
+        SituationPage& page;
+        ~FillEnd()
+        {
+            page.status_.Close();
+            page.ShowCounts();
+        }
+    };
+    {
+        FillEnd end{*this};
+        FillList(Available(), false);
+        window()->repaint();
+        FillList(Sleeping(), true);
     }
-    return chosen;
+    Filled();
 }
 
-// Removes the rows carrying the given entries, walking from the last row so the
-// indexes still to visit do not shift.
-void DeleteRows(TListBox* list, const std::vector<TSituation*>& handled)
-{
-    const std::unordered_set<const TSituation*> entries(handled.begin(), handled.end());
-    for (int i = list->Count() - 1; i >= 0; --i) {
-        if (entries.count(list->ObjectAs<TSituation>(i)))
-            list->Delete(i);
-    }
-}
-
-// The selected list of the page: the available one first, as the handlers look.
-TListBox* SelectedList(TListBox* available, TListBox* sleeping)
-{
-    if (available->SelCount() > 0)
-        return available;
-    if (sleeping->SelCount() > 0)
-        return sleeping;
-    return nullptr;
-}
-
-// Moves the selected situations of one list into the other. A row changes lists only
-// when its file arrived; the catalogue's walk goes on after a refused move and ends
-// at a failed one.
-void MoveSelected(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping)
+// A row changes lists only when its file arrived; the catalogue's walk goes on after
+// a refused move and ends at a failed one.
+void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
     std::vector<TSituation*> moved;
     const auto report = [&](TSituation& entry, situations::MoveResult result) {
         switch (result) {
         case situations::MoveResult::Moved:
             moved.push_back(&entry);
-            to->AddObject(entry.Title, &entry);
+            to.AddObject(entry.Title, &entry);
             break;
         case situations::MoveResult::Refused:
-            MessageBox(&form, entry.FileName + " is already in the target folder.", "Orvik Manager",
-                       platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
+            MessageBox(this, entry.FileName + " is already in the target folder.", "Orvik Manager",
+                       MB_OK | MB_ICONEXCLAMATION);
             break;
         case situations::MoveResult::Failed:
-            MessageBox(&form, "Can't move " + entry.Title, "Orvik Manager",
-                       platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
+            MessageBox(this, "Can't move " + entry.Title, "Orvik Manager", MB_OK | MB_ICONEXCLAMATION);
             break;
         }
     };
     if (toSleeping)
-        form.Situations.Sleep(SelectedEntries(from), report);
+        catalogue_.Sleep(SelectedEntries<TSituation>(from), report);
     else
-        form.Situations.Wake(SelectedEntries(from), report);
-    DeleteRows(from, moved);
-    ShowCount(form.StnCount1, form.StnList1);
-    ShowCount(form.StnCount2, form.StnList2);
+        catalogue_.Wake(SelectedEntries<TSituation>(from), report);
+    RemoveRows(from, moved);
+    ShowCounts();
 }
 
-} // namespace
-
-void TKestroForm::LoadSituationLists()
+void SituationPage::SleepSelected()
 {
-    if (!SituationStale)
-        return;
-    StnList1->Clear();
-    StnList2->Clear();
-    Situations.Reset(Session.PilotsFolder(), Session.GarageFolder());
-    AirStat->Show();
-    // A file that cannot be read ends the fill with the standard error box. The status
-    // window must not stay behind, and the counts follow the rows the lists now hold;
-    // SituationStale stays set so the next showing reads everything again.
-    struct FillEnd {
-        TKestroForm* form;
-        ~FillEnd()
-        {
-            AirStat->Close();
-            ShowCount(form->StnCount1, form->StnList1);
-            ShowCount(form->StnCount2, form->StnList2);
-        }
-    };
-    {
-        FillEnd end{this};
-        FillList(*this, StnList1, false);
-        repaint();
-        FillList(*this, StnList2, true);
-    }
-    SituationStale = false;
+    MoveSelected(Available(), Sleeping(), true);
 }
 
-void TKestroForm::StnBtn1Click()
+void SituationPage::WakeSelected()
 {
-    MoveSelected(*this, StnList1, StnList2, true);
+    MoveSelected(Sleeping(), Available(), false);
 }
 
-void TKestroForm::StnBtn2Click()
+void SituationPage::DeleteSelected()
 {
-    MoveSelected(*this, StnList2, StnList1, false);
-}
-
-void TKestroForm::StnBtn3Click()
-{
-    TListBox* list = SelectedList(StnList1, StnList2);
+    TListBox* list = ListWithSelection();
     if (!list)
         return;
-    QLabel* count = list == StnList1 ? StnCount1 : StnCount2;
-    if (MessageBox(this, "Do you want to delete selected files?", "OK?",
-                   platform::ui::MB_YESNO | platform::ui::MB_ICONQUESTION) != platform::ui::IDYES)
+    if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
-    Situations.DeleteFiles(SelectedEntries(list), [&](TSituation& entry, situations::DeleteResult result) {
+    catalogue_.DeleteFiles(SelectedEntries<TSituation>(*list), [&](TSituation& entry, situations::DeleteResult result) {
         if (result == situations::DeleteResult::Deleted)
             deleted.push_back(&entry);
         else
-            MessageBox(this, "Can't delete " + entry.Title, "Error",
-                       platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
+            MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
     });
-    DeleteRows(list, deleted);
-    Situations.Remove(deleted);
-    ShowCount(count, list);
+    RemoveRows(*list, deleted);
+    catalogue_.Remove(deleted);
+    ShowCount(*list);
 }
 
-void TKestroForm::Button3Click()
+void SituationPage::ShowInformation()
 {
-    TListBox* list = SelectedList(StnList1, StnList2);
-    if (!list || list->ItemIndex() < 0)
-        return;
-    const TSituation* entry = list->ObjectAs<TSituation>(list->ItemIndex());
-    MessageBox(this, "File Name : " + entry->FileName, entry->Title, platform::ui::MB_OK);
+    if (const TSituation* entry = FocusedEntry<TSituation>())
+        MessageBox(this, "File Name : " + entry->FileName, entry->Title, MB_OK);
 }

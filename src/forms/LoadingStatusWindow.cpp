@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "app/TAirStat.h"
+#include "forms/LoadingStatusWindow.h"
 
-#include "app/Forms.h"
-#include "app/TKestroForm.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
 
@@ -16,6 +14,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace forms {
 namespace {
 
 // The line naming each file is repainted for every file a fill reads, thousands in a
@@ -111,10 +110,10 @@ private:
 
 } // namespace
 
-TAirStat::TAirStat(QWidget* owner)
+LoadingStatusWindow::LoadingStatusWindow(QWidget* owner)
     : TForm(owner)
-    , Label1(new QLabel(QStringLiteral("    Now Reading files        Please Wait..."), this))
-    , Label2(new StatusLine(this))
+    , pleaseWait_(new QLabel(QStringLiteral("    Now Reading files        Please Wait..."), this))
+    , fileName_(new StatusLine(this))
 {
     setObjectName(QStringLiteral("AirStat"));
     setWindowTitle(QStringLiteral("State"));
@@ -122,30 +121,32 @@ TAirStat::TAirStat(QWidget* owner)
     setModal(false);
     QFont bold = font();
     bold.setBold(true);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(bold);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setGeometry(33, 8, 193, 49);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(bold);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(8, 64, 244, 24);
-    Label2->setFixedSize(Label2->size());
+    pleaseWait_->setObjectName(QStringLiteral("Label1"));
+    pleaseWait_->setFont(bold);
+    pleaseWait_->setAlignment(Qt::AlignCenter);
+    pleaseWait_->setWordWrap(true);
+    pleaseWait_->setGeometry(33, 8, 193, 49);
+    fileName_->setObjectName(QStringLiteral("Label2"));
+    fileName_->setFont(bold);
+    fileName_->setAlignment(Qt::AlignCenter);
+    fileName_->setGeometry(8, 64, 244, 24);
+    fileName_->setFixedSize(fileName_->size());
 }
 
-void TAirStat::FormShow()
+void LoadingStatusWindow::FormShow()
 {
-    platform::ui::CentreOverOwner(this, KestroForm);
+    platform::ui::CentreOverOwner(this, parentWidget());
 }
 
-void TAirStat::SetStatusText(const std::string& text)
+void LoadingStatusWindow::SetStatusText(const std::string& text)
 {
-    Label2->setText(QString::fromStdString(platform::Cp932ToUtf8(text)));
+    fileName_->setText(QString::fromStdString(platform::Cp932ToUtf8(text)));
     // The readers show this window and go on reading without returning to the event
     // loop; until the window system's map of it has been handled, a repaint paints
     // nothing at all. It is checked at every call: the map may take a few round trips.
     if (!testAttribute(Qt::WA_Mapped))
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Label2->repaint();
+    fileName_->repaint();
 }
+
+} // namespace forms

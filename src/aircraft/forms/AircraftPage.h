@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The Aircraft page ("AircraftSheet"): the aircraft catalogue in two lists, available
+// and sleeping, and the commands that put aircraft to sleep, wake them, delete them,
+// tell their file name and change their panel. The rows point at the catalogue's
+// entries; the status window names each file while the lists are read.
+
+#include "forms/TwoListPage.h"
+
+class QPushButton;
+class TChangePanelDialog;
+class TFSPanels;
+
+namespace aircraft {
+class AircraftCatalogue;
+}
+namespace forms {
+class LoadingStatusWindow;
+}
+namespace session {
+class Session;
+}
+
+class AircraftPage : public forms::TwoListPage {
+    Q_OBJECT
+public:
+    AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
+                 forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
+                 QWidget* parent);
+
+protected:
+    void Fill() override;
+
+private:
+    void FillList(platform::ui::TListBox& list, bool sleeping);
+    void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void SleepSelected();
+    void WakeSelected();
+    void DeleteSelected();
+    void ShowInformation();
+    void ChangePanel();
+
+    aircraft::AircraftCatalogue& catalogue_;
+    const session::Session& session_;
+    forms::LoadingStatusWindow& status_;
+    TFSPanels& panelSet_;
+    TChangePanelDialog& changePanel_;
+    QPushButton* changePanelButton_; // "AircraftBtn4"
+    QPushButton* information_;       // "Button2"
+};

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "app/MainWindow.h"
+
+#include "aircraft/forms/AircraftPage.h"
+#include "app/TAboutDialog.h"
+#include "app/TOptionDialog.h"
+#include "forms/LoadingStatusWindow.h"
+#include "panels/forms/OthersPage.h"
+#include "panels/forms/TChangePanelDialog.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Help.h"
+#include "platform/ui/WorkArea.h"
+#include "scenery/forms/SceneryPage.h"
+#include "scenery/forms/TVisInfoDialog.h"
+#include "situations/forms/SituationPage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTabWidget>
+
+#include <utility>
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr int PageControlWidth = 625;
+
+// The help file, at a fixed path; our help window stands in when nothing is there.
+constexpr const char* HelpFile = "C:\\Pendrel\\Kestro\\Talven.hlp";
+
+QAction* AddAction(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+template <class Handler>
+void OnTrigger(QAction* action, QObject* context, Handler handler)
+{
+    QObject::connect(action, &QAction::triggered, context, [handler] { Guarded(handler); });
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::string archiverLibrary)
+    : archiverLibrary_(std::move(archiverLibrary))
+{
+    setObjectName(QStringLiteral("KestroForm"));
+    setWindowTitle(QStringLiteral("Orvik Manager Ver 1.5"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    // The dialogs belong to the main window, so they stay on top of it and centre over it.
+    about_ = new TAboutDialog(this);
+    preferences_ = new TOptionDialog(this);
+    status_ = new forms::LoadingStatusWindow(this);
+    changePanel_ = new TChangePanelDialog(this);
+    libraryInformation_ = new TVisInfoDialog(this);
+    BuildPages();
+    BuildMenu();
+
+    // Designed place and height; the settings replace them at start.
+    const int width = pages_->width() + 8;
+    setGeometry(366, 120, width, 547);
+    setFixedWidth(width);
+    move(366, 120);
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages' rows point at the models' entries, which go before the pages do.
+    delete pages_;
+}
+
+void MainWindow::BuildPages()
+{
+    setCentralWidget(new QWidget(this));
+    pages_ = new QTabWidget(centralWidget());
+    pages_->setObjectName(QStringLiteral("KestroPageControl"));
+    pages_->setFixedWidth(PageControlWidth);
+    QFont bold = pages_->tabBar()->font();
+    bold.setBold(true);
+    pages_->tabBar()->setFont(bold);
+    pages_->move(0, 0);
+
+    sceneryPage_ = new SceneryPage(library_, session_, *libraryInformation_, nullptr);
+    aircraftPage_ = new AircraftPage(aircraft_, session_, *status_, panelSet_, *changePanel_, nullptr);
+    situationPage_ = new SituationPage(situations_, session_, *status_, nullptr);
+    othersPage_ = new OthersPage(panelSet_, session_, *changePanel_, nullptr);
+    pages_->addTab(sceneryPage_, QStringLiteral("Scenery"));
+    pages_->addTab(aircraftPage_, QStringLiteral("Aircraft"));
+    pages_->addTab(situationPage_, QStringLiteral("Situation"));
+    pages_->addTab(othersPage_, QStringLiteral("Others"));
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RefreshPage(); }); });
+}
+
+void MainWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QAction* open = AddAction(file, "OpenO1", QStringLiteral("Open(&O)"));
+    open->setShortcut(Qt::Key_F3);
+    QAction* save = AddAction(file, "Save1", QStringLiteral("Save(&S)"));
+    save->setShortcut(Qt::Key_F2);
+    QAction* saveAs = AddAction(file, "SaveAs1", QStringLiteral("Save As(&A)..."));
+    file->addSeparator();
+    QAction* exit = AddAction(file, "Exit1", QStringLiteral("Exit(&X)"));
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Options(&O)"));
+    fs95_ = AddAction(options, "FSFW1", QStringLiteral("FS95(&6)"));
+    fs95_->setCheckable(true);
+    fs95_->setChecked(true);
+    fs5_ = AddAction(options, "FS511", QStringLiteral("FS 5.1(&5)"));
+    fs5_->setCheckable(true);
+    fs5_->setChecked(false);
+    options->addSeparator();
+    QAction* preference = AddAction(options, "Preference1", QStringLiteral("Preference(&P)..."));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QAction* contents = AddAction(help, "HelpH1", QStringLiteral("Help(&H)"));
+    contents->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    QAction* about = AddAction(help, "About1", QStringLiteral("About(&A)..."));
+
+    OnTrigger(open, this, [this] { sceneryPage_->OpenLibrary(); });
+    OnTrigger(save, this, [this] { sceneryPage_->SaveLibrary(); });
+    OnTrigger(saveAs, this, [this] { sceneryPage_->SaveLibraryAs(); });
+    OnTrigger(exit, this, [this] { close(); });
+    OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
+    OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
+    OnTrigger(preference, this, [this] { EditPreferences(); });
+    OnTrigger(contents, this, [this] { OpenHelpContents(HelpFile, this); });
+    OnTrigger(about, this, [this] { about_->ShowModal(); });
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // An error in the close sequence (a save that failed) is reported and the window
+    // stays open, with the archiver still loaded.
+    try {
+        FormClose();
+        event->accept();
+    } catch (const std::exception& error) {
+        ShowErrorBox(error);
+        event->ignore();
+    }
+}
+
+void MainWindow::FormShow()
+{
+    LoadArchiver();
+    ReadSettings();
+    FormResize();
+    // The panel set is read here only, once per run, from the FS95 folder. A set that
+    // is there but cannot be read is reported, and the start goes on.
+    Guarded([this] { panelSet_.Load(session_.SimFolder()); });
+    pages_->setCurrentWidget(sceneryPage_);
+    RefreshPage();
+}
+
+void MainWindow::LoadArchiver()
+{
+    // A library without the entry point leaves the page enabled; every run is then
+    // refused instead of jumping to nowhere.
+    archiver_ = archiver::UnlhaLibrary(archiverLibrary_, this);
+    if (!archiver_.Loaded()) {
+        MessageBox(this, "There is no Unlha32.dll!", "Warning", MB_OK);
+        aircraftPage_->setEnabled(false);
+    }
+}
+
+void MainWindow::ReadSettings()
+{
+    std::optional<session::WindowPlace> place = session_.Load();
+    if (!place) {
+        // A first start: the designed place, and the folders from the user.
+        place = session::WindowPlace{y(), x(), height()};
+        EditPreferences();
+    }
+    library_.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+    session_.Select(session::Simulator::Fs95);
+    sceneryPage_->SetLibraryFile(session_.SceneryLibrary());
+
+    const QRect area = DesktopWorkArea();
+    const session::WindowPlace shown =
+        session::KeepOnWorkArea(*place, area.right() + 1 - area.left(), area.bottom() + 1 - area.top());
+    move(x(), shown.top);
+    move(shown.left, shown.top);
+    resize(width(), shown.height);
+}
+
+void MainWindow::EditPreferences()
+{
+    if (preferences_->Execute(session_))
+        library_.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+}
+
+void MainWindow::FormResize()
+{
+    pages_->setFixedHeight(std::max(0, centralWidget()->height() - pages_->y()));
+    QWidget* page = pages_->currentWidget();
+    const int pageHeight = page ? page->height() : pages_->height();
+    for (forms::TwoListPage* listPage : {static_cast<forms::TwoListPage*>(situationPage_),
+                                         static_cast<forms::TwoListPage*>(aircraftPage_),
+                                         static_cast<forms::TwoListPage*>(sceneryPage_)})
+        listPage->FitLists(pageHeight);
+}
+
+void MainWindow::WMSizing(QRect& proposed) const
+{
+    proposed.setRight(proposed.left() + width() - 1);
+}
+
+void MainWindow::FormClose()
+{
+    session_.StoreWindowPlace({y(), x(), height()});
+    // The save question comes before the archiver is unloaded, and the library is
+    // unloaded only once the window really closes: a failed save at close leaves the
+    // window open with a working Aircraft page.
+    sceneryPage_->QuerySave();
+    archiver_ = archiver::UnlhaLibrary();
+}
+
+void MainWindow::RefreshPage()
+{
+    if (auto* page = qobject_cast<forms::TwoListPage*>(pages_->currentWidget()))
+        page->Refresh();
+}
+
+void MainWindow::SelectSimulator(session::Simulator simulator)
+{
+    // The switch reloads the library from its file, which would drop unsaved changes.
+    sceneryPage_->QuerySave();
+    fs95_->setChecked(simulator == session::Simulator::Fs95);
+    fs5_->setChecked(simulator == session::Simulator::Fs5);
+    session_.Select(simulator);
+    sceneryPage_->MarkStale();
+    aircraftPage_->MarkStale();
+    situationPage_->MarkStale();
+    RefreshPage();
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "forms/TwoListPage.h"
+
+#include "forms/ListFont.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+using platform::ui::TListBox;
+
+namespace forms {
+namespace {
+
+constexpr int ListTop = 32;
+constexpr int ListWidth = 240;
+constexpr int RightListLeft = 372;
+constexpr int ButtonLeft = 256;
+constexpr int ButtonWidth = 108;
+constexpr int ButtonHeight = 25;
+
+QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y, int w = 150)
+{
+    auto* label = new QLabel(text, page);
+    if (name)
+        label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(x, y, w, 17);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* page, const char* name, const QString& text, int y)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(ButtonLeft, y, ButtonWidth, ButtonHeight);
+    return button;
+}
+
+TListBox* MakeList(QWidget* page, const char* name, int x)
+{
+    auto* list = new TListBox(page);
+    list->setObjectName(QString::fromLatin1(name));
+    list->Sorted = true;
+    list->setFont(ListFont());
+    list->setGeometry(x, ListTop, ListWidth, 400);
+    return list;
+}
+
+} // namespace
+
+TwoListPage::TwoListPage(const char* what, const Names& names, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(names.page));
+    const QString subject = QString::fromLatin1(what);
+    MakeLabel(this, nullptr, QStringLiteral("Available %1").arg(subject), 8, 10);
+    availableCount_ = MakeLabel(this, names.availableCount, QStringLiteral("0"), 200, 10, 48);
+    MakeLabel(this, nullptr, QStringLiteral("Sleeping %1").arg(subject), RightListLeft, 10);
+    sleepingCount_ = MakeLabel(this, names.sleepingCount, QStringLiteral("0"), RightListLeft + 192, 10, 48);
+    available_ = MakeList(this, names.available, 8);
+    sleeping_ = MakeList(this, names.sleeping, RightListLeft);
+    MakeLabel(this, nullptr, QStringLiteral("To Sleeping..."), ButtonLeft + 4, 56, ButtonWidth);
+    toSleeping_ = MakeButton(this, names.toSleeping, QStringLiteral("-------->"), 74);
+    MakeLabel(this, nullptr, QStringLiteral("To Available..."), ButtonLeft + 4, 112, ButtonWidth);
+    toAvailable_ = MakeButton(this, names.toAvailable, QStringLiteral("<---------"), 130);
+    delete_ = MakeButton(this, names.remove, QStringLiteral("Delete"), 186);
+
+    connect(available_, &TListBox::Entered, this, [this] { DeselectAll(*sleeping_); });
+    connect(sleeping_, &TListBox::Entered, this, [this] { DeselectAll(*available_); });
+}
+
+void TwoListPage::Refresh()
+{
+    if (stale_)
+        Fill();
+}
+
+void TwoListPage::FitLists(int pageHeight)
+{
+    const int height = std::max(0, pageHeight - ListTop - 5);
+    sleeping_->setFixedHeight(height);
+    available_->setFixedHeight(height);
+}
+
+QPushButton* TwoListPage::AddButton(const char* objectName, const QString& caption, int top)
+{
+    return MakeButton(this, objectName, caption, top);
+}
+
+void TwoListPage::ShowCount(const TListBox& list)
+{
+    QLabel* count = &list == available_ ? availableCount_ : sleepingCount_;
+    count->setText(QString::number(list.Count()));
+}
+
+void TwoListPage::ShowCounts()
+{
+    ShowCount(*available_);
+    ShowCount(*sleeping_);
+}
+
+TListBox* TwoListPage::ListWithSelection() const
+{
+    if (available_->SelCount() > 0)
+        return available_;
+    if (sleeping_->SelCount() > 0)
+        return sleeping_;
+    return nullptr;
+}
+
+// The count is read again on every pass.
+void TwoListPage::DeselectAll(TListBox& list)
+{
+    for (int i = 0; i < list.Count(); ++i)
+        list.SetSelected(i, false);
+}
+
+} // namespace forms

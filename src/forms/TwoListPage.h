@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// What the Scenery, Aircraft and Situation pages share: the lists "Available ..." and
+// "Sleeping ..." with their counts, the arrow buttons between them and the Delete
+// button below. Each row carries the entry it shows (owned by the page's model, not by
+// the row). When one list gets the input focus, the other one's selection is cleared,
+// so only one list of a page has selected rows. The lists are read when the page is
+// shown while they are stale.
+
+#include "platform/ui/TListBox.h"
+
+#include <QWidget>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace forms {
+
+class TwoListPage : public QWidget {
+    Q_OBJECT
+public:
+    // The object names of the page and its controls, as the forms were designed.
+    struct Names {
+        const char* page;
+        const char* available;
+        const char* sleeping;
+        const char* availableCount;
+        const char* sleepingCount;
+        const char* toSleeping;
+        const char* toAvailable;
+        const char* remove;
+    };
+
+    // The lists must be read again the next time the page is shown.
+    void MarkStale() { stale_ = true; }
+    bool IsStale() const { return stale_; }
+    // Reads the lists when they are stale; a read that fails leaves them stale.
+    void Refresh();
+
+    // Fits the lists to the page's height.
+    void FitLists(int pageHeight);
+
+protected:
+    // `what` completes the list captions: "Available Scenery", "Sleeping Scenery".
+    TwoListPage(const char* what, const Names& names, QWidget* parent);
+
+    // Reads both lists; called by Refresh while they are stale. Ends with Filled().
+    virtual void Fill() = 0;
+    void Filled() { stale_ = false; }
+
+    platform::ui::TListBox& Available() const { return *available_; }
+    platform::ui::TListBox& Sleeping() const { return *sleeping_; }
+    QPushButton& ToSleepingButton() const { return *toSleeping_; }
+    QPushButton& ToAvailableButton() const { return *toAvailable_; }
+    QPushButton& DeleteButton() const { return *delete_; }
+
+    // A button of the column between the lists, below the others.
+    QPushButton* AddButton(const char* objectName, const QString& caption, int top);
+
+    // Rewrites the count of one list, or of both.
+    void ShowCount(const platform::ui::TListBox& list);
+    void ShowCounts();
+
+    // The list with selected rows, the available one first; null when neither has any.
+    platform::ui::TListBox* ListWithSelection() const;
+
+    // The entries of the selected rows, in list order.
+    template <class Entry>
+    static std::vector<Entry*> SelectedEntries(const platform::ui::TListBox& list)
+    {
+        std::vector<Entry*> chosen;
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.Selected(i))
+                chosen.push_back(list.ObjectAs<Entry>(i));
+        }
+        return chosen;
+    }
+
+    // The entry of the focused row of the list with a selection: what Information
+    // shows; null when no list has a selection or the focus is on no row.
+    template <class Entry>
+    Entry* FocusedEntry() const
+    {
+        const platform::ui::TListBox* list = ListWithSelection();
+        if (!list || list->ItemIndex() < 0)
+            return nullptr;
+        return list->ObjectAs<Entry>(list->ItemIndex());
+    }
+
+    // Removes the rows that carry these entries, in one pass from the last row.
+    template <class Entry>
+    static void RemoveRows(platform::ui::TListBox& list, const std::vector<Entry*>& entries)
+    {
+        const std::unordered_set<const void*> gone(entries.begin(), entries.end());
+        for (int i = list.Count() - 1; i >= 0; --i) {
+            if (gone.count(list.Objects(i)))
+                list.Delete(i);
+        }
+    }
+
+private:
+    static void DeselectAll(platform::ui::TListBox& list);
+
+    platform::ui::TListBox* available_;
+    platform::ui::TListBox* sleeping_;
+    QLabel* availableCount_;
+    QLabel* sleepingCount_;
+    QPushButton* toSleeping_;
+    QPushButton* toAvailable_;
+    QPushButton* delete_;
+    bool stale_ = true;
+};
+
+} // namespace forms

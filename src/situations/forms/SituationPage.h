@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The Situation page ("StnSheet"): the situation catalogue in two lists, available
+// and sleeping, and the commands that put situations to sleep, wake them, delete
+// them and tell their file name. The rows point at the catalogue's entries; the
+// status window names each file while the lists are read.
+
+#include "forms/TwoListPage.h"
+
+class QPushButton;
+
+namespace forms {
+class LoadingStatusWindow;
+}
+namespace session {
+class Session;
+}
+namespace situations {
+class SituationCatalogue;
+}
+
+class SituationPage : public forms::TwoListPage {
+    Q_OBJECT
+public:
+    SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
+                  forms::LoadingStatusWindow& status, QWidget* parent);
+
+protected:
+    void Fill() override;
+
+private:
+    void FillList(platform::ui::TListBox& list, bool sleeping);
+    void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void SleepSelected();
+    void WakeSelected();
+    void DeleteSelected();
+    void ShowInformation();
+
+    situations::SituationCatalogue& catalogue_;
+    const session::Session& session_;
+    forms::LoadingStatusWindow& status_;
+    QPushButton* information_; // "Button3"
+};
