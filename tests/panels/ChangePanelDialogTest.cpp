@@ -6,6 +6,7 @@
 #include "platform/ui/Centre.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <filesystem>
@@ -332,6 +333,45 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     // Nothing selected: nothing happens.
     KestroForm->AircraftList1->SetSelected(0, false);
     KestroForm->AircraftBtn4Click();
+}
+
+// Enter in the list edits the selected entry, as a double-click does; it presses OK
+// or Cancel only when that button has the focus.
+TEST_F(ChangePanelTest, EnterInTheListEditsAndOnAButtonPressesIt)
+{
+    Start();
+    struct Case {
+        const char* focus;
+        bool edits;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"ListView1", true, false},
+        {"Button2", false, true},
+        {"Button1", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bool closed = false;
+        seam.OnModal("ChangePanelDialog", [&](TForm& f) {
+            TChangePanelDialog& d = AsChange(f);
+            if (c.edits)
+                seam.OnModal("PanelEditDialog", [](TForm& e) { AsEdit(e).Button2Click(); });
+            d.show();
+            d.ListView1->setCurrentItem(ItemWithChar(d, "0"));
+            d.Modified = false;
+            auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
+            ASSERT_NE(focus, nullptr);
+            focus->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(focus, &enter);
+            closed = !d.IsOpen();
+            d.Button2Click();
+        });
+        KestroForm->Button1Click();
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(seam.ModalForms().back(), c.edits ? "PanelEditDialog" : "ChangePanelDialog");
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -156,6 +157,16 @@ void TChangePanelDialog::ListView1Change()
 void TChangePanelDialog::ListView1DblClick()
 {
     Button3Click();
+}
+
+void TChangePanelDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPlainEnter(event) && focusWidget() == ListView1) {
+        Guarded([this] { ListView1DblClick(); });
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 void TChangePanelDialog::Button1Click()
