@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <filesystem>
+#include <memory>
 
 using namespace platform::ui;
 using namespace paneltests;
@@ -372,6 +375,32 @@ TEST_F(ChangePanelTest, EnterInTheListEditsAndOnAButtonPressesIt)
         EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(seam.ModalForms().back(), c.edits ? "PanelEditDialog" : "ChangePanelDialog");
     }
+}
+
+// With more entries than the list shows at once, its vertical scroll bar takes room;
+// the four columns still fit beside it and "Char" shows its whole heading.
+TEST_F(ChangePanelTest, FourColumnsFitTheListBesideItsScrollBar)
+{
+    Start();
+    for (char c = 'I'; c <= 'Z'; ++c)
+        KestroForm->Panels->Entries.push_back(std::make_unique<TFSPanel>(c, "PANEL", "A panel with a description"));
+    seam.OnModal("ChangePanelDialog", [](TForm& f) {
+        TChangePanelDialog& d = AsChange(f);
+        d.show();
+        QApplication::processEvents();
+        QHeaderView* header = d.ListView1->header();
+        EXPECT_TRUE(d.ListView1->verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_FALSE(header->isSectionHidden(column));
+            total += header->sectionSize(column);
+        }
+        EXPECT_LE(total, d.ListView1->viewport()->width());
+        EXPECT_GE(header->sectionSize(3), header->sectionSizeHint(3));
+        EXPECT_FALSE(d.ListView1->horizontalScrollBar()->isVisible());
+        d.Button2Click();
+    });
+    KestroForm->Button1Click();
 }
 
 } // namespace
