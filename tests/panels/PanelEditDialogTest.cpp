@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PanelsGuiTest.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -132,6 +135,52 @@ TEST_F(PanelEditTest, OnlyTheFirstCharacterCountsAndShiftJisTextIsKept)
     EXPECT_EQ(made->Info, "FSFS Small Jet 1");
     std::unique_ptr<TFSPanel> taken = PanelEditDialog->TakeNewPanel();
     EXPECT_EQ(taken.get(), made);
+}
+
+void Type(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+// A lower-case character or name is its own byte string, not the upper-case one of the
+// list, whichever box the user confirms with Enter.
+TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
+{
+    Start();
+    for (const char* enterIn : {"ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(enterIn);
+        TFSPanel* made = Edit(nullptr, [enterIn](TPanelEditDialog& e) {
+            ASSERT_NE(e.ComboBox1->findText(QStringLiteral("CESSNA")), -1);
+            ASSERT_NE(e.ComboBox2->findText(QStringLiteral("A")), -1);
+            e.show();
+            Type(e.ComboBox1->lineEdit(), QStringLiteral("cessna"));
+            Type(e.ComboBox2->lineEdit(), QStringLiteral("a"));
+            Type(e.Edit1, QStringLiteral("typed"));
+            QWidget* box = e.findChild<QComboBox*>(QString::fromLatin1(enterIn))->lineEdit();
+            box->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(box, &enter);
+            if (e.IsOpen())
+                e.Button1Click();
+        });
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->PanelChar, 'a');
+        EXPECT_EQ(made->PanelName, "cessna");
+        EXPECT_EQ(made->Info, "User Defined");
+        PanelEditDialog->TakeNewPanel();
+    }
+    // Choosing from the list still gives the list's text.
+    TFSPanel* chosen = Edit(nullptr, [](TPanelEditDialog& e) {
+        e.ComboBox1->setCurrentIndex(e.ComboBox1->findText(QStringLiteral("CESSNA")));
+        e.ComboBox2->setCurrentIndex(e.ComboBox2->findText(QStringLiteral("A")));
+        e.Button1Click();
+    });
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->PanelChar, 'A');
+    EXPECT_EQ(chosen->PanelName, "CESSNA");
 }
 
 TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)

@@ -50,6 +50,9 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int width)
     box->setEditable(true);
     // Typing picks no entry and adds none: the lists stay as FormShow made them.
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Qt's completer matches without regard to case and puts the list's "A" or "CESSNA"
+    // in place of a typed "a" or "cessna"; characters and names are bytes that differ.
+    box->setCompleter(nullptr);
     box->setGeometry(x, y, width, 22);
     return box;
 }
