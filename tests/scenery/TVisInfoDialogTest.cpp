@@ -156,6 +156,33 @@ TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
     EXPECT_EQ(d.windowTitle().toStdString(), "VIS Infomation");
 }
 
+// Tab and Shift+Tab in the description move the focus; no tab enters the text.
+TEST_F(TVisInfoDialogTest, TabInTheDescriptionMovesTheFocus)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Button1"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusAfter);
+        Show([&](TVisInfoDialog& d) {
+            d.show();
+            d.Memo1->setFocus();
+            QKeyEvent tab(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\t"));
+            QCoreApplication::sendEvent(d.Memo1, &tab);
+            EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
+            ASSERT_NE(d.focusWidget(), nullptr);
+            EXPECT_EQ(d.focusWidget()->objectName().toStdString(), c.focusAfter);
+            d.Button2Click();
+        });
+    }
+}
+
 // After "Can't Load." the dialog shows the last library's texts; OK changes the model,
 // and nothing can be saved until a library loads.
 TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)

@@ -46,6 +46,8 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(12, 44, 376, 164);
+    // Tab moves along the tab order; the library's description holds no tabs.
+    Memo1->setTabChangesFocus(true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(212, 220, 80, 28);
