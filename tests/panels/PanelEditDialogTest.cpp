@@ -183,6 +183,44 @@ TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
     EXPECT_EQ(chosen->PanelName, "CESSNA");
 }
 
+// Name and description the user did not edit keep their bytes, although 87 90 and
+// ED 40 come back from Unicode as 81 E0 and FA 5C.
+TEST_F(PanelEditTest, UneditedTextsKeepTheirBytes)
+{
+    Start();
+    struct Case {
+        const char* what;
+        std::function<void(TPanelEditDialog&)> edit;
+        std::string name;
+        std::string description;
+    };
+    const std::string name = "\xED\x40\x87\x90";
+    const std::string description = "\x87\x90 \xED\x40";
+    const Case cases[] = {
+        {"nothing edited", [](TPanelEditDialog&) {}, name, description},
+        {"description edited", [](TPanelEditDialog& e) { e.Edit1->setText(e.Edit1->text() + QStringLiteral("!")); },
+         name, "\x81\xE0 \xFA\x5C!"},
+        {"name edited",
+         [](TPanelEditDialog& e) { e.ComboBox1->setEditText(e.ComboBox1->currentText() + QStringLiteral("X")); },
+         "\xFA\x5C\x81\xE0X", description},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFSPanel* entry = Entry(2);
+        const char panelChar = entry->PanelChar;
+        entry->PanelName = name;
+        entry->Description = description;
+        EXPECT_EQ(Edit(entry, [&](TPanelEditDialog& e) {
+                      c.edit(e);
+                      e.Button1Click();
+                  }),
+                  entry);
+        EXPECT_EQ(entry->PanelName, c.name);
+        EXPECT_EQ(entry->Description, c.description);
+        EXPECT_EQ(entry->PanelChar, panelChar);
+    }
+}
+
 TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)
 {
     Start();
