@@ -275,7 +275,7 @@ TEST_F(BrowseDialogTest, EnterPressesOnlyAFocusedButton)
         SCOPED_TRACE(c.focus);
         bool closed = false;
         Browse("C:\\FSFW", [&](TBrowseDialog& d) {
-            d.show();
+            testsupport::ShowActive(d);
             auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
             ASSERT_NE(focus, nullptr);
             focus->setFocus();

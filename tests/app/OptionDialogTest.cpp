@@ -382,7 +382,7 @@ TEST_F(OptionDialogTest, EnterConfirmsInAnEditAndPressesAFocusedButton)
                  [&](TOptionDialog& d) {
                      if (c.browses)
                          seam.OnModal("BrowseDialog", [](TForm& form) { form.Close(); });
-                     d.show();
+                     testsupport::ShowActive(d);
                      auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
                      ASSERT_NE(focus, nullptr);
                      focus->setFocus();

@@ -360,7 +360,7 @@ TEST_F(ChangePanelTest, EnterInTheListEditsAndOnAButtonPressesIt)
             TChangePanelDialog& d = AsChange(f);
             if (c.edits)
                 seam.OnModal("PanelEditDialog", [](TForm& e) { AsEdit(e).Button2Click(); });
-            d.show();
+            testsupport::ShowActive(d);
             d.ListView1->setCurrentItem(ItemWithChar(d, "0"));
             d.Modified = false;
             auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));

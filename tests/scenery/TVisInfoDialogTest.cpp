@@ -207,7 +207,7 @@ TEST_F(TVisInfoDialogTest, TabInTheDescriptionMovesTheFocus)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focusAfter);
         Show([&](TVisInfoDialog& d) {
-            d.show();
+            testsupport::ShowActive(d);
             d.Memo1->setFocus();
             QKeyEvent tab(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\t"));
             QCoreApplication::sendEvent(d.Memo1, &tab);
