@@ -54,8 +54,10 @@ void TForm::setVisible(bool visible)
     // Without auto-default buttons Qt picks no default when the form is shown and
     // moves none with the focus; Enter is then left to keyPressEvent below.
     if (visible) {
-        for (QPushButton* button : findChildren<QPushButton*>())
-            button->setAutoDefault(false);
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->window() == this) // not the buttons of a dialog owned by this one
+                button->setAutoDefault(false);
+        }
     }
     QDialog::setVisible(visible);
 }
