@@ -6,6 +6,7 @@
 // in the garage folder while it sleeps.
 
 #include "aircraft/AircraftFolders.h"
+#include "aircraft/ArchiveListing.h"
 #include "aircraft/SetPanelResult.h"
 #include "aircraft/TransferResult.h"
 
@@ -30,8 +31,11 @@ public:
     AircraftFolders Folders;   // the simulator's folders when the lists were filled
     int32_t PanelOffset = 0;   // file offset of the panel character; 0 when there is none
     uint8_t PanelChar = 0;
-    // After TransferResult::NameClash: the path of the other aircraft's file that is in the way.
+    // After TransferResult::NameClash: the path of the other aircraft's file that is in
+    // the way, and, where more is known than that a file of that name is there, why it
+    // is not this aircraft's own ("differs from ..."); empty otherwise.
     std::string ClashFile;
+    std::string ClashReason;
 
     // Fills the record from the ".air" file of that name in the pilots folder, or in
     // the garage when it sleeps. Throws platform::FileOpenError when the file cannot
@@ -65,6 +69,12 @@ public:
 private:
     bool Clashes(const std::string& folder, const std::string& pattern);
     bool ClashesWithCaseVariant(const std::string& folder);
+    // A file of the member's name in the folder is a clash unless it is a copy of the
+    // member: this aircraft's own, left by a sleep that could not delete it.
+    bool ClashesWithMember(const std::string& folder, const ListedMember& member);
+    // An archive of this name in the garage is this aircraft's own when it holds its
+    // model or textures (a wake kept it, or could not delete it); any other is a clash.
+    bool ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere);
     // Refuses when a file the unpack would write is there; else lists those files and
     // tells whether the archive holds members the unpack does not write.
     TransferResult CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,

@@ -245,6 +245,10 @@ void MainWindow::RefreshPage()
 
 void MainWindow::SelectSimulator(session::Simulator simulator)
 {
+    // Qt has flipped the chosen mark before this runs. Until the switch is made the
+    // marks show the simulator in use: the save question may still abandon it.
+    fs95_->setChecked(session_.Selected() == session::Simulator::Fs95);
+    fs5_->setChecked(session_.Selected() == session::Simulator::Fs5);
     // The switch reloads the library from its file, which would drop unsaved changes.
     sceneryPage_->QuerySave();
     fs95_->setChecked(simulator == session::Simulator::Fs95);

@@ -108,6 +108,8 @@ TOptionDialog::TOptionDialog(QWidget* owner)
     ok_->setGeometry(104, 262, 75, 26);
     cancel_->setObjectName(QStringLiteral("CancelButton"));
     cancel_->setGeometry(198, 262, 75, 26);
+    // Enter in a folder edit confirms what was typed.
+    ok_->setDefault(true);
 
     connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Close(); });

@@ -112,7 +112,7 @@ TEST_F(AircraftCatalogueTest, SleepWalkEndsAtTheFirstAircraftThatDoesNotComeThro
     EXPECT_EQ(tried, (Tried{{"a", TransferResult::Ok}, {"b", TransferResult::NameClash}}));
     EXPECT_TRUE(Entry("a")->Sleeping);
     EXPECT_FALSE(Entry("c")->Sleeping);
-    EXPECT_EQ(fake.calls.size(), 1u) << "c was never tried";
+    EXPECT_EQ(fake.calls.size(), 2u) << "a's pack and the listing of the archive in b's way; c was never tried";
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/c.mdl"));
 }
 

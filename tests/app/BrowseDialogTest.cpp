@@ -246,4 +246,35 @@ TEST_F(BrowseDialogTest, MakeNewFolderWhereNothingMayBeWrittenIsRefused)
     EXPECT_FALSE(fs::exists("/proc/sys/orvik-test"));
 }
 
+// No default button: Enter presses only a button that has the focus.
+TEST_F(BrowseDialogTest, EnterPressesOnlyAFocusedButton)
+{
+    struct Case {
+        const char* focus;
+        bool closed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"DriveComboBox1", false, false},
+        {"Edit1", false, false},
+        {"OkButton", true, true},
+        {"CancelButton", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bool closed = false;
+        const std::optional<std::string> chosen = Browse("C:\\FSFW", [&](TForm& d) {
+            testsupport::ShowActive(d);
+            QWidget& focus = Find<QWidget>(d, c.focus);
+            focus.setFocus();
+            testsupport::Press(focus, Qt::Key_Return, QStringLiteral("\r"));
+            closed = !d.IsOpen();
+            if (d.IsOpen())
+                Click(d, "CancelButton");
+        });
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(chosen.has_value(), c.accepted);
+    }
+}
+
 } // namespace

@@ -374,4 +374,43 @@ TEST_F(FirstStartTest, CancelledKeepsTheDefaultsAndAsksAgain)
     EXPECT_EQ(seam.ModalForms().size(), 2u);
 }
 
+// Enter on the shown dialog, with the focus where a user would have put it.
+struct EnterCase {
+    const char* focus; // object name of the focused widget
+    bool stored;       // OK ran and stored the typed folder
+    bool closed;
+    bool browses;      // a Browse button was pressed
+};
+
+TEST_F(OptionDialogTest, EnterConfirmsInAnEditAndPressesAFocusedButton)
+{
+    const EnterCase cases[] = {
+        {"Edit1", true, true, false},
+        {"Edit4", true, true, false},
+        {"OkButton", true, true, false},
+        {"CancelButton", false, true, false},
+        {"Button2", false, false, true},
+        {"CheckBox1", true, true, false},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.focus);
+        session.StorePreferences(Defaults);
+        bool closed = false;
+        ShowWith({Q("C:\\FSFW"), Q("C:\\Other"), Q("C:\\FSFW\\Garage"), Q("C:\\Fltsim5\\garage")}, [&](TForm& d) {
+            if (c.browses)
+                seam.OnModal("BrowseDialog", [](TForm& form) { form.Close(); });
+            testsupport::ShowActive(d);
+            QWidget& focus = Find<QWidget>(d, c.focus);
+            focus.setFocus();
+            testsupport::Press(focus, Qt::Key_Return, QStringLiteral("\r"));
+            closed = !d.IsOpen();
+            if (d.IsOpen())
+                Click(d, "CancelButton");
+        });
+        EXPECT_EQ(session.GetPreferences().fs5.root, c.stored ? "C:\\Other" : "C:\\Fltsim5");
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(seam.ModalForms().back(), c.browses ? "BrowseDialog" : "OptionDialog");
+    }
+}
+
 } // namespace

@@ -9,10 +9,14 @@
 #include "platform/ui/Centre.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <filesystem>
+#include <memory>
 
 using namespace platform::ui;
 using namespace paneltests;
@@ -347,6 +351,69 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     // Nothing selected: nothing happens.
     Find<TListBox>(*aircraftPage, "AircraftList1").SetSelected(0, false);
     ChangePanel();
+}
+
+// Enter in the list edits the selected entry, as a double-click does; it presses OK
+// or Cancel only when that button has the focus.
+TEST_F(ChangePanelTest, EnterInTheListEditsAndOnAButtonPressesIt)
+{
+    Start();
+    SelectAircraft();
+    struct Case {
+        const char* focus;
+        bool edits;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"ListView1", true, false},
+        {"Button2", false, true},
+        {"Button1", false, true}, // the aircraft's own panel, untouched: no question
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bool closed = false;
+        seam.OnModal("ChangePanelDialog", [&](TForm& d) {
+            if (c.edits)
+                seam.OnModal("PanelEditDialog", [](TForm& e) { Click(e, "Button2"); });
+            testsupport::ShowActive(d);
+            QWidget& focus = Find<QWidget>(d, c.focus);
+            focus.setFocus();
+            testsupport::Press(focus, Qt::Key_Return, QStringLiteral("\r"));
+            closed = !d.IsOpen();
+            if (d.IsOpen())
+                Click(d, "Button2");
+        });
+        ChangePanel();
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(seam.ModalForms().back(), c.edits ? "PanelEditDialog" : "ChangePanelDialog");
+    }
+    EXPECT_EQ(AirOnDisk(), air);
+}
+
+// With more entries than the list shows at once, its vertical scroll bar takes room;
+// the four columns still fit beside it and "Char" shows its whole heading.
+TEST_F(ChangePanelTest, FourColumnsFitTheListBesideItsScrollBar)
+{
+    Start();
+    for (char c = 'I'; c <= 'Z'; ++c)
+        panelSet.Entries.push_back(std::make_unique<TFSPanel>(c, "PANEL", "A panel with a description"));
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        d.show();
+        QApplication::processEvents();
+        QTreeWidget& list = PanelList(d);
+        QHeaderView* header = list.header();
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_FALSE(header->isSectionHidden(column));
+            total += header->sectionSize(column);
+        }
+        EXPECT_LE(total, list.viewport()->width());
+        EXPECT_GE(header->sectionSize(3), header->sectionSizeHint(3));
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        Click(d, "Button2");
+    });
+    ManagePanels();
 }
 
 TEST_F(ChangePanelTest, FocusOnScreenDoesNotCountAsTouchingTheList)

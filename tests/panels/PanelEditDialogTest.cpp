@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PanelsGuiTest.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -145,6 +148,87 @@ TEST_F(PanelEditTest, OnlyTheFirstCharacterCountsAndShiftJisTextIsKept)
     EXPECT_EQ(made->Description, "\x83\x70\x83\x6c\x83\x8b");
     EXPECT_EQ(made->Info, "FSFS Small Jet 1");
     EXPECT_EQ(panelSet.Entries.size(), 4u) << "the caller adds it to the set";
+}
+
+void Type(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+// A lower-case character or name is its own byte string, not the upper-case one of the
+// list, whichever box the user confirms with Enter.
+TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
+{
+    Start();
+    for (const char* enterIn : {"ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(enterIn);
+        const std::unique_ptr<TFSPanel> made = Create([enterIn](TForm& e) {
+            ASSERT_NE(PanelNameBox(e).findText(QStringLiteral("CESSNA")), -1);
+            ASSERT_NE(PanelCharBox(e).findText(QStringLiteral("A")), -1);
+            e.show();
+            Type(PanelNameBox(e).lineEdit(), QStringLiteral("cessna"));
+            Type(PanelCharBox(e).lineEdit(), QStringLiteral("a"));
+            Type(&DescriptionEdit(e), QStringLiteral("typed"));
+            QWidget* box = testsupport::Find<QComboBox>(e, enterIn).lineEdit();
+            box->setFocus();
+            testsupport::Press(*box, Qt::Key_Return, QStringLiteral("\r"));
+            if (e.IsOpen())
+                Click(e, "Button1");
+        });
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->PanelChar, 'a');
+        EXPECT_EQ(made->PanelName, "cessna");
+        EXPECT_EQ(made->Info, "User Defined");
+    }
+    // Choosing from the list still gives the list's text.
+    const std::unique_ptr<TFSPanel> chosen = Create([](TForm& e) {
+        PanelNameBox(e).setCurrentIndex(PanelNameBox(e).findText(QStringLiteral("CESSNA")));
+        PanelCharBox(e).setCurrentIndex(PanelCharBox(e).findText(QStringLiteral("A")));
+        Click(e, "Button1");
+    });
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->PanelChar, 'A');
+    EXPECT_EQ(chosen->PanelName, "CESSNA");
+}
+
+// Name and description the user did not edit keep their bytes, although 87 90 and
+// ED 40 come back from Unicode as 81 E0 and FA 5C.
+TEST_F(PanelEditTest, UneditedTextsKeepTheirBytes)
+{
+    Start();
+    struct Case {
+        const char* what;
+        std::function<void(TForm&)> edit;
+        std::string name;
+        std::string description;
+    };
+    const std::string name = "\xED\x40\x87\x90";
+    const std::string description = "\x87\x90 \xED\x40";
+    const Case cases[] = {
+        {"nothing edited", [](TForm&) {}, name, description},
+        {"description edited",
+         [](TForm& e) { DescriptionEdit(e).setText(DescriptionEdit(e).text() + QStringLiteral("!")); }, name,
+         "\x81\xE0 \xFA\x5C!"},
+        {"name edited", [](TForm& e) { PanelNameBox(e).setEditText(PanelNameBox(e).currentText() + QStringLiteral("X")); },
+         "\xFA\x5C\x81\xE0X", description},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFSPanel* entry = Entry(2);
+        const char panelChar = entry->PanelChar;
+        entry->PanelName = name;
+        entry->Description = description;
+        EXPECT_TRUE(Edit(entry, [&](TForm& e) {
+            c.edit(e);
+            Click(e, "Button1");
+        }));
+        EXPECT_EQ(entry->PanelName, c.name);
+        EXPECT_EQ(entry->Description, c.description);
+        EXPECT_EQ(entry->PanelChar, panelChar);
+    }
 }
 
 TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)

@@ -146,6 +146,8 @@ TEST_F(SceneryWindowTest, FailedSaveBeforeASwitchKeepsTheChanges)
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
     seam.Answer(report, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
     Choose(Program(), "FS511");
+    EXPECT_TRUE(Find<QAction>(Program(), "FSFW1").isChecked()) << "no switch";
+    EXPECT_FALSE(Find<QAction>(Program(), "FS511").isChecked());
     EXPECT_EQ(Rows(List("SceneryList2")), std::vector<std::string>{Osaka}) << "the change stays";
     // No switch: the Situation page still reads the FS95 folders.
     Find<QTabWidget>(Program(), "KestroPageControl").setCurrentWidget(&Find<QWidget>(Program(), "StnSheet"));
@@ -153,6 +155,39 @@ TEST_F(SceneryWindowTest, FailedSaveBeforeASwitchKeepsTheChanges)
     // Still changed: the close asks again.
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDNO);
     EXPECT_TRUE(Program().close());
+}
+
+// Qt flips a checkable menu item before its handler runs; a switch that is abandoned
+// must leave the marks on the simulator still in use, whichever item was chosen.
+TEST_F(SceneryWindowTest, AbandonedSwitchKeepsTheMarksOnTheSimulatorInUse)
+{
+    Start();
+    DeleteSleeping("Hawaii");
+    // The library's name now stands for a folder, so the save before the switch fails.
+    std::filesystem::remove(prefix.HostPath(LibFile));
+    prefix.MakeFolder(std::string(LibFile) + "/keep");
+    std::string report;
+    try {
+        prefix.WriteFile("FSFW/scenery/probe.vis", SampleLibrary());
+        TVis probe;
+        probe.Load("C:\\FSFW\\scenery\\probe.vis");
+        probe.SaveAs(LibPath);
+    } catch (const platform::FileCreateError& error) {
+        report = error.what();
+    }
+    for (const char* chosen : {"FS511", "FSFW1"}) {
+        SCOPED_TRACE(chosen);
+        seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
+        seam.Answer(report, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
+        Choose(Program(), chosen);
+        EXPECT_TRUE(Find<QAction>(Program(), "FSFW1").isChecked());
+        EXPECT_FALSE(Find<QAction>(Program(), "FS511").isChecked());
+    }
+    // A switch that happens moves the mark.
+    seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDNO);
+    Choose(Program(), "FS511");
+    EXPECT_FALSE(Find<QAction>(Program(), "FSFW1").isChecked());
+    EXPECT_TRUE(Find<QAction>(Program(), "FS511").isChecked());
 }
 
 TEST_F(SceneryWindowTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)

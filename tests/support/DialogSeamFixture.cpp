@@ -8,6 +8,16 @@
 
 namespace testsupport {
 
+void ShowActive(QWidget& window)
+{
+    QApplication::processEvents(); // a hide before must be done with first
+    window.show();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+}
+
 GuiTest::GuiTest() = default;
 
 GuiTest::~GuiTest() = default;

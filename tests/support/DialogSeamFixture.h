@@ -15,8 +15,14 @@
 #include <string>
 
 class MainWindow;
+class QWidget;
 
 namespace testsupport {
+
+// Shows a window as the user has it: visible and, as far as the platform lets a test
+// activate it, active, so that moving the focus sends the focus events a screen sends
+// (Qt's own choice of a default button follows them).
+void ShowActive(QWidget& window);
 
 // A library that loads and has no "Unlha": a start on it asks nothing and never calls
 // into an archiver (see tests/platform/ProbeLibrary.cpp).

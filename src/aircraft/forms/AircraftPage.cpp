@@ -44,6 +44,8 @@ std::string MoveFailureText(const TAircraft& a, TransferResult result, const Mov
     case TransferResult::FileError:
         return words.cannot + a.Title;
     case TransferResult::NameClash:
+        if (!a.ClashReason.empty())
+            return words.cannot + a.Title + ": " + a.ClashFile + " " + a.ClashReason + ". Move or rename it first.";
         return words.cannot + a.Title + ": " + a.ClashFile + words.clash;
     case TransferResult::NothingToPack:
         return words.cannot + a.Title + ": it has no model (" + a.Name + ".mdl) and no textures (" + a.Name

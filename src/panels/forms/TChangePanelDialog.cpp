@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -67,9 +68,13 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
     list_->setRootIsDecorated(false);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->header()->resizeSection(0, 90);
-    list_->header()->resizeSection(1, 160);
-    list_->header()->resizeSection(2, 110);
+    // The four columns fit the list's width beside a vertical scroll bar; "Char" is as
+    // wide as its heading and takes whatever room is left over.
+    list_->header()->setStretchLastSection(true);
+    list_->header()->resizeSection(0, 84);
+    list_->header()->resizeSection(1, 146);
+    list_->header()->resizeSection(2, 100);
+    list_->header()->resizeSection(3, 50);
     // Only a change of the selection counts as touching the list: the current item
     // that the view sets by itself when it gets the focus selects nothing.
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { ListChanged(); });
@@ -176,6 +181,17 @@ void TChangePanelDialog::FormShow()
 void TChangePanelDialog::ListChanged()
 {
     modified_ = true;
+}
+
+void TChangePanelDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the list does what a double-click does.
+    if (IsPlainEnter(event) && focusWidget() == list_) {
+        Guarded([this] { EditClick(); });
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
 }
 
 void TChangePanelDialog::OkClick()

@@ -11,6 +11,7 @@
 #include <string>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -36,6 +37,10 @@ public:
     bool Manage(TFSPanels& set, const std::string& panelFiles);
 
     void FormShow() override;
+
+protected:
+    // Enter in the list does what a double-click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Run with the set to edit; the mark stands for "no aircraft" (Panel Manager mode).

@@ -22,6 +22,15 @@ QString Decode(const std::string& bytes)
     return QString::fromStdString(platform::Cp932ToUtf8(bytes));
 }
 
+// The description as the box shows it: the library separates lines with CR LF, the
+// box knows only line feeds.
+QString ShownDescription(const std::string& bytes)
+{
+    QString description = Decode(bytes);
+    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return description;
+}
+
 } // namespace
 
 TVisInfoDialog::TVisInfoDialog(QWidget* owner)
@@ -41,6 +50,8 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     description_ = new QPlainTextEdit(this);
     description_->setObjectName(QStringLiteral("Memo1"));
     description_->setGeometry(12, 44, 376, 164);
+    // Tab moves along the tab order; the library's description holds no tabs.
+    description_->setTabChangesFocus(true);
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("Button1"));
     okButton_->setGeometry(212, 220, 80, 28);
@@ -72,10 +83,7 @@ bool TVisInfoDialog::Execute(TVis& library)
 void TVisInfoDialog::FormShow()
 {
     title_->setText(Decode(library_->Title));
-    // The library separates lines with CR LF; the box knows only line feeds.
-    QString description = Decode(library_->Description);
-    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    description_->setPlainText(description);
+    description_->setPlainText(ShownDescription(library_->Description));
     cancelButton_->setFocus();
 }
 
@@ -106,15 +114,22 @@ std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const cha
 
 void TVisInfoDialog::OkClick()
 {
-    QString description = description_->toPlainText();
-    description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const std::optional<std::string> title = Encode(title_->text(), "title", visformat::TitleCapacity);
-    if (!title)
-        return;
-    const std::optional<std::string> text =
-        Encode(description, "description", visformat::DescriptionCapacity);
-    if (!text)
-        return;
+    // A text left as it was shown keeps its bytes. Some characters of code page 932
+    // have two encodings (NEC's and IBM's), and a trip through Unicode gives back one.
+    std::optional<std::string> title = library_->Title;
+    if (title_->text() != Decode(library_->Title)) {
+        title = Encode(title_->text(), "title", visformat::TitleCapacity);
+        if (!title)
+            return;
+    }
+    std::optional<std::string> text = library_->Description;
+    if (description_->toPlainText() != ShownDescription(library_->Description)) {
+        QString description = description_->toPlainText();
+        description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        text = Encode(description, "description", visformat::DescriptionCapacity);
+        if (!text)
+            return;
+    }
 
     library_->Modified = true;
     library_->Title = *title;
