@@ -10,6 +10,7 @@
 #include "unlha32/Commands.h"
 #include "unlha32/HostFile.h"
 #include "unlha32/HostPaths.h"
+#include "unlha32/MacBinary.h"
 #include "unlha32/MemberName.h"
 #include "unlha32/Methods.h"
 #include "unlha32/OpenArchive.h"
@@ -29,6 +30,9 @@ namespace unlha {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system byte of Mac LHA, whose members may be MacBinary.
+constexpr char kMacOs = 'm';
 
 struct Group {
     std::string folder; // Windows-style, "" for the current folder
@@ -109,7 +113,7 @@ public:
         HostFile archive = OpenArchive(line.archive);
         ArchiveReader reader(archive, archive.Size());
         while (const auto h = reader.Next()) {
-            if (IsFolderMethod(h->method))
+            if (IsFolderEntry(*h))
                 continue;
             const std::string bare = BareName(h->path);
             std::vector<Group*> targets;
@@ -152,7 +156,13 @@ private:
             indexes.push_back(index);
         }
         TeeSink tee(files);
-        reader.Extract(tee);
+        if (h.osId == kMacOs) {
+            MacBinarySink dataFork(tee, bare, h.originalSize);
+            reader.Extract(dataFork);
+            dataFork.Finish();
+        } else {
+            reader.Extract(tee);
+        }
         for (std::size_t i = 0; i < files.size(); ++i) {
             files[i].Close();
             SetModifiedTime(pending_[indexes[i]].temp, h.modified);

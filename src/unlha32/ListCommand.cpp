@@ -5,7 +5,6 @@
 #include "unlha32/Commands.h"
 #include "unlha32/DosTime.h"
 #include "unlha32/MemberName.h"
-#include "unlha32/Methods.h"
 #include "unlha32/OpenArchive.h"
 
 #include "platform/FileSearch.h"
@@ -71,7 +70,7 @@ std::string RunTest(const CommandLine& line)
     NullSink discard;
     int count = 0;
     while (const auto h = reader.Next()) {
-        if (IsFolderMethod(h->method) || !Selected(line, *h))
+        if (IsFolderEntry(*h) || !Selected(line, *h))
             continue;
         reader.Extract(discard);
         ++count;
