@@ -27,7 +27,7 @@ namespace {
 class OutputWindow {
 public:
     OutputWindow(std::size_t window, ByteSink& sink)
-        : window_(window), size_(window + kFlushSize + lh::kMaxMatch), data_(new uint8_t[size_]), sink_(sink)
+        : window_(window), size_(window + kFlushSize + lh::kMaxMatch + kWord), data_(new uint8_t[size_]), sink_(sink)
     {
         std::memset(data_.get(), ' ', window_);
         pos_ = window_;
@@ -45,8 +45,14 @@ public:
     {
         uint8_t* to = data_.get() + pos_;
         const uint8_t* from = to - distance - 1;
-        if (distance + 1 >= length) {
-            std::memcpy(to, from, length);
+        if (distance + 1 >= kWord) {
+            // Word by word, a few bytes past the end into the slack: most matches are
+            // short, where a call to memcpy would cost more than the copy.
+            for (std::size_t i = 0; i < length; i += kWord) {
+                uint64_t word;
+                std::memcpy(&word, from + i, kWord);
+                std::memcpy(to + i, &word, kWord);
+            }
         } else {
             for (std::size_t i = 0; i < length; ++i)
                 to[i] = from[i];
@@ -65,6 +71,7 @@ public:
 
 private:
     static constexpr std::size_t kFlushSize = 128 * 1024;
+    static constexpr std::size_t kWord = sizeof(uint64_t);
 
     std::size_t window_;
     std::size_t size_;
