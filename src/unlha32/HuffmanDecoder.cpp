@@ -56,13 +56,12 @@ void HuffmanDecoder::BuildSingle(int symbol)
     single_ = symbol;
 }
 
-int HuffmanDecoder::DecodeLong(BitReader& bits) const
+int HuffmanDecoder::LookupLong(uint32_t next, int& length) const
 {
-    const uint32_t window = bits.Peek(kMaxLength);
     for (int len = kFastBits + 1; len <= kMaxLength; ++len) {
-        const uint32_t offset = (window >> (kMaxLength - len)) - firstCode_[len];
+        const uint32_t offset = (next >> (kMaxLength - len)) - firstCode_[len];
         if (offset < countOf_[len]) {
-            bits.Skip(len);
+            length = len;
             return sorted_[firstIndex_[len] + offset];
         }
     }

@@ -82,6 +82,15 @@
 // comment after it, which is not listed). Header checksums or CRCs and every member's
 // CRC-16 are verified. A damaged or hostile archive gives a failure code; it
 // never makes the library crash, hang, or use memory beyond its fixed buffers.
+//
+// Threads: a, e and t pack or decode members on worker threads, one per processor, or
+// as many as the environment variable UNLHA32_THREADS says (1 to 64; 1 runs everything
+// on the calling thread). The count changes neither the archive's bytes nor any
+// result: a failure is the one of the first member, in archive or argument order, that
+// fails. Memory stays bounded: fixed buffers per thread, and while adding, the packed
+// data of at most two members per thread waiting to be written, up to 4 MiB each in
+// memory, the rest in a temporary file beside the archive. The call returns only when
+// every thread it started has ended.
 
 #include <cstdint>
 
