@@ -23,6 +23,7 @@
 #include "platform/WinPath.h"
 
 #include <condition_variable>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -144,6 +145,7 @@ std::vector<MemberHeader> PackAll(const std::vector<Source>& sources, HostFile& 
     std::condition_variable finished;
     auto pack = [&](std::size_t i) {
         std::unique_ptr<Packed> packed;
+        std::exception_ptr error;
         try {
             const Source& s = sources[i];
             HostFile in = HostFile::OpenRead(s.host, s.display);
@@ -154,19 +156,17 @@ std::vector<MemberHeader> PackAll(const std::vector<Source>& sources, HostFile& 
             packed->header = MemberWriter::Pack(in, s.name, size, ModifiedTime(s.host), packed->data);
         } catch (...) {
             packed.reset();
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                done[i] = true;
-            }
-            finished.notify_all();
-            throw;
+            error = std::current_exception();
         }
+        // Done either way: the writer waits for it, and stops at a file that failed.
         {
             std::lock_guard<std::mutex> lock(mutex);
             slots[i] = std::move(packed);
             done[i] = true;
         }
         finished.notify_all();
+        if (error)
+            std::rethrow_exception(error);
     };
 
     std::vector<MemberHeader> written;
