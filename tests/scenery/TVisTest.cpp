@@ -238,7 +238,7 @@ TEST_F(TVisTest, LibraryInAFolderWeCannotWriteNamesTheFolder)
     const fs::path folder = prefix.HostPath("FSFW/scenery");
     const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     vis.Title = "changed";
-    vis.Modified = 1;
+    vis.Modified = true;
     {
         // Permission bits stop everyone but root; the immutable flag stops root too.
         fs::permissions(folder, writeBits, fs::perm_options::remove);
