@@ -216,9 +216,8 @@ void MainWindow::FormResize()
     pages_->setFixedHeight(std::max(0, centralWidget()->height() - pages_->y()));
     QWidget* page = pages_->currentWidget();
     const int pageHeight = page ? page->height() : pages_->height();
-    for (forms::TwoListPage* listPage : {static_cast<forms::TwoListPage*>(situationPage_),
-                                         static_cast<forms::TwoListPage*>(aircraftPage_),
-                                         static_cast<forms::TwoListPage*>(sceneryPage_)})
+    const std::initializer_list<forms::TwoListPage*> listPages{situationPage_, aircraftPage_, sceneryPage_};
+    for (forms::TwoListPage* listPage : listPages)
         listPage->FitLists(pageHeight);
 }
 
