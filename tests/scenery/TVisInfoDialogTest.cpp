@@ -137,7 +137,8 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
     });
     EXPECT_EQ(vis->Title.size(), 255u);
     EXPECT_EQ(vis->Description.size(), 1023u);
-    EXPECT_EQ(KestroForm->Vis->Save(), 0);
+    EXPECT_NO_THROW(KestroForm->Vis->Save());
+    EXPECT_EQ(KestroForm->Vis->Modified, 0);
 }
 
 TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
