@@ -161,6 +161,16 @@ TEST_F(PanelSetTest, NameWithSpaceJoinsDescriptionOnNextRead)
     EXPECT_EQ(set.Entries[0]->Description, "PANEL\tdesc");
 }
 
+// The file is written as text mode writes it: every line feed becomes CR LF, also one
+// that came into a field some other way than from the file.
+TEST(PanelSetBytesTest, EveryLineFeedIsWrittenAsCarriageReturnAndLineFeed)
+{
+    TFSPanels set;
+    set.Parse("; one\n; two\r\n; last");
+    set.Entries.push_back(std::make_unique<TFSPanel>('7', "A\nB", "x\ny\n"));
+    EXPECT_EQ(set.Serialize(), "; one\r\n; two\r\n; last\r\n7\tA\r\nB\tx\r\ny\r\n\r\n");
+}
+
 TEST_F(PanelSetTest, MissingFileGivesEmptySetAndFirstSaveHoldsOnlyNewEntries)
 {
     prefix.MakeFolder("FSFW/panels");
