@@ -229,7 +229,12 @@ RegDocument ParseRegText(std::string_view text)
             pending.pop_back(); // the "\"
             pending += TrimLeft(line);
             if (!ContinuesOnNextLine(pending)) {
-                current->lines.push_back(std::move(pending));
+                // Its end trimmed as a line's is. A value that then ends in "\" is
+                // damaged, and written back it would take in the line after it: it is
+                // dropped, as one cut short is.
+                pending.erase(TrimRight(pending).size());
+                if (!ContinuesOnNextLine(pending))
+                    current->lines.push_back(std::move(pending));
                 pending.clear();
             }
             continue;

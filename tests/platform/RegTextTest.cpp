@@ -38,6 +38,10 @@ TEST(RegTextTest, WrittenTextReadsBackToTheSameValues)
          {"[a]", "[b]", std::string("B=4:\x01\0\0\0", 8)}},
         {"cut short by the end", "[a]\n\"B\"=dword:00000001\n\"A\"=hex:01\\",
          {"[a]", std::string("B=4:\x01\0\0\0", 8)}},
+        // Joined with an empty line, it ends in "\" once the CR before it is trimmed.
+        {"ending in a backslash after the join",
+         "[a]\n\"A\"=hex:01,\\\r\\\r\n\n\"B\"=dword:00000001\n",
+         {"[a]", std::string("B=4:\x01\0\0\0", 8)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
