@@ -119,9 +119,10 @@ int TVis::ReadImage(std::string_view image)
     Loaded = 1;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
-    std::copy(parts.OldList.begin(), parts.OldList.end(), oldList_.begin());
+    // Never more than BufferSize bytes: the image holding them is no larger.
+    std::memcpy(oldList_.data(), parts.OldList.data(), parts.OldList.size());
     oldListLength_ = static_cast<std::int32_t>(parts.OldList.size());
-    std::copy(parts.TailBlock.begin(), parts.TailBlock.end(), tailBlock_.begin());
+    std::memcpy(tailBlock_.data(), parts.TailBlock.data(), parts.TailBlock.size());
     tailLength_ = static_cast<std::int32_t>(parts.TailBlock.size());
     entries_.reserve(parts.Records.size());
     for (const VisImage::Record& r : parts.Records)
@@ -145,7 +146,8 @@ std::string TVis::CapacityRefusal() const
             return name() + " holds a zero byte";
         return {};
     };
-    std::string why = refusal(Title, TitleCapacity, [] { return std::string("the library title"); });
+    std::string why =
+        refusal(Title, TitleCapacity, [] { return std::string("the library title"); });
     if (why.empty())
         why = refusal(Description, DescriptionCapacity,
                       [] { return std::string("the description"); });
