@@ -188,7 +188,7 @@ TEST_F(TVisTest, ReadImageKeepsTheFileNameThatItsRefusalNames)
     vis.FileName = LibPath;
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadRefused);
+    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadRefused); // no whole header
     EXPECT_EQ(vis.FileName, LibPath);
     EXPECT_EQ(vis.Modified, 0);
     EXPECT_EQ(vis.Loaded, 0);
