@@ -2,7 +2,7 @@
 // Feeds arbitrary bytes to the settings file parser and writer, in memory. Written out
 // and read again, every key must hold the same values. Stored into the program's key,
 // as a settings write stores them, the values found must read back as stored, and
-// writing what was read must give the very same text.
+// storing them again into what was read must give the very same text.
 
 #include "platform/RegText.h"
 
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const platform::RegSection* section = read.Find(key);
     if (!section || !SameValues(section->Values(), stored))
         Fail("stored values do not read back");
-    read.SetValues(key, stored);
+    read.SetValues(key, found);
     if (read.Format() != written)
-        Fail("what was read is written differently");
+        Fail("storing the same values again changed the text");
     return 0;
 }
