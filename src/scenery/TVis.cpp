@@ -31,7 +31,7 @@ public:
 
     void Bytes(std::string_view bytes)
     {
-        if (pos_ < buffer_.size())
+        if (!bytes.empty() && pos_ < buffer_.size()) // an empty view may have no data
             std::memcpy(buffer_.data() + pos_, bytes.data(),
                         std::min(bytes.size(), buffer_.size() - pos_));
         pos_ += bytes.size();
@@ -70,6 +70,15 @@ private:
 std::string_view AsText(const std::uint8_t* bytes, std::int32_t length)
 {
     return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)};
+}
+
+// Copies a block into its array and returns its length. A block is never larger than
+// the array: the image it lies in is no larger.
+std::int32_t KeepBlock(std::string_view block, std::array<std::uint8_t, TVis::BufferSize>& array)
+{
+    if (!block.empty()) // an empty view may have no data to copy from
+        std::memcpy(array.data(), block.data(), block.size());
+    return static_cast<std::int32_t>(block.size());
 }
 
 } // namespace
@@ -119,11 +128,8 @@ int TVis::ReadImage(std::string_view image)
     Loaded = 1;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
-    // Never more than BufferSize bytes: the image holding them is no larger.
-    std::memcpy(oldList_.data(), parts.OldList.data(), parts.OldList.size());
-    oldListLength_ = static_cast<std::int32_t>(parts.OldList.size());
-    std::memcpy(tailBlock_.data(), parts.TailBlock.data(), parts.TailBlock.size());
-    tailLength_ = static_cast<std::int32_t>(parts.TailBlock.size());
+    oldListLength_ = KeepBlock(parts.OldList, oldList_);
+    tailLength_ = KeepBlock(parts.TailBlock, tailBlock_);
     entries_.reserve(parts.Records.size());
     for (const VisImage::Record& r : parts.Records)
         entries_.push_back(std::make_unique<TScenery>(this, std::string(r.Title),
