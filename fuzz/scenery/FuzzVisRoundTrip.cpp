@@ -59,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Parts that share bytes in the input are written separately and may not fit; that,
     // and nothing else, may keep a library that was read from being written.
     const TVis::FileImage image = first->WriteImage();
-    static std::array<std::uint8_t, TVis::BufferSize> buffer;
-    const bool fits = static_cast<std::size_t>(first->BuildImage(buffer)) <= TVis::BufferSize;
-    if (fits != image.Refusal.empty())
-        Fail(fits ? "refused an image that fits" : "wrote an image larger than the buffer");
-    if (!fits)
+    if (!image.Refusal.empty()) {
+        static std::array<std::uint8_t, TVis::BufferSize> buffer;
+        if (static_cast<std::size_t>(first->BuildImage(buffer)) <= TVis::BufferSize)
+            Fail("refused an image that fits");
         return 0;
+    }
+    if (image.Bytes.empty() || image.Bytes.size() > TVis::BufferSize)
+        Fail("wrote no image, or one larger than the buffer");
 
     if (second->ReadImage(image.Bytes) != TVis::LoadOk)
         Fail("our own image does not read");
