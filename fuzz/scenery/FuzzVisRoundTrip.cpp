@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto second = std::make_unique<TVis>();
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const int read = first->ReadImage(input);
-    if (read == TVis::LoadRefused && first->LoadFailure().empty())
+    const TVis::LoadResult read = first->ReadImage(input);
+    if (read == TVis::LoadResult::Refused && first->LoadFailure().empty())
         Fail("refused without a reason");
-    if (read != TVis::LoadOk)
+    if (read != TVis::LoadResult::Ok)
         return 0;
     if (size > TVis::BufferSize)
         Fail("read an image larger than the buffer");
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (image.Bytes.empty() || image.Bytes.size() > TVis::BufferSize)
         Fail("wrote no image, or one larger than the buffer");
 
-    if (second->ReadImage(image.Bytes) != TVis::LoadOk)
+    if (second->ReadImage(image.Bytes) != TVis::LoadResult::Ok)
         Fail("our own image does not read");
     if (!SameLibrary(*first, *second))
         Fail("the library read back differs from the one written");

@@ -92,12 +92,12 @@ std::string_view TVis::TailBlock() const { return AsText(tailBlock_.data(), tail
 void TVis::Forget()
 {
     entries_.clear();
-    Modified = 0;
+    Modified = false;
     loadFailure_.clear();
-    Loaded = 0;
+    Loaded = false;
 }
 
-int TVis::Load(std::string_view path)
+TVis::LoadResult TVis::Load(std::string_view path)
 {
     Forget();
     FileName = std::string(path);
@@ -107,12 +107,12 @@ int TVis::Load(std::string_view path)
         // One byte more than a library can hold tells an oversized file from a full one.
         image = platform::ReadFileBytes(path, BufferSize + 1);
     } catch (const platform::FileOpenError&) {
-        return LoadCannotOpen;
+        return LoadResult::CannotOpen;
     }
     return ReadImage(image);
 }
 
-int TVis::ReadImage(std::string_view image)
+TVis::LoadResult TVis::ReadImage(std::string_view image)
 {
     Forget();
 
@@ -122,10 +122,10 @@ int TVis::ReadImage(std::string_view image)
     if (!parts.Parse(image)) {
         loadFailure_ = "Cannot read the scenery library \"" + FileName + "\": " +
                        parts.Failure() + ".";
-        return LoadRefused;
+        return LoadResult::Refused;
     }
 
-    Loaded = 1;
+    Loaded = true;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
     oldListLength_ = KeepBlock(parts.OldList, oldList_);
@@ -135,7 +135,7 @@ int TVis::ReadImage(std::string_view image)
         entries_.push_back(std::make_unique<TScenery>(this, std::string(r.Title),
                                                       std::string(r.AreaText), r.State,
                                                       r.Attribute));
-    return LoadOk;
+    return LoadResult::Ok;
 }
 
 void TVis::Save() { SaveAs(FileName); }
@@ -202,7 +202,7 @@ void TVis::SaveAs(std::string_view path)
         platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"), platform::ReadOnlyTarget::Replace);
 
     platform::ReplaceFile(path, image.Bytes, platform::ReadOnlyTarget::Replace);
-    Modified = 0;
+    Modified = false;
     FileName = std::string(path);
 }
 
@@ -246,5 +246,5 @@ void TVis::Remove(TScenery* entry)
     if (it == entries_.end())
         return;
     entries_.erase(it);
-    Modified = 1;
+    Modified = true;
 }

@@ -18,10 +18,11 @@ class TVis {
 public:
     static constexpr std::size_t BufferSize = visformat::MaxFileSize;
 
-    // Results of Load.
-    static constexpr int LoadOk = 0;
-    static constexpr int LoadCannotOpen = 1;
-    static constexpr int LoadRefused = 2; // opened, but not a library that can be read safely
+    enum class LoadResult {
+        Ok,
+        CannotOpen,
+        Refused, // opened, but not a library that can be read safely
+    };
 
     TVis();
     TVis(const TVis&) = delete;
@@ -29,21 +30,21 @@ public:
 
     // Reads the library at a path into the model, dropping every entry and unsaved
     // change first (asking is the caller's business). FileName becomes the path and
-    // Modified 0 whatever the result.
-    // LoadOk: the file was read; Loaded is 1.
-    // LoadCannotOpen: the file could not be opened or read; Loaded is 0, Entries is
+    // Modified false whatever the result.
+    // Ok: the file was read; Loaded is true.
+    // CannotOpen: the file could not be opened or read; Loaded is false, Entries is
     //   empty, the header texts and blocks keep what the last library held.
-    // LoadRefused: the file is larger than BufferSize, shorter than its header, or a
-    //   part lies outside it, lacks its terminator or exceeds its capacity; the model is
-    //   left as for LoadCannotOpen and LoadFailure() names the file and the reason.
+    // Refused: the file is larger than BufferSize, shorter than its header, or a part
+    //   lies outside it, lacks its terminator or exceeds its capacity; the model is left
+    //   as for CannotOpen and LoadFailure() names the file and the reason.
     // The file is only opened and read here; ReadImage takes the library over.
-    int Load(std::string_view path);
+    LoadResult Load(std::string_view path);
 
     // The reading half of Load, on a file image held in memory: drops every entry and
-    // unsaved change (Modified 0), then takes the library over from the image. Returns
-    // LoadOk or LoadRefused as Load does; FileName is left alone and is the name that
+    // unsaved change (Modified false), then takes the library over from the image.
+    // Returns Ok or Refused as Load does; FileName is left alone and is the name that
     // LoadFailure() gives.
-    int ReadImage(std::string_view image);
+    LoadResult ReadImage(std::string_view image);
 
     // Why the last Load or ReadImage refused its image, naming the file; empty after
     // any other result.
@@ -63,7 +64,7 @@ public:
     // SaveAs(FileName).
     void Save();
 
-    // Writes the library to a path; Modified becomes 0 and FileName the path. With no
+    // Writes the library to a path; Modified becomes false and FileName the path. With no
     // library loaded there is nothing to write, and nothing is written or changed
     // (callers ask Loaded first).
     // The file at the path is first copied to the backup name (the path with the
@@ -95,11 +96,11 @@ public:
     std::string FileName;    // the last Load's path, or the last written SaveAs path
     std::string Title;       // header text 1; at most 255 bytes
     std::string Description; // header text 2; at most 1023 bytes; lines joined by CR LF
-    std::int32_t Modified = 0;
-    std::int32_t Loaded = 0;
-    // "Save Deleted Scenery": non-zero writes the old list back on saving. The old list
-    // stays in memory either way, so turning the option on again restores it.
-    std::int32_t SaveOldList = 1;
+    bool Modified = false;
+    bool Loaded = false;
+    // "Save Deleted Scenery": the old list is written back on saving. It stays in memory
+    // either way, so turning the option on again restores it.
+    bool SaveOldList = true;
 
 private:
     void Forget();

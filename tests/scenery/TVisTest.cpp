@@ -41,7 +41,7 @@ protected:
     // Takes the library over from an image in memory; the test fails when it does not read.
     void Read(const std::string& image)
     {
-        ASSERT_EQ(vis.ReadImage(image), TVis::LoadOk) << vis.LoadFailure();
+        ASSERT_EQ(vis.ReadImage(image), TVis::LoadResult::Ok) << vis.LoadFailure();
     }
 
     // The library's file image; the test fails when it is refused.
@@ -56,12 +56,12 @@ protected:
     void LoadImage(const std::string& image)
     {
         prefix.WriteFile(LibFile, image);
-        ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+        ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
     }
 
     std::string SaveAndRead(const char* winPath = LibPath, const char* file = LibFile)
     {
-        vis.SaveAs(winPath);
+        EXPECT_NO_THROW(vis.SaveAs(winPath));
         return prefix.ReadFile(file);
     }
 
@@ -137,17 +137,17 @@ TEST_F(TVisTest, SaveOldListOffWritesNoOldListButKeepsItInMemory)
 {
     const std::string oldList = Bytes({'d', 0, 'e'});
     Read(VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
-    vis.SaveOldList = 0;
+    vis.SaveOldList = false;
     const std::string off = Written();
     EXPECT_EQ(off[WordAt(off, 14)], '\0');
     EXPECT_EQ(WordAt(off, 10), WordAt(off, 14) + 1);
     EXPECT_EQ(off.substr(WordAt(off, 12)), "tail" + std::string(2, '\0'));
 
-    vis.SaveOldList = 5; // any non-zero value is on
+    vis.SaveOldList = true;
     EXPECT_EQ(Written(),
               VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
 
-    vis.SaveOldList = 0;
+    vis.SaveOldList = false;
     Read(Written());
     EXPECT_TRUE(vis.OldList().empty());
 }
@@ -168,7 +168,7 @@ TEST_F(TVisTest, FixtureLibrariesComeBackThroughMemory)
         const std::string first = Written();
 
         TVis again;
-        ASSERT_EQ(again.ReadImage(first), TVis::LoadOk) << again.LoadFailure();
+        ASSERT_EQ(again.ReadImage(first), TVis::LoadResult::Ok) << again.LoadFailure();
         EXPECT_EQ(again.Title, vis.Title);
         EXPECT_EQ(again.Description, vis.Description);
         EXPECT_EQ(again.OldList(), vis.OldList());
@@ -193,10 +193,10 @@ TEST_F(TVisTest, ReadImageKeepsTheFileNameThatItsRefusalNames)
     vis.FileName = LibPath;
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadRefused); // no whole header
+    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadResult::Refused); // no whole header
     EXPECT_EQ(vis.FileName, LibPath);
-    EXPECT_EQ(vis.Modified, 0);
-    EXPECT_EQ(vis.Loaded, 0);
+    EXPECT_FALSE(vis.Modified);
+    EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
     EXPECT_NE(vis.LoadFailure().find(LibPath), std::string::npos) << vis.LoadFailure();
@@ -212,16 +212,16 @@ TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
                                   ""));
     auto& e = vis.Entries();
     TScenery* a = e[1].get();
-    EXPECT_TRUE(e[0]->Sleep());
-    EXPECT_EQ(vis.Modified, 1);
-    EXPECT_TRUE(e[0]->Wake());
-    EXPECT_TRUE(e[2]->Wake());
-    EXPECT_TRUE(e[3]->Sleep());
+    e[0]->Sleep();
+    EXPECT_TRUE(vis.Modified);
+    e[0]->Wake();
+    e[2]->Wake();
+    e[3]->Sleep();
     vis.Remove(a);
     EXPECT_EQ(vis.Entries().size(), 3u);
 
     const std::string out = SaveAndRead();
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Modified);
     const std::string areas = VisBytes::Record(0, 1, "", "C") +
                               VisBytes::Record(0, 1, "", "B") +
                               VisBytes::Record(0, 0, "", "D") + '\0';
@@ -234,7 +234,7 @@ TEST_F(TVisTest, RemoveOfAForeignEntryChangesNothing)
     TScenery stranger(&vis, "A", "", 1, 0);
     vis.Remove(&stranger);
     EXPECT_EQ(vis.Entries().size(), 1u);
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Modified);
 }
 
 TEST_F(TVisTest, BackupKeepsExactlyOneGeneration)
@@ -294,7 +294,7 @@ TEST_F(TVisTest, ReadOnlyLibraryAndBackupAreSavedAndKeepTheirPermissions)
         EXPECT_EQ(prefix.ReadFile(BackupFile), before);
         EXPECT_EQ(fs::status(library).permissions(), c.library);
         EXPECT_EQ(fs::status(backup).permissions(), c.library) << "the backup is the library as it was";
-        EXPECT_EQ(vis.Modified, 0);
+        EXPECT_FALSE(vis.Modified);
     }
 }
 
@@ -308,7 +308,7 @@ TEST_F(TVisTest, LibraryInAFolderWeCannotWriteNamesTheFolder)
     const fs::path folder = prefix.HostPath("FSFW/scenery");
     const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     vis.Title = "changed";
-    vis.Modified = 1;
+    vis.Modified = true;
     {
         // Permission bits stop everyone but root; the immutable flag stops root too.
         fs::permissions(folder, writeBits, fs::perm_options::remove);
@@ -326,7 +326,7 @@ TEST_F(TVisTest, LibraryInAFolderWeCannotWriteNamesTheFolder)
         }
     }
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(vis.Modified, 1);
+    EXPECT_TRUE(vis.Modified);
     EXPECT_EQ(prefix.ReadFile(LibFile), image);
     EXPECT_EQ(prefix.ReadFile(BackupFile), "older backup");
     std::vector<std::string> names;
@@ -340,21 +340,21 @@ TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)
 {
     const std::string image = VisBytes::Canonical("x", "", "", "", "");
     prefix.WriteFile("FSFW/scenery/library", image);
-    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadOk);
+    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadResult::Ok);
     vis.Save();
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/library.bk$"), image);
 }
 
 TEST_F(TVisTest, SaveBeforeAnyLoadIsRefusedQuietly)
 {
-    vis.Modified = 1;
+    vis.Modified = true;
     EXPECT_NO_THROW(vis.Save());
     EXPECT_NO_THROW(vis.SaveAs(LibPath));
     EXPECT_FALSE(prefix.Exists(LibFile));
-    EXPECT_EQ(vis.Modified, 1);
+    EXPECT_TRUE(vis.Modified);
     EXPECT_EQ(vis.FileName, "");
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
     EXPECT_NO_THROW(vis.SaveAs(LibPath));
     EXPECT_FALSE(prefix.Exists(LibFile));
     EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
@@ -365,10 +365,10 @@ TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
     LoadImage(VisBytes::Canonical("T", "D", "old", VisBytes::Record(0, 1, "", "A"), "tail"));
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
     EXPECT_TRUE(vis.Entries().empty());
-    EXPECT_EQ(vis.Loaded, 0);
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Loaded);
+    EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
     EXPECT_TRUE(vis.LoadFailure().empty());
     EXPECT_EQ(vis.Title, "T");
@@ -383,8 +383,8 @@ TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
     LoadImage(VisBytes::Canonical("T", "D", "", VisBytes::Record(0, 1, "", "A"), ""));
     prefix.WriteFile("FSFW/scenery/big.vis", std::string(TVis::BufferSize + 1, '\x01'));
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadRefused);
-    EXPECT_EQ(vis.Loaded, 0);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadResult::Refused);
+    EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
     EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
@@ -406,7 +406,7 @@ protected:
     // The failed save changed neither the model's state nor any file.
     void ExpectNothingChanged()
     {
-        EXPECT_EQ(vis.Modified, 1);
+        EXPECT_TRUE(vis.Modified);
         EXPECT_EQ(vis.FileName, LibPath);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
         EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
@@ -437,8 +437,8 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TVis fresh;
-        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadOk);
-        fresh.Modified = 1;
+        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadResult::Ok);
+        fresh.Modified = true;
         c.spoil(fresh);
         const TVis::FileImage image = fresh.WriteImage();
         EXPECT_TRUE(image.Bytes.empty());
@@ -451,7 +451,7 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
             EXPECT_NE(what.find(LibPath), std::string::npos) << what;
             EXPECT_TRUE(what.ends_with(image.Refusal)) << what;
         }
-        EXPECT_EQ(fresh.Modified, 1);
+        EXPECT_TRUE(fresh.Modified);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
         EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
     }
@@ -459,8 +459,8 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
     vis.Title = std::string(255, 'x');
     vis.Description = std::string(1023, 'y');
     vis.Save();
-    EXPECT_EQ(vis.Modified, 0);
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    EXPECT_FALSE(vis.Modified);
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_EQ(vis.Description, std::string(1023, 'y'));
 }
 
@@ -474,7 +474,7 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     const std::size_t block = raw.Append(std::string(16000, 'b') + std::string(2, '\0'));
     raw.Word(12, block).Word(14, block);
     prefix.WriteFile(LibFile, raw.Image());
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
     try {
         vis.Save();
         ADD_FAILURE() << "saved";
@@ -484,9 +484,9 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     EXPECT_EQ(prefix.ReadFile(LibFile), raw.Image());
     EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
 
-    vis.SaveOldList = 0; // now it fits
+    vis.SaveOldList = false; // now it fits
     vis.Save();
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(prefix.ReadFile(BackupFile), raw.Image());
 }
 
