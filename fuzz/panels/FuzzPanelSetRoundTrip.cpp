@@ -15,9 +15,12 @@
 namespace {
 
 // A comment read without a line end (the file's last line) gets one on writing.
-std::string WithLineEnd(const std::string& comment)
+bool SameComment(const std::string& read, const std::string& readBack)
 {
-    return !comment.empty() && comment.back() == '\n' ? comment : comment + '\n';
+    if (!read.empty() && read.back() == '\n')
+        return readBack == read;
+    return readBack.size() == read.size() + 1 && readBack.back() == '\n'
+        && readBack.compare(0, read.size(), read) == 0;
 }
 
 [[noreturn]] void Fail(const char* what)
@@ -41,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (second.Comments.size() != first.Comments.size() || second.Entries.size() != first.Entries.size())
         Fail("lines were gained or lost");
     for (std::size_t i = 0; i < first.Comments.size(); ++i) {
-        if (second.Comments[i] != WithLineEnd(first.Comments[i]))
+        if (!SameComment(first.Comments[i], second.Comments[i]))
             Fail("a comment changed");
     }
     for (std::size_t i = 0; i < first.Entries.size(); ++i) {

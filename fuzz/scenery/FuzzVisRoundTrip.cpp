@@ -1,53 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Feeds arbitrary bytes to TVis::Load. Whatever loads must save, and the saved file must
-// load again and save to the very same bytes.
+// Feeds arbitrary bytes to the scenery library reader. Whatever reads must write, and the
+// written image must read back to the same library and write to the very same bytes.
+// Everything happens in memory; the file shell around it (backup, atomic replace) has
+// tests of its own.
 
-#include "platform/Errors.h"
 #include "scenery/TVis.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// On tmpfs when there is one, since every save syncs its file. Removed at exit.
-class WorkFolder {
-public:
-    WorkFolder()
-    {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path_ = base / ("orvik-fuzz-vis-" + std::to_string(getpid()));
-        fs::create_directories(path_);
-    }
-    ~WorkFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
-const WorkFolder work;
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -55,49 +21,58 @@ std::string ReadAll(const fs::path& p)
     std::abort();
 }
 
+// Everything a library holds that its file keeps; the markers are rewritten as 1 and
+// are not part of the model.
+bool SameLibrary(const TVis& a, const TVis& b)
+{
+    if (a.Title != b.Title || a.Description != b.Description || a.OldList() != b.OldList() ||
+        a.TailBlock() != b.TailBlock() || a.Entries().size() != b.Entries().size())
+        return false;
+    for (std::size_t i = 0; i < a.Entries().size(); ++i) {
+        const TScenery& x = *a.Entries()[i];
+        const TScenery& y = *b.Entries()[i];
+        if (x.Title != y.Title || x.AreaText != y.AreaText || x.State != y.State ||
+            x.Attribute != y.Attribute)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path input = work / "input.vis";
-    const fs::path first = work / "first.vis";
-    const fs::path second = work / "second.vis";
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    // Two libraries for the whole run: each holds two 30 KiB blocks, and a read that
+    // succeeds sets everything the checks below compare, whatever it held before.
+    static const auto first = std::make_unique<TVis>();
+    static const auto second = std::make_unique<TVis>();
 
-    auto vis = std::make_unique<TVis>();
-    const TVis::LoadResult loaded = vis->Load(input.string());
-    if (loaded == TVis::LoadResult::Refused && vis->LoadFailure().empty())
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const TVis::LoadResult read = first->ReadImage(input);
+    if (read == TVis::LoadResult::Refused && first->LoadFailure().empty())
         Fail("refused without a reason");
-    if (loaded != TVis::LoadResult::Ok)
+    if (read != TVis::LoadResult::Ok)
         return 0;
     if (size > TVis::BufferSize)
-        Fail("loaded a file larger than the buffer");
+        Fail("read an image larger than the buffer");
 
-    // Parts that share bytes in the input are written separately and may not fit.
-    auto image = std::make_unique<std::array<std::uint8_t, TVis::BufferSize>>();
-    if (static_cast<std::size_t>(vis->BuildImage(*image)) > TVis::BufferSize) {
-        try {
-            vis->SaveAs(first.string());
-        } catch (const platform::FileCreateError&) {
-            return 0;
-        }
-        Fail("saved an image larger than the buffer");
+    // Parts that share bytes in the input are written separately and may not fit; that,
+    // and nothing else, may keep a library that was read from being written.
+    const TVis::FileImage image = first->WriteImage();
+    if (!image.Refusal.empty()) {
+        static std::array<std::uint8_t, TVis::BufferSize> buffer;
+        if (static_cast<std::size_t>(first->BuildImage(buffer)) <= TVis::BufferSize)
+            Fail("refused an image that fits");
+        return 0;
     }
+    if (image.Bytes.empty() || image.Bytes.size() > TVis::BufferSize)
+        Fail("wrote no image, or one larger than the buffer");
 
-    // A save that fails throws, and the fuzzer reports what escaped.
-    vis->SaveAs(first.string());
-    const std::string firstImage = ReadAll(first);
-    const std::size_t entries = vis->Entries().size();
-
-    if (vis->Load(first.string()) != TVis::LoadResult::Ok)
-        Fail("our own file does not load");
-    if (vis->Entries().size() != entries)
-        Fail("entry count changed");
-    vis->SaveAs(second.string());
-    if (ReadAll(second) != firstImage)
+    if (second->ReadImage(image.Bytes) != TVis::LoadResult::Ok)
+        Fail("our own image does not read");
+    if (!SameLibrary(*first, *second))
+        Fail("the library read back differs from the one written");
+    if (second->WriteImage().Bytes != image.Bytes)
         Fail("second image differs from the first");
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TFSPanel.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -32,9 +33,12 @@ TFSPanel::TFSPanel(char panelChar, std::string panelName, std::string descriptio
 
 const char* TFSPanel::BuiltInName(char panelChar)
 {
-    for (const BuiltIn& b : kBuiltIns) {
-        if (b.panelChar == panelChar)
-            return b.name;
-    }
-    return nullptr;
+    // Every panel line asks, so the answer is looked up by the byte, not searched for.
+    static constexpr std::array<const char*, 256> names = [] {
+        std::array<const char*, 256> table{};
+        for (const BuiltIn& b : kBuiltIns)
+            table[static_cast<unsigned char>(b.panelChar)] = b.name;
+        return table;
+    }();
+    return names[static_cast<unsigned char>(panelChar)];
 }

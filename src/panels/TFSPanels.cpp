@@ -37,6 +37,30 @@ std::string_view SkipSeparators(std::string_view s)
     return s;
 }
 
+// A line as text mode reads it: CR LF folded into "\n", which ends the line when the
+// file gave it one.
+std::string TextModeLine(std::string_view raw, bool ended)
+{
+    std::string line(raw);
+    if (ended) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line += '\n';
+    }
+    return line;
+}
+
+// Text mode writes every line feed as CR LF, also one typed into a field.
+void AppendInTextMode(std::string& bytes, std::string_view text)
+{
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+        bytes.append(text.substr(0, lf));
+        bytes += "\r\n";
+        text.remove_prefix(lf + 1);
+    }
+    bytes.append(text);
+}
+
 TFSPanel ParsePanelLine(std::string_view trimmed)
 {
     const char panelChar = trimmed.front();
@@ -80,22 +104,16 @@ void TFSPanels::Parse(std::string_view content)
 {
     while (!content.empty()) {
         const std::size_t lf = content.find('\n');
-        // The line as text mode delivers it: with "\n" for its line end, CR LF folded.
-        std::string line(content.substr(0, lf));
-        if (lf != std::string_view::npos) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            line += '\n';
-            content.remove_prefix(lf + 1);
-        } else {
-            content = {};
-        }
+        const std::string_view raw = content.substr(0, lf);
+        content.remove_prefix(lf == std::string_view::npos ? content.size() : lf + 1);
 
-        const std::string_view trimmed = Trim(line);
+        // Trimming takes the line end with it, so only a comment needs the line as
+        // text mode delivers it.
+        const std::string_view trimmed = Trim(raw);
         if (trimmed.empty())
             continue; // no meaning as a panel line; it would only give a character-0 entry
         if (trimmed.front() == ';')
-            Comments.push_back(std::move(line));
+            Comments.push_back(TextModeLine(raw, lf != std::string_view::npos));
         else
             Entries.push_back(std::make_unique<TFSPanel>(ParsePanelLine(trimmed)));
     }
@@ -103,32 +121,30 @@ void TFSPanels::Parse(std::string_view content)
 
 std::string TFSPanels::Serialize() const
 {
-    std::string text;
+    // Room for every line with its CR LF; a line feed inside a field needs one more byte.
+    std::size_t size = 0;
+    for (const std::string& comment : Comments)
+        size += comment.size() + 2;
+    for (const auto& panel : Entries)
+        size += panel->PanelName.size() + panel->Description.size() + 5;
+    std::string bytes;
+    bytes.reserve(size);
     for (const std::string& comment : Comments) {
-        text += comment;
+        AppendInTextMode(bytes, comment);
         // The last line of a file without a final line end: the panel lines that
         // follow it now must stay lines of their own.
         if (comment.empty() || comment.back() != '\n')
-            text += '\n';
+            bytes += "\r\n";
     }
     for (const auto& panel : Entries) {
         if (panel->PanelChar == '\0')
             continue;
-        text += panel->PanelChar;
-        text += '\t';
-        text += panel->PanelName;
-        text += '\t';
-        text += panel->Description;
-        text += '\n';
-    }
-
-    // Text mode writes every line feed as CR LF.
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
+        AppendInTextMode(bytes, std::string_view(&panel->PanelChar, 1));
+        bytes += '\t';
+        AppendInTextMode(bytes, panel->PanelName);
+        bytes += '\t';
+        AppendInTextMode(bytes, panel->Description);
+        bytes += "\r\n";
     }
     return bytes;
 }

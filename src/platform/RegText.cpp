@@ -3,12 +3,13 @@
 
 #include "AsciiText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 namespace {
-
 
 std::string_view TrimRight(std::string_view s)
 {
@@ -24,26 +25,41 @@ std::string_view TrimLeft(std::string_view s)
     return s;
 }
 
-
-// A quoted text with \\ and \" escapes, starting at `s`; advances past the closing quote.
-std::optional<std::string> ParseQuoted(std::string_view& s)
+// Where the quoted text (\\ and \" escapes) that `s` starts with ends, past its closing
+// quote; npos when it is cut short or holds another escape.
+size_t QuotedEnd(std::string_view s)
 {
     if (s.empty() || s[0] != '"')
-        return std::nullopt;
-    std::string text;
+        return std::string_view::npos;
     for (size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == '"') {
-            s.remove_prefix(i + 1);
-            return text;
-        }
+        if (s[i] == '"')
+            return i + 1;
         if (s[i] == '\\') {
             if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"'))
-                return std::nullopt;
+                return std::string_view::npos;
             ++i;
         }
-        text += s[i];
     }
-    return std::nullopt; // cut short
+    return std::string_view::npos;
+}
+
+// The quoted text that `s` starts with, its escapes undone; advances past the closing quote.
+std::optional<std::string> ParseQuoted(std::string_view& s)
+{
+    const size_t end = QuotedEnd(s);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    std::string_view inside = s.substr(1, end - 2);
+    std::string text;
+    text.reserve(inside.size());
+    for (size_t escape; (escape = inside.find('\\')) != std::string_view::npos;) {
+        text.append(inside.substr(0, escape));
+        text += inside[escape + 1];
+        inside.remove_prefix(escape + 2);
+    }
+    text.append(inside);
+    s.remove_prefix(end);
+    return text;
 }
 
 std::optional<uint32_t> ParseHexNumber(std::string_view s, size_t maxDigits)
@@ -81,24 +97,31 @@ std::optional<std::string> ParseHexBytes(std::string_view s)
 
 std::string Quote(std::string_view text)
 {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\\' || c == '"')
-            out += '\\';
-        out += c;
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (size_t escape; (escape = text.find_first_of("\\\"")) != std::string_view::npos;) {
+        out.append(text.substr(0, escape));
+        out += '\\';
+        out += text[escape];
+        text.remove_prefix(escape + 1);
     }
-    return out + "\"";
+    out.append(text);
+    out += '"';
+    return out;
 }
 
 std::string HexBytes(std::string_view bytes)
 {
+    static constexpr char digits[] = "0123456789abcdef";
     std::string out;
-    char buffer[4];
+    out.reserve(bytes.size() * 3);
     for (size_t i = 0; i < bytes.size(); ++i) {
-        std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned char>(bytes[i]));
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         if (i)
             out += ',';
-        out += buffer;
+        out += digits[byte >> 4];
+        out += digits[byte & 0xF];
     }
     return out;
 }
@@ -107,10 +130,14 @@ std::string HexBytes(std::string_view bytes)
 size_t ValueStart(std::string_view line)
 {
     std::string_view rest = line;
-    if (!rest.empty() && rest[0] == '@')
+    if (!rest.empty() && rest[0] == '@') {
         rest.remove_prefix(1);
-    else if (!ParseQuoted(rest))
-        return std::string_view::npos;
+    } else {
+        const size_t nameEnd = QuotedEnd(rest);
+        if (nameEnd == std::string_view::npos)
+            return std::string_view::npos;
+        rest.remove_prefix(nameEnd);
+    }
     rest = TrimLeft(rest);
     if (rest.empty() || rest[0] != '=')
         return std::string_view::npos;
@@ -126,21 +153,62 @@ bool ContinuesOnNextLine(std::string_view line)
 
 } // namespace
 
+RegValues RegSection::Values() const
+{
+    RegValues values;
+    for (const std::string& line : lines)
+        if (auto value = ParseRegValueLine(line))
+            values.push_back(std::move(*value));
+    return values;
+}
+
 RegSection* RegDocument::Find(std::string_view keyPath)
 {
-    for (RegSection& section : sections)
+    return const_cast<RegSection*>(std::as_const(*this).Find(keyPath));
+}
+
+const RegSection* RegDocument::Find(std::string_view keyPath) const
+{
+    for (const RegSection& section : sections)
         if (detail::EqualsIgnoringAsciiCase(section.keyPath, keyPath))
             return &section;
     return nullptr;
+}
+
+RegValues RegDocument::SetValues(std::string_view keyPath, const RegValues& values)
+{
+    RegSection* section = Find(keyPath);
+    if (!section) {
+        sections.push_back({std::string(keyPath), {}});
+        section = &sections.back();
+    }
+    RegValues merged = section->Values();
+    for (const auto& item : values) {
+        auto it = std::find_if(merged.begin(), merged.end(), [&](const auto& v) {
+            return detail::EqualsIgnoringAsciiCase(v.first, item.first);
+        });
+        if (it != merged.end())
+            it->second = item.second;
+        else
+            merged.push_back(item);
+    }
+    section->lines.clear();
+    for (const auto& [name, value] : merged)
+        section->lines.push_back(FormatRegValueLine(name, value));
+    return merged;
 }
 
 std::string RegDocument::Format() const
 {
     std::string text = "REGEDIT4\n";
     for (const RegSection& section : sections) {
-        text += "\n[" + section.keyPath + "]\n";
-        for (const std::string& line : section.lines)
-            text += line + "\n";
+        text += "\n[";
+        text += section.keyPath;
+        text += "]\n";
+        for (const std::string& line : section.lines) {
+            text += line;
+            text += '\n';
+        }
     }
     return text;
 }
@@ -155,15 +223,18 @@ RegDocument ParseRegText(std::string_view text)
         std::string_view line = TrimRight(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
-        if (!pending.empty() && header) {
-            current->lines.push_back(std::move(pending)); // cut short: it will not parse
-            pending.clear();
-        }
+        if (header)
+            pending.clear(); // cut short (see below)
         if (!pending.empty()) {
             pending.pop_back(); // the "\"
             pending += TrimLeft(line);
             if (!ContinuesOnNextLine(pending)) {
-                current->lines.push_back(std::move(pending));
+                // Its end trimmed as a line's is. A value that then ends in "\" is
+                // damaged, and written back it would take in the line after it: it is
+                // dropped, as one cut short is.
+                pending.erase(TrimRight(pending).size());
+                if (!ContinuesOnNextLine(pending))
+                    current->lines.push_back(std::move(pending));
                 pending.clear();
             }
             continue;
@@ -178,8 +249,8 @@ RegDocument ParseRegText(std::string_view text)
                 current->lines.emplace_back(line);
         }
     }
-    if (!pending.empty() && current)
-        current->lines.push_back(std::move(pending)); // cut short: it will not parse
+    // A value cut short by the next key or the end of the text is dropped: it would not
+    // parse, and written back with its "\" it would take in the line written after it.
     return doc;
 }
 

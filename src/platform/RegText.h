@@ -24,9 +24,14 @@
 
 namespace platform {
 
+using RegValues = std::vector<std::pair<std::string, RegValue>>;
+
 struct RegSection {
     std::string keyPath;            // between the brackets
     std::vector<std::string> lines; // its value lines as read, continuations joined
+
+    // The values of the lines that parse, in file order; a damaged line counts as missing.
+    RegValues Values() const;
 };
 
 struct RegDocument {
@@ -34,6 +39,14 @@ struct RegDocument {
 
     // The section of a key (compared without regard to case), or null.
     RegSection* Find(std::string_view keyPath);
+    const RegSection* Find(std::string_view keyPath) const;
+
+    // Stores values into a key, adding the key at the end when it is missing. A value
+    // whose name is there (compared without regard to case) is replaced in its place, a
+    // new one is appended; the key's damaged lines are dropped, other keys are kept as
+    // they are. Returns the key's values as they now stand.
+    RegValues SetValues(std::string_view keyPath, const RegValues& values);
+
     std::string Format() const;
 };
 

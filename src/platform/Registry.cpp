@@ -44,20 +44,7 @@ std::string ReadCapped(const fs::path& file)
     return text;
 }
 
-
-using Values = std::vector<std::pair<std::string, RegValue>>;
-
-// The values of a section that parse; a damaged line counts as missing.
-Values ParseValues(const RegSection& section)
-{
-    Values values;
-    for (const std::string& line : section.lines)
-        if (auto value = ParseRegValueLine(line))
-            values.push_back(std::move(*value));
-    return values;
-}
-
-const RegValue* FindValue(const Values& values, std::string_view name)
+const RegValue* FindValue(const RegValues& values, std::string_view name)
 {
     for (const auto& [valueName, value] : values)
         if (detail::EqualsIgnoringAsciiCase(valueName, name))
@@ -96,9 +83,9 @@ RegistryKey RegistryKey::OpenSettingsKey()
 
 void RegistryKey::Reload()
 {
-    RegDocument doc = ParseRegText(ReadCapped(file_));
+    const RegDocument doc = ParseRegText(ReadCapped(file_));
     const RegSection* section = doc.Find(keyPath_);
-    values_ = section ? ParseValues(*section) : Values{};
+    values_ = section ? section->Values() : RegValues{};
 }
 
 int32_t RegistryKey::ReadInteger(std::string_view name) const
@@ -151,23 +138,7 @@ void RegistryKey::Store(const std::vector<std::pair<std::string, RegValue>>& val
 {
     // Start from the file as it is now, so keys and values we do not know survive.
     RegDocument doc = ParseRegText(ReadCapped(file_));
-    RegSection* section = doc.Find(keyPath_);
-    if (!section) {
-        doc.sections.push_back({keyPath_, {}});
-        section = &doc.sections.back();
-    }
-    Values merged = ParseValues(*section);
-    for (const auto& item : values) {
-        auto it = std::find_if(merged.begin(), merged.end(),
-                               [&](const auto& v) { return detail::EqualsIgnoringAsciiCase(v.first, item.first); });
-        if (it != merged.end())
-            it->second = item.second;
-        else
-            merged.push_back(item);
-    }
-    section->lines.clear();
-    for (const auto& [name, value] : merged)
-        section->lines.push_back(FormatRegValueLine(name, value));
+    RegValues merged = doc.SetValues(keyPath_, values);
 
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);

@@ -12,10 +12,11 @@
 //   "Other"=hex(3):01,02
 //
 // Values keep their types. Keys and values this program does not know are kept on
-// writing. A line that cannot be parsed counts as missing; a damaged or huge file
-// never crashes the reader: reading stops after 1 MiB, and what lies beyond counts as
-// missing (and is not written back). Every write replaces the file atomically, making
-// the folder when it is missing.
+// writing, but for a wrapped hex value cut short, which is dropped: written back, its
+// trailing "\" would take in the next line. A line that cannot be parsed counts as
+// missing; a damaged or huge file never crashes the reader: reading stops after 1 MiB,
+// and what lies beyond counts as missing (and is not written back). Every write
+// replaces the file atomically, making the folder when it is missing.
 
 #include <cstdint>
 #include <filesystem>

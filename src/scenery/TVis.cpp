@@ -8,6 +8,7 @@
 #include "scenery/VisImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace visformat;
 
@@ -30,8 +31,10 @@ public:
 
     void Bytes(std::string_view bytes)
     {
-        for (char c : bytes)
-            Byte(static_cast<std::uint8_t>(c));
+        if (!bytes.empty() && pos_ < buffer_.size()) // an empty view may have no data
+            std::memcpy(buffer_.data() + pos_, bytes.data(),
+                        std::min(bytes.size(), buffer_.size() - pos_));
+        pos_ += bytes.size();
     }
 
     void Text(std::string_view text)
@@ -69,6 +72,15 @@ std::string_view AsText(const std::uint8_t* bytes, std::int32_t length)
     return {reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)};
 }
 
+// Copies a block into its array and returns its length. A block is never larger than
+// the array: the image it lies in is no larger.
+std::int32_t KeepBlock(std::string_view block, std::array<std::uint8_t, TVis::BufferSize>& array)
+{
+    if (!block.empty()) // an empty view may have no data to copy from
+        std::memcpy(array.data(), block.data(), block.size());
+    return static_cast<std::int32_t>(block.size());
+}
+
 } // namespace
 
 TVis::TVis() = default;
@@ -77,13 +89,18 @@ std::string_view TVis::OldList() const { return AsText(oldList_.data(), oldListL
 
 std::string_view TVis::TailBlock() const { return AsText(tailBlock_.data(), tailLength_); }
 
-TVis::LoadResult TVis::Load(std::string_view path)
+void TVis::Forget()
 {
     entries_.clear();
     Modified = false;
-    FileName = std::string(path);
     loadFailure_.clear();
     Loaded = false;
+}
+
+TVis::LoadResult TVis::Load(std::string_view path)
+{
+    Forget();
+    FileName = std::string(path);
 
     std::string image;
     try {
@@ -92,8 +109,14 @@ TVis::LoadResult TVis::Load(std::string_view path)
     } catch (const platform::FileOpenError&) {
         return LoadResult::CannotOpen;
     }
+    return ReadImage(image);
+}
 
-    // Every part is checked before anything is taken over, so a refused file leaves
+TVis::LoadResult TVis::ReadImage(std::string_view image)
+{
+    Forget();
+
+    // Every part is checked before anything is taken over, so a refused image leaves
     // the texts and blocks of the last library in place.
     VisImage parts;
     if (!parts.Parse(image)) {
@@ -105,10 +128,8 @@ TVis::LoadResult TVis::Load(std::string_view path)
     Loaded = true;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
-    std::copy(parts.OldList.begin(), parts.OldList.end(), oldList_.begin());
-    oldListLength_ = static_cast<std::int32_t>(parts.OldList.size());
-    std::copy(parts.TailBlock.begin(), parts.TailBlock.end(), tailBlock_.begin());
-    tailLength_ = static_cast<std::int32_t>(parts.TailBlock.size());
+    oldListLength_ = KeepBlock(parts.OldList, oldList_);
+    tailLength_ = KeepBlock(parts.TailBlock, tailBlock_);
     entries_.reserve(parts.Records.size());
     for (const VisImage::Record& r : parts.Records)
         entries_.push_back(std::make_unique<TScenery>(this, std::string(r.Title),
@@ -119,24 +140,48 @@ TVis::LoadResult TVis::Load(std::string_view path)
 
 void TVis::Save() { SaveAs(FileName); }
 
-void TVis::CheckCapacities(std::string_view path) const
+std::string TVis::CapacityRefusal() const
 {
-    auto check = [&](std::string_view text, std::size_t capacity, const std::string& what) {
+    // `name` is only called for a text that is refused.
+    auto refusal = [](std::string_view text, std::size_t capacity,
+                      const auto& name) -> std::string {
         if (text.size() > capacity)
-            throw platform::FileCreateError(std::string(path),
-                                            what + " is " + std::to_string(text.size()) +
-                                                " bytes long; the file holds at most " +
-                                                std::to_string(capacity));
+            return name() + " is " + std::to_string(text.size()) +
+                   " bytes long; the file holds at most " + std::to_string(capacity);
         if (text.find('\0') != std::string_view::npos)
-            throw platform::FileCreateError(std::string(path), what + " holds a zero byte");
+            return name() + " holds a zero byte";
+        return {};
     };
-    check(Title, TitleCapacity, "the library title");
-    check(Description, DescriptionCapacity, "the description");
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const std::string what = "the area \"" + entries_[i]->Title + "\"";
-        check(entries_[i]->Title, AreaTitleCapacity, what + "'s title");
-        check(entries_[i]->AreaText, AreaTextCapacity, what + "'s area text");
+    std::string why =
+        refusal(Title, TitleCapacity, [] { return std::string("the library title"); });
+    if (why.empty())
+        why = refusal(Description, DescriptionCapacity,
+                      [] { return std::string("the description"); });
+    for (const auto& e : entries_) {
+        if (!why.empty())
+            break;
+        auto area = [&e] { return "the area \"" + e->Title + "\""; };
+        why = refusal(e->Title, AreaTitleCapacity, [&] { return area() + "'s title"; });
+        if (why.empty())
+            why = refusal(e->AreaText, AreaTextCapacity, [&] { return area() + "'s area text"; });
     }
+    return why;
+}
+
+TVis::FileImage TVis::WriteImage() const
+{
+    FileImage image;
+    image.Refusal = CapacityRefusal();
+    if (!image.Refusal.empty())
+        return image;
+    std::array<std::uint8_t, BufferSize> buffer;
+    const auto length = static_cast<std::size_t>(BuildImage(buffer));
+    if (length > BufferSize)
+        image.Refusal = "the library would be " + std::to_string(length) +
+                        " bytes long; the file holds at most " + std::to_string(BufferSize);
+    else
+        image.Bytes.assign(AsText(buffer.data(), static_cast<std::int32_t>(length)));
+    return image;
 }
 
 void TVis::SaveAs(std::string_view path)
@@ -144,14 +189,9 @@ void TVis::SaveAs(std::string_view path)
     if (!Loaded)
         return;
 
-    CheckCapacities(path);
-    std::array<std::uint8_t, BufferSize> buffer;
-    const int length = BuildImage(buffer);
-    if (static_cast<std::size_t>(length) > BufferSize)
-        throw platform::FileCreateError(std::string(path),
-                                        "the library would be " + std::to_string(length) +
-                                            " bytes long; the file holds at most " +
-                                            std::to_string(BufferSize));
+    const FileImage image = WriteImage();
+    if (!image.Refusal.empty())
+        throw platform::FileCreateError(std::string(path), image.Refusal);
 
     // A copy, not a rename, so the path never goes without a library. With no file at
     // the path there is nothing to back up and an older backup is left alone.
@@ -161,7 +201,7 @@ void TVis::SaveAs(std::string_view path)
     if (platform::FileExists(path))
         platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"), platform::ReadOnlyTarget::Replace);
 
-    platform::ReplaceFile(path, AsText(buffer.data(), length), platform::ReadOnlyTarget::Replace);
+    platform::ReplaceFile(path, image.Bytes, platform::ReadOnlyTarget::Replace);
     Modified = false;
     FileName = std::string(path);
 }

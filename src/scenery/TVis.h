@@ -37,29 +37,48 @@ public:
     // Refused: the file is larger than BufferSize, shorter than its header, or a part
     //   lies outside it, lacks its terminator or exceeds its capacity; the model is left
     //   as for CannotOpen and LoadFailure() names the file and the reason.
+    // The file is only opened and read here; ReadImage takes the library over.
     LoadResult Load(std::string_view path);
 
-    // Why the last Load refused its file, naming the file; empty after any other result.
+    // The reading half of Load, on a file image held in memory: drops every entry and
+    // unsaved change (Modified false), then takes the library over from the image.
+    // Returns Ok or Refused as Load does; FileName is left alone and is the name that
+    // LoadFailure() gives.
+    LoadResult ReadImage(std::string_view image);
+
+    // Why the last Load or ReadImage refused its image, naming the file; empty after
+    // any other result.
     const std::string& LoadFailure() const { return loadFailure_; }
+
+    // The library laid out as its file, or why it cannot be.
+    struct FileImage {
+        std::string Bytes;   // the whole file; empty when Refusal is set
+        std::string Refusal; // a text over its capacity or holding a zero byte, or an
+                             // image larger than BufferSize; empty when Bytes holds it
+    };
+
+    // The writing half of SaveAs, in memory: the file's bytes for the model as it is,
+    // whether a library is loaded or not; changes nothing.
+    FileImage WriteImage() const;
 
     // SaveAs(FileName).
     void Save();
 
-    // Writes the library to a path; Modified becomes false and FileName the path. With
-    // no library loaded there is nothing to write, and nothing is touched.
+    // Writes the library to a path; Modified becomes false and FileName the path. With no
+    // library loaded there is nothing to write, and nothing is written or changed
+    // (callers ask Loaded first).
     // The file at the path is first copied to the backup name (the path with the
     // extension ".bk$"), replacing the previous backup, so one generation is kept; a
     // failed copy is ignored. The new image then replaces the file atomically, so the
     // path holds the old or the new library at every moment.
     // Throws platform::FileCreateError naming the file, with nothing written and
-    // Modified and FileName unchanged, when the image cannot be laid out (a text over
-    // its capacity or holding a zero byte, or an image larger than BufferSize) or the
+    // Modified and FileName unchanged, when WriteImage() refuses the library or the
     // file cannot be written.
     void SaveAs(std::string_view path);
 
     // Lays the whole file out in the buffer and returns its length in bytes. When the
     // length exceeds BufferSize, nothing past the buffer is written and the image must
-    // be refused. Texts are written as they are; SaveAs checks their capacities first.
+    // be refused. Texts are written as they are; WriteImage checks their capacities.
     int BuildImage(std::span<std::uint8_t, BufferSize> buffer) const;
 
     // Destroys the entry (found by identity) and marks the library modified; an entry
@@ -84,7 +103,8 @@ public:
     bool SaveOldList = true;
 
 private:
-    void CheckCapacities(std::string_view path) const;
+    void Forget();
+    std::string CapacityRefusal() const;
 
     std::vector<std::unique_ptr<TScenery>> entries_;
     std::string loadFailure_;

@@ -24,9 +24,10 @@ bool VisImage::Parse(std::string_view image)
                     "-byte header");
 
     std::size_t next = 0;
-    return ReadText(Word(TitleWord), TitleCapacity, "the library title", Title, next) &&
-           ReadText(Word(DescriptionWord), DescriptionCapacity, "the description",
-                    Description, next) &&
+    return ReadText(Word(TitleWord), TitleCapacity, [] { return "the library title"; }, Title,
+                    next) &&
+           ReadText(Word(DescriptionWord), DescriptionCapacity,
+                    [] { return "the description"; }, Description, next) &&
            ReadBlock(OldListWord, "the old list", OldList) &&
            ReadBlock(TailBlockWord, "the tail block", TailBlock) && ReadAreaList();
 }
@@ -43,18 +44,21 @@ bool VisImage::Fail(std::string reason)
     return false;
 }
 
-bool VisImage::ReadText(std::size_t offset, std::size_t capacity, const char* what,
+// `name` gives the text's name for a failure; it is only called then, since naming a
+// record costs more than reading it.
+template <typename Name>
+bool VisImage::ReadText(std::size_t offset, std::size_t capacity, const Name& name,
                         std::string_view& text, std::size_t& next)
 {
-    const std::string at = std::string(what) + " at offset " + std::to_string(offset);
+    auto at = [&] { return std::string(name()) + " at offset " + std::to_string(offset); };
     if (offset >= image_.size())
-        return Fail(at + " lies outside the file (" + std::to_string(image_.size()) +
+        return Fail(at() + " lies outside the file (" + std::to_string(image_.size()) +
                     " bytes)");
     const std::size_t end = image_.find('\0', offset);
     if (end == std::string_view::npos)
-        return Fail(at + " runs to the end of the file without its closing zero byte");
+        return Fail(at() + " runs to the end of the file without its closing zero byte");
     if (end - offset > capacity)
-        return Fail(at + " is " + std::to_string(end - offset) + " bytes long, more than " +
+        return Fail(at() + " is " + std::to_string(end - offset) + " bytes long, more than " +
                     std::to_string(capacity));
     text = image_.substr(offset, end - offset);
     next = end + 1;
@@ -67,19 +71,17 @@ bool VisImage::ReadBlock(std::size_t wordOffset, const char* what, std::string_v
     const std::size_t offset = Word(wordOffset);
     if (offset == 0)
         return true;
-    const std::string at = std::string(what) + " at offset " + std::to_string(offset);
+    auto at = [&] { return std::string(what) + " at offset " + std::to_string(offset); };
     if (offset >= image_.size())
-        return Fail(at + " lies outside the file (" + std::to_string(image_.size()) +
+        return Fail(at() + " lies outside the file (" + std::to_string(image_.size()) +
                     " bytes)");
     if (image_[offset] == '\0')
         return true;
-    for (std::size_t i = offset + 1; i + 1 < image_.size(); ++i) {
-        if (image_[i] == '\0' && image_[i + 1] == '\0') {
-            block = image_.substr(offset, i - offset);
-            return true;
-        }
-    }
-    return Fail(at + " runs to the end of the file without its two closing zero bytes");
+    const std::size_t end = image_.find(std::string_view("\0\0", 2), offset + 1);
+    if (end == std::string_view::npos)
+        return Fail(at() + " runs to the end of the file without its two closing zero bytes");
+    block = image_.substr(offset, end - offset);
+    return true;
 }
 
 bool VisImage::ReadAreaList()
@@ -91,15 +93,16 @@ bool VisImage::ReadAreaList()
     // Any non-zero marker starts a record; the simulator's own files use 1.
     while (image_[pos] != '\0') {
         const std::size_t start = pos;
-        const std::string record = "area record " + std::to_string(Records.size() + 1);
+        auto record = [this] { return "area record " + std::to_string(Records.size() + 1); };
         if (pos + 3 > image_.size())
-            return Fail(record + " at offset " + std::to_string(start) +
+            return Fail(record() + " at offset " + std::to_string(start) +
                         " runs to the end of the file");
         Record r{static_cast<std::uint8_t>(image_[pos + 1]),
                  static_cast<std::uint8_t>(image_[pos + 2]), {}, {}};
-        if (!ReadText(pos + 3, AreaTextCapacity, (record + ": its area text").c_str(),
+        if (!ReadText(pos + 3, AreaTextCapacity, [&] { return record() + ": its area text"; },
                       r.AreaText, pos) ||
-            !ReadText(pos, AreaTitleCapacity, (record + ": its title").c_str(), r.Title, pos))
+            !ReadText(pos, AreaTitleCapacity, [&] { return record() + ": its title"; }, r.Title,
+                      pos))
             return false;
         Records.push_back(r);
         if (pos >= image_.size())

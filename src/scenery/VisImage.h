@@ -33,7 +33,8 @@ public:
     std::vector<Record> Records; // in file order
 
 private:
-    bool ReadText(std::size_t offset, std::size_t capacity, const char* what,
+    template <typename Name>
+    bool ReadText(std::size_t offset, std::size_t capacity, const Name& name,
                   std::string_view& text, std::size_t& next);
     bool ReadBlock(std::size_t wordOffset, const char* what, std::string_view& block);
     bool ReadAreaList();

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,38 @@ TEST_F(PanelSetTest, NameWithSpaceJoinsDescriptionOnNextRead)
     ASSERT_EQ(set.Entries.size(), 1u);
     EXPECT_EQ(set.Entries[0]->PanelName, "MY");
     EXPECT_EQ(set.Entries[0]->Description, "PANEL\tdesc");
+}
+
+// The 17 characters of the simulator's own panels, compared as bytes; every other byte,
+// the high ones too, is a panel of the user's.
+TEST(PanelSetBytesTest, OnlyTheSeventeenBuiltInCharactersAreDefaultPanels)
+{
+    const std::map<char, std::string> builtIns = {
+        {'0', "Cessna"},           {'1', "Schweizer"},        {'2', "Learjet"},
+        {'3', "Sopwith"},          {'4', "Extra"},            {'5', "Boeing 737"},
+        {'>', "FSFS Prop 2"},      {'?', "FSFS Prop 3"},      {'@', "FSFS Prop 4"},
+        {'A', "FSFS Small Jet 1"}, {'B', "FSFS Small Jet 2"}, {'C', "FSFS Small Jet 3"},
+        {'D', "FSFS Small Jet 4"}, {'E', "FSFS Large Jet 1"}, {'F', "FSFS Large Jet 2"},
+        {'G', "FSFS Large Jet 3"}, {'H', "FSFS Large Jet 4"},
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        SCOPED_TRACE(byte);
+        const TFSPanel panel(c, "NAME", "");
+        const auto builtIn = builtIns.find(c);
+        EXPECT_EQ(panel.Info, builtIn != builtIns.end() ? builtIn->second : "User Defined");
+        EXPECT_EQ(panel.IsDefault, builtIn != builtIns.end() ? 1 : 0);
+    }
+}
+
+// The file is written as text mode writes it: every line feed becomes CR LF, also one
+// that came into a field some other way than from the file.
+TEST(PanelSetBytesTest, EveryLineFeedIsWrittenAsCarriageReturnAndLineFeed)
+{
+    TFSPanels set;
+    set.Parse("; one\n; two\r\n; last");
+    set.Entries.push_back(std::make_unique<TFSPanel>('7', "A\nB", "x\ny\n"));
+    EXPECT_EQ(set.Serialize(), "; one\r\n; two\r\n; last\r\n7\tA\r\nB\tx\r\ny\r\n\r\n");
 }
 
 TEST_F(PanelSetTest, MissingFileGivesEmptySetAndFirstSaveHoldsOnlyNewEntries)

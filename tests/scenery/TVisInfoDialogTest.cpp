@@ -143,6 +143,7 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
     EXPECT_EQ(vis.Title.size(), 255u);
     EXPECT_EQ(vis.Description.size(), 1023u);
     EXPECT_NO_THROW(vis.Save());
+    EXPECT_FALSE(vis.Modified);
 }
 
 TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)

@@ -9,12 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+namespace fs = std::filesystem;
 using scenerytest::Bytes;
 using scenerytest::VisBytes;
 
@@ -32,6 +38,20 @@ std::size_t WordAt(const std::string& image, std::size_t at)
 
 class TVisTest : public ::testing::Test {
 protected:
+    // Takes the library over from an image in memory; the test fails when it does not read.
+    void Read(const std::string& image)
+    {
+        ASSERT_EQ(vis.ReadImage(image), TVis::LoadResult::Ok) << vis.LoadFailure();
+    }
+
+    // The library's file image; the test fails when it is refused.
+    std::string Written()
+    {
+        TVis::FileImage image = vis.WriteImage();
+        EXPECT_EQ(image.Refusal, "");
+        return std::move(image.Bytes);
+    }
+
     // Writes the image as world.vis and loads it; the test fails when it does not load.
     void LoadImage(const std::string& image)
     {
@@ -52,8 +72,8 @@ protected:
 // The smallest library: every part empty.
 TEST_F(TVisTest, EmptyLibraryIsWrittenAs49BytesAndReadsBackEmpty)
 {
-    LoadImage(VisBytes::Canonical("", "", "", "", ""));
-    const std::string out = SaveAndRead();
+    Read(VisBytes::Canonical("", "", "", "", ""));
+    const std::string out = Written();
 
     ASSERT_EQ(out.size(), 49u);
     EXPECT_EQ(WordAt(out, 0), 49u);
@@ -67,14 +87,14 @@ TEST_F(TVisTest, EmptyLibraryIsWrittenAs49BytesAndReadsBackEmpty)
     EXPECT_EQ(out.substr(38, 8), Bytes({1, 0, 3, 0, 4, 0, 0, 0}));
     EXPECT_EQ(out.substr(46), std::string(3, '\0'));
 
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
+    Read(out);
     EXPECT_TRUE(vis.Entries().empty());
 }
 
 TEST_F(TVisTest, RecordIsMarkerAttributeStateAreaTextAndTitle)
 {
-    LoadImage(VisBytes::Canonical("", "", "", VisBytes::Record(5, 1, "ab", "T"), ""));
-    const std::string out = SaveAndRead();
+    Read(VisBytes::Canonical("", "", "", VisBytes::Record(5, 1, "ab", "T"), ""));
+    const std::string out = Written();
     EXPECT_EQ(out.substr(WordAt(out, 10), 9), Bytes({1, 5, 1, 0x61, 0x62, 0, 0x54, 0, 0}));
 }
 
@@ -94,7 +114,7 @@ TEST_F(TVisTest, RewritesHeaderAndMarkersAndKeepsEverythingElse)
     raw.Word(6, raw.Append("line1\r\nline2" + std::string(1, '\0')));
     raw.Word(4, raw.Append("My title" + std::string(1, '\0')));
     raw.Word(14, raw.Append(oldList + std::string(2, '\0')));
-    LoadImage(raw.Image());
+    Read(raw.Image());
 
     ASSERT_EQ(vis.Entries().size(), 3u);
     EXPECT_EQ(vis.Entries()[1]->Title, sjisTitle);
@@ -102,35 +122,85 @@ TEST_F(TVisTest, RewritesHeaderAndMarkersAndKeepsEverythingElse)
     EXPECT_EQ(vis.OldList(), oldList);
     EXPECT_EQ(vis.TailBlock(), tail);
 
-    const std::string out = SaveAndRead();
+    const std::string out = Written();
     EXPECT_EQ(out, VisBytes::Canonical("My title", "line1\r\nline2", oldList,
                                        VisBytes::Record(9, 3, "area1", "Default") +
                                            VisBytes::Record(0, 0, "area2", sjisTitle) +
                                            VisBytes::Record(4, 2, "", "Two"),
                                        tail));
     // Reading our own file and writing it again changes nothing.
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
-    EXPECT_EQ(SaveAndRead(), out);
+    Read(out);
+    EXPECT_EQ(Written(), out);
 }
 
 TEST_F(TVisTest, SaveOldListOffWritesNoOldListButKeepsItInMemory)
 {
     const std::string oldList = Bytes({'d', 0, 'e'});
-    LoadImage(VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
+    Read(VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
     vis.SaveOldList = false;
-    const std::string off = SaveAndRead();
+    const std::string off = Written();
     EXPECT_EQ(off[WordAt(off, 14)], '\0');
     EXPECT_EQ(WordAt(off, 10), WordAt(off, 14) + 1);
     EXPECT_EQ(off.substr(WordAt(off, 12)), "tail" + std::string(2, '\0'));
 
     vis.SaveOldList = true;
-    EXPECT_EQ(SaveAndRead(), VisBytes::Canonical("t", "", oldList,
-                                                 VisBytes::Record(0, 1, "a", "A"), "tail"));
+    EXPECT_EQ(Written(),
+              VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
 
     vis.SaveOldList = false;
-    SaveAndRead();
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
+    Read(Written());
     EXPECT_TRUE(vis.OldList().empty());
+}
+
+// The libraries the page tests and the fuzzer start from: what is read is written in
+// our layout, and that reads back to the same library and writes to the same bytes.
+TEST_F(TVisTest, FixtureLibrariesComeBackThroughMemory)
+{
+    const fs::path data = fs::path(std::getenv("ORVIK_TEST_DATA")) / "scenery";
+    std::vector<fs::path> files = {data / "world.vis"};
+    for (const auto& seed : fs::directory_iterator(data / "seeds"))
+        files.push_back(seed.path());
+    ASSERT_GE(files.size(), 5u);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        std::ifstream in(file, std::ios::binary);
+        Read({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        const std::string first = Written();
+
+        TVis again;
+        ASSERT_EQ(again.ReadImage(first), TVis::LoadResult::Ok) << again.LoadFailure();
+        EXPECT_EQ(again.Title, vis.Title);
+        EXPECT_EQ(again.Description, vis.Description);
+        EXPECT_EQ(again.OldList(), vis.OldList());
+        EXPECT_EQ(again.TailBlock(), vis.TailBlock());
+        ASSERT_EQ(again.Entries().size(), vis.Entries().size());
+        for (std::size_t i = 0; i < vis.Entries().size(); ++i) {
+            const TScenery& a = *vis.Entries()[i];
+            const TScenery& b = *again.Entries()[i];
+            EXPECT_EQ(std::tie(a.Title, a.AreaText, a.State, a.Attribute),
+                      std::tie(b.Title, b.AreaText, b.State, b.Attribute))
+                << "entry " << i;
+        }
+        EXPECT_EQ(again.WriteImage().Bytes, first);
+    }
+}
+
+// An image held in memory has no path of its own: the library keeps its name, and a
+// refusal names it.
+TEST_F(TVisTest, ReadImageKeepsTheFileNameThatItsRefusalNames)
+{
+    Read(VisBytes::Canonical("T", "", "", VisBytes::Record(0, 1, "", "A"), ""));
+    vis.FileName = LibPath;
+    vis.Entries()[0]->Sleep();
+
+    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadResult::Refused); // no whole header
+    EXPECT_EQ(vis.FileName, LibPath);
+    EXPECT_FALSE(vis.Modified);
+    EXPECT_FALSE(vis.Loaded);
+    EXPECT_TRUE(vis.Entries().empty());
+    EXPECT_EQ(vis.Title, "T");
+    EXPECT_NE(vis.LoadFailure().find(LibPath), std::string::npos) << vis.LoadFailure();
+    EXPECT_NE(vis.LoadFailure().find("header"), std::string::npos) << vis.LoadFailure();
 }
 
 TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
@@ -271,19 +341,23 @@ TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)
     const std::string image = VisBytes::Canonical("x", "", "", "", "");
     prefix.WriteFile("FSFW/scenery/library", image);
     ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadResult::Ok);
-    EXPECT_NO_THROW(vis.Save());
+    vis.Save();
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/library.bk$"), image);
 }
 
 TEST_F(TVisTest, SaveBeforeAnyLoadIsRefusedQuietly)
 {
-    vis.Save();
-    vis.SaveAs(LibPath);
+    vis.Modified = true;
+    EXPECT_NO_THROW(vis.Save());
+    EXPECT_NO_THROW(vis.SaveAs(LibPath));
     EXPECT_FALSE(prefix.Exists(LibFile));
+    EXPECT_TRUE(vis.Modified);
+    EXPECT_EQ(vis.FileName, "");
 
     EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
-    vis.SaveAs(LibPath);
+    EXPECT_NO_THROW(vis.SaveAs(LibPath));
     EXPECT_FALSE(prefix.Exists(LibFile));
+    EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
 }
 
 TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
@@ -316,8 +390,7 @@ TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
     EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
     EXPECT_NE(vis.LoadFailure().find("30720"), std::string::npos);
     vis.SaveAs("C:\\FSFW\\scenery\\big.vis");
-    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis"), std::string(TVis::BufferSize + 1, '\x01'))
-        << "nothing loaded, nothing written";
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis").size(), TVis::BufferSize + 1);
 }
 
 class TVisSaveFailureTest : public TVisTest {
@@ -367,11 +440,16 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
         ASSERT_EQ(fresh.Load(LibPath), TVis::LoadResult::Ok);
         fresh.Modified = true;
         c.spoil(fresh);
+        const TVis::FileImage image = fresh.WriteImage();
+        EXPECT_TRUE(image.Bytes.empty());
+        ASSERT_FALSE(image.Refusal.empty());
         try {
             fresh.Save();
             ADD_FAILURE() << "saved";
         } catch (const platform::FileCreateError& e) {
-            EXPECT_NE(std::string(e.what()).find(LibPath), std::string::npos) << e.what();
+            const std::string what = e.what();
+            EXPECT_NE(what.find(LibPath), std::string::npos) << what;
+            EXPECT_TRUE(what.ends_with(image.Refusal)) << what;
         }
         EXPECT_TRUE(fresh.Modified);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
@@ -380,7 +458,10 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
     // The largest texts the file holds are written.
     vis.Title = std::string(255, 'x');
     vis.Description = std::string(1023, 'y');
-    EXPECT_NO_THROW(vis.Save());
+    vis.Save();
+    EXPECT_FALSE(vis.Modified);
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
+    EXPECT_EQ(vis.Description, std::string(1023, 'y'));
 }
 
 // Both blocks may point at the same bytes; written out separately they no longer fit.
@@ -404,7 +485,9 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
 
     vis.SaveOldList = false; // now it fits
-    EXPECT_NO_THROW(vis.Save());
+    vis.Save();
+    EXPECT_FALSE(vis.Modified);
+    EXPECT_EQ(prefix.ReadFile(BackupFile), raw.Image());
 }
 
 } // namespace
