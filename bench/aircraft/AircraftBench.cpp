@@ -16,6 +16,7 @@
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/TAircraft.h"
 #include "aircraft/forms/AircraftPage.h"
+#include "../support/AircraftFiles.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
 #include "archiver/UnlhaLibrary.h"
@@ -24,6 +25,7 @@
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using benchsupport::BenchPrefix;
+using benchsupport::RecordAir;
+using benchsupport::WriteFile;
 
 BenchPrefix* Prefix = nullptr;
 
@@ -58,43 +62,16 @@ BenchPrefix* Prefix = nullptr;
 // fill calls no archiver.
 struct Page {
     session::Session session;
+    history::UndoHistory history;
     archiver::UnlhaLibrary noArchiver;
     aircraft::AircraftCatalogue catalogue{noArchiver};
     TFSPanels panelSet;
     QWidget host;
     forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
     TChangePanelDialog* changePanel = new TChangePanelDialog(&host);
-    AircraftPage* page = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, &host);
+    AircraftPage* page = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, history, &host);
 };
 Page* ThePage = nullptr;
-
-void WriteFile(const fs::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
-std::string Le32(uint32_t value)
-{
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
-std::string Record(uint32_t id, const std::string& data)
-{
-    return Le32(id) + Le32(static_cast<uint32_t>(data.size())) + data;
-}
-
-// An FS95 ".air" file of about 1.5 KiB: title record, flight data, panel record.
-std::string RecordAir(const std::string& title, std::mt19937& random)
-{
-    std::string flight(1400, '\0');
-    for (char& c : flight)
-        c = static_cast<char>(random() % 7 == 0 ? random() & 0xFF : 0);
-    return Record(0x0001, title + '\0') + Record(0x0400, flight) + Record(0x1000, "A\0\0\0")
-        + Record(0x0401, std::string(64, '\x10'));
-}
 
 // Folders of `count` ".air" files, four in five available; one title in eight is
 // Japanese, one file in ten is an FS 5.1 file of 5000 bytes or more.
@@ -275,20 +252,11 @@ Fleet& TheFleet()
             const std::string name = "craft" + std::to_string(i);
             f.names.push_back(name);
             WriteFile(f.pilots / (name + ".air"), RecordAir("Craft " + std::to_string(i), random));
-            std::string model(static_cast<std::size_t>(50 * 1024 + random() % (250 * 1024)), '\0');
-            int16_t coordinate = 0;
-            for (std::size_t j = 0; j + 1 < model.size(); j += 2) {
-                coordinate = static_cast<int16_t>(coordinate + static_cast<int>(random() % 64) - 32);
-                model[j] = static_cast<char>(coordinate & 0xFF);
-                model[j + 1] = static_cast<char>(j % 16 < 8 ? (coordinate >> 8) & 0xFF : random() % 4);
-            }
+            const std::string model = benchsupport::Model(random);
             WriteFile(f.pilots / (name + ".mdl"), model);
             f.bytesPerPass += static_cast<int64_t>(model.size());
             for (const char* ext : {".raf", ".saf", ".taf"}) {
-                std::string texture(65536, '\0');
-                for (std::size_t p = 0; p < texture.size(); ++p)
-                    texture[p] = static_cast<char>((p / 256 + p % 256) / 4 + random() % 5);
-                WriteFile(f.texture / (name + ext), texture);
+                WriteFile(f.texture / (name + ext), benchsupport::Texture(random));
                 f.bytesPerPass += 65536;
             }
             aircraft::TAircraft a;

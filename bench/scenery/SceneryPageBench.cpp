@@ -10,6 +10,7 @@
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -25,9 +26,10 @@ scenerybench::BenchPrefix* Prefix = nullptr;
 struct Page {
     TVis library;
     session::Session session;
+    history::UndoHistory history;
     QWidget host;
     TVisInfoDialog* information = new TVisInfoDialog(&host);
-    SceneryPage* page = new SceneryPage(library, session, *information, &host);
+    SceneryPage* page = new SceneryPage(library, session, *information, history, &host);
 
     platform::ui::TListBox& List(const char* name) const
     {

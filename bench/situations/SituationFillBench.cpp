@@ -16,6 +16,7 @@
 #include "forms/LoadingStatusWindow.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 #include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
@@ -55,10 +56,11 @@ BenchPrefix* Prefix = nullptr;
 // The Situation page with what it works on, made once the application is there.
 struct Page {
     session::Session session;
+    history::UndoHistory history;
     situations::SituationCatalogue catalogue;
     QWidget host;
     forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
-    SituationPage* page = new SituationPage(catalogue, session, *status, &host);
+    SituationPage* page = new SituationPage(catalogue, session, *status, history, &host);
 };
 Page* ThePage = nullptr;
 

@@ -50,10 +50,50 @@ void AircraftCatalogue::Wake(const std::vector<TAircraft*>& chosen, const Report
     Walk(chosen, &TAircraft::Unpack, report);
 }
 
-void AircraftCatalogue::DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report)
+std::vector<AircraftCatalogue::Trashed> AircraftCatalogue::DeleteFiles(const std::vector<TAircraft*>& chosen,
+                                                                        const ConfirmForGood& confirm,
+                                                                        const Report& report)
 {
-    for (TAircraft* entry : chosen)
-        report(*entry, entry->DeleteFiles());
+    std::vector<Trashed> trashed;
+    for (TAircraft* entry : chosen) {
+        Trashed record{entry->FileName, entry->Sleeping, entry->Folders, {}};
+        TransferResult result = entry->DeleteFiles(fileops::Removal::ToTrash, &record.files);
+        if (result == TransferResult::NoTrash && confirm(*entry, entry->UntrashableFile))
+            result = entry->DeleteFiles(fileops::Removal::ForGood);
+        record.listed = result == TransferResult::Ok;
+        if (!record.files.empty())
+            trashed.push_back(std::move(record));
+        report(*entry, result);
+    }
+    return trashed;
+}
+
+std::vector<TAircraft*> AircraftCatalogue::Restore(const std::vector<Trashed>& trashed, std::string& blocking)
+{
+    std::vector<platform::TrashEntry> files;
+    for (const Trashed& aircraft : trashed)
+        files.insert(files.end(), aircraft.files.begin(), aircraft.files.end());
+    if (!fileops::RestoreAllOrNothing(files, blocking))
+        return {};
+    std::vector<TAircraft*> restored;
+    for (const Trashed& aircraft : trashed) {
+        if (!aircraft.listed)
+            continue; // its entry stayed listed: its ".air" never left
+        auto entry = std::make_unique<TAircraft>();
+        entry->Load(aircraft.fileName, aircraft.folders, aircraft.sleeping);
+        entries_.push_back(std::move(entry));
+        restored.push_back(entries_.back().get());
+    }
+    return restored;
+}
+
+TAircraft* AircraftCatalogue::Find(const std::string& fileName, bool sleeping) const
+{
+    for (const auto& entry : entries_) {
+        if (entry->FileName == fileName && entry->Sleeping == sleeping)
+            return entry.get();
+    }
+    return nullptr;
 }
 
 void AircraftCatalogue::Remove(const std::vector<TAircraft*>& gone)

@@ -49,9 +49,36 @@ public:
     void Sleep(const std::vector<TAircraft*>& chosen, const Report& report);
     void Wake(const std::vector<TAircraft*>& chosen, const Report& report);
 
-    // Deletes the files of each aircraft (TAircraft::DeleteFiles); a failure does not
+    // Asked when no trash can take `file`, one of the aircraft's files, before any of
+    // them is deleted for good; true deletes them for good, false keeps them all.
+    using ConfirmForGood = std::function<bool(const TAircraft& entry, const std::string& file)>;
+
+    // What one aircraft's delete left in the trash, enough to put it back.
+    struct Trashed {
+        std::string fileName;
+        bool sleeping = false;
+        AircraftFolders folders;
+        std::vector<platform::TrashEntry> files;
+        bool listed = false; // the delete was complete and the entry goes; a restore lists it again
+    };
+
+    // Deletes the files of each aircraft to the trash (TAircraft::DeleteFiles); an
+    // aircraft with a file no trash can take is deleted for good only when `confirm`
+    // agrees, else it is reported as NoTrash and keeps its files. A failure does not
     // end the walk. The entries stay until Remove, so a list may drop its rows first.
-    void DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report);
+    // Returns what went to the trash, aircraft by aircraft.
+    std::vector<Trashed> DeleteFiles(const std::vector<TAircraft*>& chosen, const ConfirmForGood& confirm,
+                                     const Report& report);
+
+    // Puts trashed aircraft back where they were and lists them again: all of them or
+    // none. Returns the new entries; on failure nothing is restored and `blocking`
+    // names the file in the way (a file now where one would go, or one gone from the
+    // trash). Throws platform::FileOpenError when a restored ".air" cannot be read.
+    std::vector<TAircraft*> Restore(const std::vector<Trashed>& trashed, std::string& blocking);
+
+    // The entry of that ".air" file name in the garage (`sleeping`) or the pilots
+    // folder; null when there is none.
+    TAircraft* Find(const std::string& fileName, bool sleeping) const;
 
     // Destroys these entries (found by identity); others are left alone.
     void Remove(const std::vector<TAircraft*>& gone);

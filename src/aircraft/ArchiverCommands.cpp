@@ -28,4 +28,9 @@ std::string ListCommandLine(const AircraftFolders& folders, const std::string& n
     return "l " + Quoted(folders.garage + "\\" + name);
 }
 
+std::string TestCommandLine(const AircraftFolders& folders, const std::string& name)
+{
+    return "t " + Quoted(folders.garage + "\\" + name);
+}
+
 } // namespace aircraft

@@ -18,4 +18,7 @@ std::string UnpackCommandLine(const AircraftFolders& folders, const std::string&
 // l "Garage\Name": the listing that tells which files an unpack would write.
 std::string ListCommandLine(const AircraftFolders& folders, const std::string& name);
 
+// t "Garage\Name": decodes every member and checks its CRC, writing nothing.
+std::string TestCommandLine(const AircraftFolders& folders, const std::string& name);
+
 } // namespace aircraft

@@ -257,24 +257,41 @@ TransferResult TAircraft::Unpack(archiver::ArchiverLink& archiver)
 
 // The ".air" goes by the name it was listed under: where the file system tells case
 // apart, "B737.AIR" beside "b737.air" is another aircraft.
-TransferResult TAircraft::DeleteFiles()
+TransferResult TAircraft::DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed)
 {
+    UntrashableFile.clear();
+    struct Step {
+        const std::string& folder;
+        std::string pattern;
+        bool counts; // a file of this step that stays makes the delete a failure
+    };
+    const std::vector<Step> steps = Sleeping
+        ? std::vector<Step>{{Folders.garage, FileName, true}, {Folders.garage, Name + ".lzh", true}}
+        // A model that cannot be deleted counts only for FS 5.1 aircraft.
+        : std::vector<Step>{{Folders.pilots, FileName, true},
+                            {Folders.pilots, Name + ".mdl", IsFS5},
+                            {Folders.texture, Name + ".?af", true}};
+    std::vector<platform::TrashEntry> moved;
     TransferResult result = TransferResult::Ok;
-    if (Sleeping) {
-        if (!fileops::DeleteMatchingFiles(Folders.garage, FileName).Complete())
+    for (const Step& step : steps) {
+        fileops::RemoveOutcome outcome = fileops::RemoveMatchingFiles(step.folder, step.pattern, how);
+        moved.insert(moved.end(), outcome.trashed.begin(), outcome.trashed.end());
+        if (!outcome.noTrash.empty()) {
+            // The user is asked before anything of the aircraft is lost for good, so
+            // what went to the trash so far comes back first. Should it not come back,
+            // it is in the trash still and the delete counts as failed.
+            if (fileops::RestoreTrashed(moved).Ok()) {
+                UntrashableFile = outcome.noTrash;
+                return TransferResult::NoTrash;
+            }
             result = TransferResult::FileError;
-        if (!fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete())
+            break;
+        }
+        if (outcome.removed != outcome.matched && step.counts)
             result = TransferResult::FileError;
-        return result;
     }
-    const std::string& pilots = Folders.pilots;
-    if (!fileops::DeleteMatchingFiles(pilots, FileName).Complete())
-        result = TransferResult::FileError;
-    // A model that cannot be deleted counts only for FS 5.1 aircraft.
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete() && IsFS5)
-        result = TransferResult::FileError;
-    if (!fileops::DeleteMatchingFiles(Folders.texture, Name + ".?af").Complete())
-        result = TransferResult::FileError;
+    if (trashed)
+        trashed->insert(trashed->end(), moved.begin(), moved.end());
     return result;
 }
 

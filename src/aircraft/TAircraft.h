@@ -9,6 +9,7 @@
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/SetPanelResult.h"
 #include "aircraft/TransferResult.h"
+#include "fileops/TransferHelpers.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,8 @@ public:
     // is not this aircraft's own ("differs from ..."); empty otherwise.
     std::string ClashFile;
     std::string ClashReason;
+    // After TransferResult::NoTrash: the file no trash can take.
+    std::string UntrashableFile;
 
     // Fills the record from the ".air" file of that name in the pilots folder, or in
     // the garage when it sleeps. Throws platform::FileOpenError when the file cannot
@@ -60,8 +63,11 @@ public:
     // stay in the garage) or with Sleeping false (only the archive could not be deleted).
     TransferResult Unpack(archiver::ArchiverLink& archiver);
 
-    // Deletes the aircraft's files where they now are. Ok or FileError.
-    TransferResult DeleteFiles();
+    // Removes the aircraft's files where they now are, to the trash or for good. Ok
+    // or FileError (a file that counts stayed); to the trash also NoTrash, after which
+    // every file of the aircraft is back where it was. The trash entries of the files
+    // moved are added to `trashed` when given.
+    TransferResult DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed = nullptr);
 
     // Writes the panel character into the ".air" file.
     SetPanelResult SetPanel(uint8_t panelChar);

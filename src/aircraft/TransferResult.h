@@ -24,6 +24,9 @@ enum class TransferResult : int32_t {
     // Pack of an aircraft with neither a model nor a texture file: an archive needs
     // at least one member. Nothing was done.
     NothingToPack = 9,
+    // DeleteFiles to the trash: no trash can take one of the aircraft's files
+    // (TAircraft::UntrashableFile names it). Nothing of the aircraft was removed.
+    NoTrash = 10,
 };
 
 } // namespace aircraft

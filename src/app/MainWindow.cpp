@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/MainWindow.h"
 
+#include "aircraft/GarageCheck.h"
 #include "aircraft/forms/AircraftPage.h"
+#include "aircraft/forms/GarageCheckDialog.h"
+#include "aircraft/forms/GarageCheckProgress.h"
+#include "app/EditMenu.h"
+#include "app/OutsideChanges.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
 #include "forms/LoadingStatusWindow.h"
@@ -58,6 +63,7 @@ MainWindow::MainWindow(std::string archiverLibrary)
     status_ = new forms::LoadingStatusWindow(this);
     changePanel_ = new TChangePanelDialog(this);
     libraryInformation_ = new TVisInfoDialog(this);
+    garageCheck_ = new GarageCheckDialog(this);
     BuildPages();
     BuildMenu();
 
@@ -70,7 +76,9 @@ MainWindow::MainWindow(std::string archiverLibrary)
 
 MainWindow::~MainWindow()
 {
-    // The pages' rows point at the models' entries, which go before the pages do.
+    // The watcher reloads pages; the pages' rows point at the models' entries, which go
+    // before the pages do.
+    delete outside_;
     delete pages_;
 }
 
@@ -85,14 +93,16 @@ void MainWindow::BuildPages()
     pages_->tabBar()->setFont(bold);
     pages_->move(0, 0);
 
-    sceneryPage_ = new SceneryPage(library_, session_, *libraryInformation_, nullptr);
-    aircraftPage_ = new AircraftPage(aircraft_, session_, *status_, panelSet_, *changePanel_, nullptr);
-    situationPage_ = new SituationPage(situations_, session_, *status_, nullptr);
+    sceneryPage_ = new SceneryPage(library_, session_, *libraryInformation_, history_, nullptr);
+    aircraftPage_ = new AircraftPage(aircraft_, session_, *status_, panelSet_, *changePanel_, history_, nullptr);
+    situationPage_ = new SituationPage(situations_, session_, *status_, history_, nullptr);
     othersPage_ = new OthersPage(panelSet_, session_, *changePanel_, nullptr);
     pages_->addTab(sceneryPage_, QStringLiteral("Scenery"));
     pages_->addTab(aircraftPage_, QStringLiteral("Aircraft"));
     pages_->addTab(situationPage_, QStringLiteral("Situation"));
     pages_->addTab(othersPage_, QStringLiteral("Others"));
+    outside_ = new OutsideChanges(*pages_, *sceneryPage_, *aircraftPage_, *situationPage_, session_, library_,
+                                  *status_, nullptr);
     connect(pages_, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RefreshPage(); }); });
 }
 
@@ -107,6 +117,9 @@ void MainWindow::BuildMenu()
     file->addSeparator();
     QAction* exit = AddAction(file, "Exit1", QStringLiteral("Exit(&X)"));
 
+    edit_ = std::make_unique<EditMenu>(*this, *menuBar()->addMenu(QStringLiteral("Edit(&E)")), history_,
+                                       [this] { ShowUndone(); });
+
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options(&O)"));
     fs95_ = AddAction(options, "FSFW1", QStringLiteral("FS95(&6)"));
     fs95_->setCheckable(true);
@@ -116,6 +129,7 @@ void MainWindow::BuildMenu()
     fs5_->setChecked(false);
     options->addSeparator();
     QAction* preference = AddAction(options, "Preference1", QStringLiteral("Preference(&P)..."));
+    QAction* checkGarage = AddAction(options, "CheckGarage1", QStringLiteral("Check Garage(&G)..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     QAction* contents = AddAction(help, "HelpH1", QStringLiteral("Help(&H)"));
@@ -123,13 +137,20 @@ void MainWindow::BuildMenu()
     help->addSeparator();
     QAction* about = AddAction(help, "About1", QStringLiteral("About(&A)..."));
 
-    OnTrigger(open, this, [this] { sceneryPage_->OpenLibrary(); });
+    OnTrigger(open, this, [this] {
+        sceneryPage_->OpenLibrary();
+        outside_->Follow();
+    });
     OnTrigger(save, this, [this] { sceneryPage_->SaveLibrary(); });
-    OnTrigger(saveAs, this, [this] { sceneryPage_->SaveLibraryAs(); });
+    OnTrigger(saveAs, this, [this] {
+        sceneryPage_->SaveLibraryAs();
+        outside_->Follow();
+    });
     OnTrigger(exit, this, [this] { close(); });
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
     OnTrigger(preference, this, [this] { EditPreferences(); });
+    OnTrigger(checkGarage, this, [this] { CheckGarage(); });
     OnTrigger(contents, this, [this] { OpenHelpContents(HelpFile, this); });
     OnTrigger(about, this, [this] { about_->ShowModal(); });
 }
@@ -240,6 +261,33 @@ void MainWindow::RefreshPage()
 {
     if (auto* page = qobject_cast<forms::TwoListPage*>(pages_->currentWidget()))
         page->Refresh();
+    outside_->Follow();
+}
+
+void MainWindow::ShowUndone()
+{
+    // The catalogues are read again from their folders; the library is listed from memory.
+    aircraftPage_->MarkStale();
+    situationPage_->MarkStale();
+    sceneryPage_->ShowEntries();
+    RefreshPage();
+}
+
+void MainWindow::CheckGarage()
+{
+    // Without the archiver nothing can be tested; the start has already said it is missing.
+    if (!archiver_.Callable()) {
+        MessageBox(this, "Check Garage needs the archiver library unlha32.dll.", ApplicationTitle,
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    aircraft::GarageReport report;
+    {
+        GarageCheckProgress progress(this);
+        report = aircraft::CheckGarage({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()},
+                                       archiver_, progress);
+    }
+    garageCheck_->Execute(report);
 }
 
 void MainWindow::SelectSimulator(session::Simulator simulator)
@@ -253,6 +301,7 @@ void MainWindow::SelectSimulator(session::Simulator simulator)
     fs95_->setChecked(simulator == session::Simulator::Fs95);
     fs5_->setChecked(simulator == session::Simulator::Fs5);
     session_.Select(simulator);
+    history_.Clear(); // the steps name the other simulator's files
     sceneryPage_->MarkStale();
     aircraftPage_->MarkStale();
     situationPage_->MarkStale();

@@ -7,6 +7,7 @@
 
 #include "aircraft/AircraftCatalogue.h"
 #include "archiver/UnlhaLibrary.h"
+#include "history/UndoHistory.h"
 #include "panels/TFSPanels.h"
 #include "scenery/TVis.h"
 #include "session/Session.h"
@@ -14,12 +15,16 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 class QAction;
 class QTabWidget;
 class QRect;
 class AircraftPage;
+class EditMenu;
+class GarageCheckDialog;
+class OutsideChanges;
 class OthersPage;
 class SceneryPage;
 class SituationPage;
@@ -68,6 +73,10 @@ private:
     void ReadSettings();
     // Asks for the preferences; what OK stores reaches the scenery library at once.
     void EditPreferences();
+    // Options > Check Garage: tests the garage of the simulator in use and shows the findings.
+    void CheckGarage();
+    // After an undo or redo: the pages show what the models hold now.
+    void ShowUndone();
 
     // What the pages work on.
     session::Session session_;
@@ -78,6 +87,10 @@ private:
     archiver::UnlhaLibrary archiver_;
     aircraft::AircraftCatalogue aircraft_{archiver_};
     situations::SituationCatalogue situations_;
+    // What the commands of this session did, for Edit > Undo; cleared on a switch of
+    // simulator. The menu that watches it goes first.
+    history::UndoHistory history_;
+    std::unique_ptr<EditMenu> edit_;
 
     // The dialogs, made once and kept.
     TAboutDialog* about_;
@@ -85,12 +98,14 @@ private:
     forms::LoadingStatusWindow* status_;
     TChangePanelDialog* changePanel_;
     TVisInfoDialog* libraryInformation_;
+    GarageCheckDialog* garageCheck_;
 
     QTabWidget* pages_; // "KestroPageControl"
     SceneryPage* sceneryPage_;
     AircraftPage* aircraftPage_;
     SituationPage* situationPage_;
     OthersPage* othersPage_;
+    OutsideChanges* outside_;
 
     QAction* fs95_; // "FSFW1"
     QAction* fs5_;  // "FS511"

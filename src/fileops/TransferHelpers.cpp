@@ -6,6 +6,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileSearch.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace fileops {
@@ -86,6 +87,81 @@ MoveOutcome MoveMatchingFiles(std::string SourceFolder, std::string Pattern, std
             outcome.firstFailure = entry.name;
     }
     return outcome;
+}
+
+RemoveOutcome RemoveMatchingFiles(const std::string& folder, const std::string& pattern, Removal how)
+{
+    if (how == Removal::ForGood) {
+        const DeleteOutcome deleted = DeleteMatchingFiles(folder, pattern);
+        RemoveOutcome outcome;
+        outcome.matched = deleted.matched;
+        outcome.removed = deleted.deleted;
+        return outcome;
+    }
+    RemoveOutcome outcome;
+    for (const platform::FoundEntry& entry : Matches(folder, pattern)) {
+        ++outcome.matched;
+        const std::string path = Join(folder, entry.name);
+        // The file keeps its attributes: a rename needs no write access to it, and a
+        // restore should bring back the file as it was.
+        platform::TrashResult trashed = platform::MoveToTrash(path);
+        switch (trashed.failure) {
+        case platform::TrashFailure::None:
+            outcome.trashed.push_back(std::move(trashed.entry));
+            ++outcome.removed;
+            break;
+        case platform::TrashFailure::NoFile: // gone since the search: nothing left to remove
+            ++outcome.removed;
+            break;
+        case platform::TrashFailure::NoTrash:
+            outcome.noTrash = path;
+            return outcome;
+        case platform::TrashFailure::Immovable:
+            break;
+        }
+    }
+    return outcome;
+}
+
+platform::RestoreResult RestoreTrashed(const std::vector<platform::TrashEntry>& trashed)
+{
+    for (auto entry = trashed.rbegin(); entry != trashed.rend(); ++entry) {
+        platform::RestoreResult restored = platform::RestoreFromTrash(entry->info);
+        if (!restored.Ok())
+            return restored;
+    }
+    return {};
+}
+
+bool RestoreAllOrNothing(const std::vector<platform::TrashEntry>& trashed, std::string& blocking)
+{
+    std::error_code ec;
+    for (const platform::TrashEntry& entry : trashed) {
+        if (!std::filesystem::exists(std::filesystem::symlink_status(entry.file, ec))) {
+            blocking = entry.file.string();
+            return false;
+        }
+        if (std::filesystem::exists(std::filesystem::symlink_status(entry.original, ec))) {
+            blocking = entry.original.string();
+            return false;
+        }
+        if (!std::filesystem::is_directory(entry.original.parent_path(), ec)) {
+            blocking = entry.original.parent_path().string();
+            return false;
+        }
+    }
+    std::vector<std::filesystem::path> restored;
+    for (const platform::TrashEntry& entry : trashed) {
+        const platform::RestoreResult result = platform::RestoreFromTrash(entry.info);
+        if (!result.Ok()) {
+            blocking = result.file.string();
+            for (const std::filesystem::path& back : restored)
+                platform::MoveHostFileToTrash(back);
+            return false;
+        }
+        restored.push_back(result.original);
+    }
+    return true;
 }
 
 } // namespace fileops

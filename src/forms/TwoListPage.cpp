@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <set>
 
 using platform::ui::TListBox;
 
@@ -114,6 +115,35 @@ void TwoListPage::DeselectAll(TListBox& list)
 {
     for (int i = 0; i < list.Count(); ++i)
         list.SetSelected(i, false);
+}
+
+std::string TwoListPage::RowKey(const TListBox& list, int row) const
+{
+    return list.Strings(row);
+}
+
+void TwoListPage::Reload()
+{
+    const auto selectedKeys = [this](const TListBox& list) {
+        std::set<std::string> keys;
+        for (int i = 0; i < list.Count(); ++i) {
+            if (list.Selected(i))
+                keys.insert(RowKey(list, i));
+        }
+        return keys;
+    };
+    const std::set<std::string> available = selectedKeys(*available_);
+    const std::set<std::string> sleeping = selectedKeys(*sleeping_);
+    MarkStale();
+    Refresh();
+    const auto select = [this](TListBox& list, const std::set<std::string>& keys) {
+        for (int i = 0; i < list.Count() && !keys.empty(); ++i) {
+            if (keys.count(RowKey(list, i)))
+                list.SetSelected(i, true);
+        }
+    };
+    select(*available_, available);
+    select(*sleeping_, sleeping);
 }
 
 } // namespace forms

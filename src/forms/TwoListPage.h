@@ -40,6 +40,9 @@ public:
     bool IsStale() const { return stale_; }
     // Reads the lists when they are stale; a read that fails leaves them stale.
     void Refresh();
+    // Reads the lists again now, selecting afterwards the rows of the entries that were
+    // selected before and are still there (another program changed the folders).
+    void Reload();
 
     // Fits the lists to the page's height.
     void FitLists(int pageHeight);
@@ -51,6 +54,9 @@ protected:
     // Reads both lists; called by Refresh while they are stale. Ends with Filled().
     virtual void Fill() = 0;
     void Filled() { stale_ = false; }
+    // What tells a row's entry from the others across a reload: the row's text unless
+    // the page knows better (a file name).
+    virtual std::string RowKey(const platform::ui::TListBox& list, int row) const;
 
     platform::ui::TListBox& Available() const { return *available_; }
     platform::ui::TListBox& Sleeping() const { return *sleeping_; }

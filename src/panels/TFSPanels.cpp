@@ -3,6 +3,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileOps.h"
 #include "platform/FileIO.h"
 
 #include <algorithm>
@@ -84,6 +85,7 @@ void TFSPanels::Load(std::string_view folder)
     Entries.clear();
     Folder = std::string(folder);
     unreadable_ = false;
+    onDisk_.reset();
 
     const std::string fileName = FileName();
     // Only a file that is not there at all makes an empty set; one that is there
@@ -92,7 +94,9 @@ void TFSPanels::Load(std::string_view folder)
         return;
     std::string content;
     try {
-        content = platform::ReadFileBytes(fileName);
+        platform::FingerprintedFile file = platform::ReadFingerprinted(fileName);
+        content = std::move(file.bytes);
+        onDisk_ = file.fingerprint;
     } catch (const platform::PlatformError&) {
         unreadable_ = true;
         throw;
@@ -149,7 +153,7 @@ std::string TFSPanels::Serialize() const
     return bytes;
 }
 
-void TFSPanels::Save() const
+void TFSPanels::Save()
 {
     const std::string fileName = FileName();
     if (unreadable_) {
@@ -158,6 +162,20 @@ void TFSPanels::Save() const
             "replace its panels with only the entries added since");
     }
     platform::ReplaceFile(fileName, Serialize());
+    try {
+        onDisk_ = platform::FingerprintFile(fileName);
+    } catch (const platform::FileOpenError&) {
+        onDisk_.reset(); // the next save cannot tell, and asks
+    }
+}
+
+platform::DiskChange TFSPanels::DiskChangeSinceLoad() const
+{
+    const std::string fileName = FileName();
+    if (onDisk_)
+        return platform::CompareWithDisk(fileName, *onDisk_);
+    // No file was there when loaded: one that is there now came from elsewhere.
+    return platform::FileExists(fileName) ? platform::DiskChange::Changed : platform::DiskChange::Unchanged;
 }
 
 void TFSPanels::Remove(const TFSPanel* panel)

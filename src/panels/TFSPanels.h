@@ -6,8 +6,10 @@
 // line feed alone also ends a line; it is written back with CR LF.
 
 #include "panels/TFSPanel.h"
+#include "platform/FileFingerprint.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,12 @@ public:
     // Replaces the file with Serialize() atomically: a failure leaves the old file
     // as it was. Throws platform::FileCreateError naming the file and the reason,
     // also when the set is Unreadable(). The entries in memory never change.
-    void Save() const;
+    void Save();
+
+    // Whether the file is still what the last Load read (or found missing) or the last
+    // Save wrote, so that a save does not silently overwrite another program's
+    // changes. Throws platform::FileOpenError when the file is there but cannot be read.
+    platform::DiskChange DiskChangeSinceLoad() const;
 
     // Takes the given entry (by identity) out of Entries and discards it.
     void Remove(const TFSPanel* panel);
@@ -56,4 +63,6 @@ public:
 
 private:
     bool unreadable_ = false;
+    // The file as last read or written; nothing when there was none.
+    std::optional<platform::FileFingerprint> onDisk_;
 };

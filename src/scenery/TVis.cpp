@@ -95,6 +95,7 @@ void TVis::Forget()
     Modified = false;
     loadFailure_.clear();
     Loaded = false;
+    onDisk_.reset();
 }
 
 TVis::LoadResult TVis::Load(std::string_view path)
@@ -102,14 +103,18 @@ TVis::LoadResult TVis::Load(std::string_view path)
     Forget();
     FileName = std::string(path);
 
-    std::string image;
+    platform::FingerprintedFile file;
     try {
         // One byte more than a library can hold tells an oversized file from a full one.
-        image = platform::ReadFileBytes(path, BufferSize + 1);
+        file = platform::ReadFingerprinted(path, BufferSize + 1);
     } catch (const platform::FileOpenError&) {
         return LoadResult::CannotOpen;
     }
-    return ReadImage(image);
+    const LoadResult result = ReadImage(file.bytes);
+    // Taken from the very bytes that were read, so a write by another program between
+    // the read and now shows as a change at the next save.
+    onDisk_ = file.fingerprint;
+    return result;
 }
 
 TVis::LoadResult TVis::ReadImage(std::string_view image)
@@ -204,6 +209,22 @@ void TVis::SaveAs(std::string_view path)
     platform::ReplaceFile(path, image.Bytes, platform::ReadOnlyTarget::Replace);
     Modified = false;
     FileName = std::string(path);
+    // What is on disk now is this image; a file that cannot be read back only means
+    // the next save cannot tell whether it was changed, and asks.
+    try {
+        onDisk_ = platform::FingerprintFile(FileName); // `path` may have viewed the old FileName
+    } catch (const platform::FileOpenError&) {
+        onDisk_.reset();
+    }
+}
+
+platform::DiskChange TVis::DiskChangeSinceLoad() const
+{
+    if (!Loaded)
+        return platform::DiskChange::Unchanged;
+    if (!onDisk_)
+        return platform::FileExists(FileName) ? platform::DiskChange::Changed : platform::DiskChange::Gone;
+    return platform::CompareWithDisk(FileName, *onDisk_);
 }
 
 int TVis::BuildImage(std::span<std::uint8_t, BufferSize> buffer) const
@@ -241,10 +262,26 @@ int TVis::BuildImage(std::span<std::uint8_t, BufferSize> buffer) const
 
 void TVis::Remove(TScenery* entry)
 {
+    Detach(entry);
+}
+
+TVis::Detached TVis::Detach(TScenery* entry)
+{
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [entry](const auto& e) { return e.get() == entry; });
     if (it == entries_.end())
-        return;
+        return {};
+    Detached detached{static_cast<std::size_t>(it - entries_.begin()), std::move(*it)};
     entries_.erase(it);
+    Modified = true;
+    return detached;
+}
+
+void TVis::Reattach(Detached detached)
+{
+    if (!detached.entry)
+        return;
+    const std::size_t at = std::min(detached.index, entries_.size());
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(detached.entry));
     Modified = true;
 }

@@ -5,10 +5,12 @@
 
 #include "scenery/TScenery.h"
 #include "scenery/VisFormat.h"
+#include "platform/FileFingerprint.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,9 +83,28 @@ public:
     // be refused. Texts are written as they are; WriteImage checks their capacities.
     int BuildImage(std::span<std::uint8_t, BufferSize> buffer) const;
 
+    // Whether the file at FileName is still what the last Load read or the last save
+    // wrote, so that a save does not silently overwrite another program's changes.
+    // Unchanged also when no library is loaded (a save then writes nothing). Throws
+    // platform::FileOpenError when the file is there but cannot be read.
+    platform::DiskChange DiskChangeSinceLoad() const;
+
     // Destroys the entry (found by identity) and marks the library modified; an entry
     // not in this library is left alone.
     void Remove(TScenery* entry);
+
+    // An entry taken out of the library, with the place it had, so that an undo can
+    // put it back where it was.
+    struct Detached {
+        std::size_t index = 0;
+        std::unique_ptr<TScenery> entry;
+    };
+    // Takes the entry (found by identity) out and marks the library modified; an entry
+    // not in this library gives an empty Detached.
+    Detached Detach(TScenery* entry);
+    // Puts a detached entry back at its place (or last, when the list is shorter now)
+    // and marks the library modified.
+    void Reattach(Detached detached);
 
     // The area entries in file order; the library owns them.
     const std::vector<std::unique_ptr<TScenery>>& Entries() const { return entries_; }
@@ -108,6 +129,8 @@ private:
 
     std::vector<std::unique_ptr<TScenery>> entries_;
     std::string loadFailure_;
+    // The file at FileName as last read or written; nothing when neither happened.
+    std::optional<platform::FileFingerprint> onDisk_;
     std::int32_t tailLength_ = 0;
     std::int32_t oldListLength_ = 0;
     std::array<std::uint8_t, BufferSize> tailBlock_{};

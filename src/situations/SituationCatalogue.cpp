@@ -13,7 +13,7 @@ namespace {
 
 using Entries = std::vector<std::unique_ptr<TSituation>>;
 
-Entries::iterator Find(Entries& entries, const TSituation* entry)
+Entries::iterator FindEntry(Entries& entries, const TSituation* entry)
 {
     return std::find_if(entries.begin(), entries.end(), [entry](const auto& e) { return e.get() == entry; });
 }
@@ -58,11 +58,21 @@ bool SituationCatalogue::IsSleeping(const TSituation& entry) const
     return std::any_of(sleeping_.begin(), sleeping_.end(), [&](const auto& e) { return e.get() == &entry; });
 }
 
+TSituation* SituationCatalogue::Find(const std::string& fileName, bool sleeping) const
+{
+    const Entries& entries = sleeping ? sleeping_ : available_;
+    for (const auto& entry : entries) {
+        if (entry->FileName == fileName)
+            return entry.get();
+    }
+    return nullptr;
+}
+
 void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder,
                               Entries& to, const std::string& toFolder, const MoveReport& report)
 {
     for (TSituation* entry : chosen) {
-        const auto at = Find(from, entry);
+        const auto at = FindEntry(from, entry);
         if (at == from.end())
             continue;
         const MoveResult result = MoveFile(*entry, fromFolder, toFolder);
@@ -86,13 +96,45 @@ void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const Move
     Move(chosen, sleeping_, garage_, available_, pilots_, report);
 }
 
-void SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report)
+std::vector<SituationCatalogue::Trashed> SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen,
+                                                                          const ConfirmForGood& confirm,
+                                                                          const DeleteReport& report)
 {
+    std::vector<Trashed> trashed;
     for (TSituation* entry : chosen) {
-        const std::string& folder = IsSleeping(*entry) ? garage_ : pilots_;
-        const bool gone = fileops::DeleteMatchingFiles(folder, entry->FileName).Complete();
-        report(*entry, gone ? DeleteResult::Deleted : DeleteResult::Failed);
+        const bool sleeping = IsSleeping(*entry);
+        const std::string& folder = sleeping ? garage_ : pilots_;
+        fileops::RemoveOutcome outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ToTrash);
+        if (!outcome.noTrash.empty()) {
+            if (!confirm(*entry, outcome.noTrash)) {
+                report(*entry, DeleteResult::Kept);
+                continue;
+            }
+            outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ForGood);
+        }
+        for (platform::TrashEntry& file : outcome.trashed)
+            trashed.push_back({entry->FileName, sleeping, std::move(file)});
+        report(*entry, outcome.Complete() ? DeleteResult::Deleted : DeleteResult::Failed);
     }
+    return trashed;
+}
+
+std::vector<TSituation*> SituationCatalogue::Restore(const std::vector<Trashed>& trashed, std::string& blocking)
+{
+    std::vector<platform::TrashEntry> files;
+    for (const Trashed& situation : trashed)
+        files.push_back(situation.file);
+    if (!fileops::RestoreAllOrNothing(files, blocking))
+        return {};
+    std::vector<TSituation*> restored;
+    for (const Trashed& situation : trashed) {
+        Entries& entries = situation.sleeping ? sleeping_ : available_;
+        auto entry = std::make_unique<TSituation>();
+        entry->Load((situation.sleeping ? garage_ : pilots_) + "\\", situation.fileName);
+        entries.push_back(std::move(entry));
+        restored.push_back(entries.back().get());
+    }
+    return restored;
 }
 
 void SituationCatalogue::Remove(const std::vector<TSituation*>& gone)

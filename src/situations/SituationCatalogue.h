@@ -5,6 +5,7 @@
 // situation sleeps by its file moving into the garage and wakes by moving back; the
 // catalogue knows which folder each entry's file is in. It shows nothing itself.
 
+#include "platform/Trash.h"
 #include "situations/TSituation.h"
 
 #include <functional>
@@ -28,6 +29,7 @@ enum class MoveResult {
 enum class DeleteResult {
     Deleted,
     Failed, // the file is still there
+    Kept,   // no trash can take the file and the user chose to keep it
 };
 
 class SituationCatalogue {
@@ -51,6 +53,11 @@ public:
     void ReadFolder(bool sleeping, const ReadObserver& read);
 
     bool IsSleeping(const TSituation& entry) const;
+    // The entry of that file name in the garage (`sleeping`) or the pilots folder;
+    // null when there is none.
+    TSituation* Find(const std::string& fileName, bool sleeping) const;
+    // The garage (`sleeping`) or the pilots folder, without a closing "\".
+    const std::string& Folder(bool sleeping) const { return sleeping ? garage_ : pilots_; }
     std::size_t AvailableCount() const { return available_.size(); }
     std::size_t SleepingCount() const { return sleeping_.size(); }
 
@@ -60,9 +67,28 @@ public:
     void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report);
     void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report);
 
-    // Deletes the file of each; a failure does not end the walk. The entries stay
-    // until Remove, so a list may drop its rows first.
-    void DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report);
+    // Asked when no trash can take a situation's file, before it is deleted for good;
+    // true deletes it for good, false keeps it.
+    using ConfirmForGood = std::function<bool(const TSituation& entry, const std::string& file)>;
+
+    // What one situation's delete left in the trash, enough to put it back.
+    struct Trashed {
+        std::string fileName;
+        bool sleeping = false;
+        platform::TrashEntry file;
+    };
+
+    // Moves the file of each to the trash, or deletes it for good when no trash can
+    // take it and `confirm` agrees; a failure does not end the walk. The entries stay
+    // until Remove, so a list may drop its rows first. Returns what went to the trash.
+    std::vector<Trashed> DeleteFiles(const std::vector<TSituation*>& chosen, const ConfirmForGood& confirm,
+                                     const DeleteReport& report);
+
+    // Puts trashed situations back where they were and lists them again: all of them
+    // or none. Returns the new entries; on failure nothing is restored and `blocking`
+    // names the file in the way. Throws platform::FileOpenError when a restored file
+    // cannot be read.
+    std::vector<TSituation*> Restore(const std::vector<Trashed>& trashed, std::string& blocking);
 
     // Destroys these entries (found by identity); others are left alone.
     void Remove(const std::vector<TSituation*>& gone);

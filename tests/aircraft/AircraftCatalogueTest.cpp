@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +25,21 @@ using namespace aircrafttest;
 namespace {
 
 using Tried = std::vector<std::pair<std::string, TransferResult>>;
+
+const AircraftCatalogue::ConfirmForGood NeverForGood = [](const TAircraft&, const std::string& file) {
+    ADD_FAILURE() << "asked to delete " << file << " for good";
+    return false;
+};
+
+// The names in a folder outside the prefix's drive (the trash), sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class AircraftCatalogueTest : public testing::Test {
 protected:
@@ -149,7 +168,7 @@ TEST_F(AircraftCatalogueTest, DeleteWalkGoesOnAfterAFailureAndRemoveDestroysOnly
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
     Tried tried;
-    catalogue.DeleteFiles({Entry("old"), Entry("rec")}, Record(tried));
+    catalogue.DeleteFiles({Entry("old"), Entry("rec")}, NeverForGood, Record(tried));
     EXPECT_EQ(tried, (Tried{{"old", TransferResult::FileError}, {"rec", TransferResult::Ok}}));
     EXPECT_EQ(catalogue.Entries().size(), 3u) << "the entries stay until removed";
 
@@ -161,6 +180,95 @@ TEST_F(AircraftCatalogueTest, DeleteWalkGoesOnAfterAFailureAndRemoveDestroysOnly
     TAircraft stranger;
     catalogue.Remove({&stranger});
     EXPECT_EQ(catalogue.Entries().size(), 2u);
+}
+
+TEST_F(AircraftCatalogueTest, DeleteGoesToTheTrashAndRestorePutsEveryFileBackByteForByte)
+{
+    bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".saf"});
+    bed.WriteSleeping("zlin", "Zlin 142");
+    bed.prefix.WriteFile("FSFW/texture/b737.bmp", "not a texture");
+    Fill();
+    const auto before = bed.Snapshot();
+
+    Tried tried;
+    const auto trashed = catalogue.DeleteFiles({Entry("b737"), Entry("zlin")}, NeverForGood, Record(tried));
+    EXPECT_EQ(tried, (Tried{{"b737", TransferResult::Ok}, {"zlin", TransferResult::Ok}}));
+    EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{});
+    EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.bmp"});
+    EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{});
+    const auto trash = bed.prefix.DataHome() / "Trash";
+    EXPECT_EQ(NamesIn(trash / "files"),
+              (std::vector<std::string>{"b737.air", "b737.mdl", "b737.raf", "b737.saf", "zlin.air", "zlin.lzh"}));
+    // A file manager finds where each came from in its record.
+    std::ifstream record(trash / "info" / "b737.mdl.trashinfo");
+    std::stringstream text;
+    text << record.rdbuf();
+    EXPECT_NE(text.str().find("Path=" + bed.prefix.HostPath("FSFW/pilots/b737.mdl").string() + "\n"),
+              std::string::npos)
+        << text.str();
+
+    catalogue.Remove({Entry("b737"), Entry("zlin")});
+    ASSERT_EQ(trashed.size(), 2u);
+    std::string blocking;
+    const std::vector<TAircraft*> back = catalogue.Restore(trashed, blocking);
+    EXPECT_EQ(blocking, "");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->Title, "Boeing 737");
+    EXPECT_FALSE(back[0]->Sleeping);
+    EXPECT_TRUE(back[1]->Sleeping);
+    EXPECT_EQ(catalogue.Entries().size(), 2u);
+    EXPECT_EQ(bed.Snapshot(), before);
+    EXPECT_TRUE(NamesIn(trash / "files").empty());
+    EXPECT_TRUE(NamesIn(trash / "info").empty());
+}
+
+TEST_F(AircraftCatalogueTest, RestoreWithAFileInTheWayNamesItAndPutsNothingBack)
+{
+    bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
+    Fill();
+    const auto trashed = catalogue.DeleteFiles({Entry("b737")}, NeverForGood, [](TAircraft&, TransferResult) {});
+    catalogue.Remove({Entry("b737")});
+    bed.prefix.WriteFile("FSFW/texture/b737.raf", "a new texture made meanwhile");
+
+    std::string blocking;
+    EXPECT_TRUE(catalogue.Restore(trashed, blocking).empty());
+    EXPECT_EQ(blocking, bed.prefix.HostPath("FSFW/texture/b737.raf").string());
+    EXPECT_TRUE(catalogue.Entries().empty());
+    EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{});
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.raf"), "a new texture made meanwhile");
+    EXPECT_EQ(NamesIn(bed.prefix.DataHome() / "Trash" / "files").size(), 3u);
+}
+
+// With no trash to take the files (the home trash cannot be made, and the files lie on
+// its file system), the question comes before anything of the aircraft is removed.
+TEST_F(AircraftCatalogueTest, WithoutATrashTheUserIsAskedBeforeAnythingIsDeleted)
+{
+    bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
+    bed.WriteAvailable("cub", "Piper Cub", "model", {".raf"});
+    Fill();
+    const auto blocker = bed.prefix.Root() / "not-a-folder";
+    std::ofstream(blocker) << "in the way of the trash";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", blocker.c_str(), 1), 0);
+    const auto before = bed.Snapshot();
+
+    std::vector<std::string> asked;
+    const auto answer = [&](bool yes) {
+        return [&asked, yes](const TAircraft&, const std::string& file) {
+            asked.push_back(file);
+            return yes;
+        };
+    };
+    Tried tried;
+    EXPECT_TRUE(catalogue.DeleteFiles({Entry("b737")}, answer(false), Record(tried)).empty());
+    EXPECT_EQ(asked, std::vector<std::string>{"C:\\FSFW\\pilots\\b737.air"});
+    EXPECT_EQ(tried, (Tried{{"b737", TransferResult::NoTrash}}));
+    EXPECT_EQ(bed.Snapshot(), before);
+
+    tried.clear();
+    EXPECT_TRUE(catalogue.DeleteFiles({Entry("cub")}, answer(true), Record(tried)).empty());
+    EXPECT_EQ(tried, (Tried{{"cub", TransferResult::Ok}}));
+    EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"b737.air", "b737.mdl"}));
+    EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.raf"});
 }
 
 } // namespace

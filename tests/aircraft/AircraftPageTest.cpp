@@ -12,6 +12,7 @@
 #include "panels/TFSPanels.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/Errors.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ protected:
         catalogue = std::make_unique<aircraft::AircraftCatalogue>(archiver);
         status = new forms::LoadingStatusWindow(&host);
         changePanel = new TChangePanelDialog(&host);
-        page = new AircraftPage(*catalogue, session, *status, panelSet, *changePanel, &host);
+        page = new AircraftPage(*catalogue, session, *status, panelSet, *changePanel, history, &host);
         page->Refresh();
     }
     // Without an archiver: for what never packs.
@@ -115,6 +116,7 @@ protected:
     }
 
     session::Session session;
+    history::UndoHistory history;
     FakeArchiver fake;
     archiver::UnlhaLibrary noArchiver;
     std::unique_ptr<aircraft::AircraftCatalogue> catalogue;

@@ -9,6 +9,7 @@
 #include "forms/LoadingStatusWindow.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/TChangePanelDialog.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ protected:
         catalogue = std::make_unique<aircraft::AircraftCatalogue>(*real);
         status = new forms::LoadingStatusWindow(&host);
         changePanel = new TChangePanelDialog(&host);
-        page = new AircraftPage(*catalogue, session, *status, panelSet, *changePanel, &host);
+        page = new AircraftPage(*catalogue, session, *status, panelSet, *changePanel, history, &host);
         const std::string command =
             std::string("\"") + SAMPLE_SIM_EXE + "\" \"" + prefix.Root().string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -92,6 +93,7 @@ protected:
     }
 
     session::Session session;
+    history::UndoHistory history;
     std::unique_ptr<aircraft::AircraftCatalogue> catalogue;
     TFSPanels panelSet;
     QWidget host;

@@ -320,11 +320,11 @@ TEST_F(TAircraftTest, DeleteFilesRemovesTheFilesWhereTheAircraftIs)
     TAircraft available = bed.Load("b737.air", false);
     TAircraft sleeping = bed.Load("b737.air", true);
 
-    EXPECT_EQ(sleeping.DeleteFiles(), TransferResult::Ok);
+    EXPECT_EQ(sleeping.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("Garage").empty());
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/b737.air"));
 
-    EXPECT_EQ(available.DeleteFiles(), TransferResult::Ok);
+    EXPECT_EQ(available.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.bmp"});
     EXPECT_TRUE(fake.calls.empty());
@@ -340,8 +340,8 @@ TEST_F(TAircraftTest, DeleteFilesLeavesAnAirThatDiffersOnlyInCase)
     bed.prefix.WriteFile("Garage/CUB.air", RecordAir("Another sleeping aircraft"));
     TAircraft available = bed.Load("b737.AIR", false);
     TAircraft sleeping = bed.Load("Cub.Air", true);
-    EXPECT_EQ(available.DeleteFiles(), TransferResult::Ok);
-    EXPECT_EQ(sleeping.DeleteFiles(), TransferResult::Ok);
+    EXPECT_EQ(available.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
+    EXPECT_EQ(sleeping.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{"B737.air"});
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"CUB.air"});
 }
@@ -357,8 +357,8 @@ TEST_F(TAircraftTest, UndeletableModelCountsOnlyForFs5Aircraft)
     ImmutableFile oldModel(bed.prefix.HostPath("FSFW/pilots/old.mdl"));
     if (!recModel.Active() || !oldModel.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(rec.DeleteFiles(), TransferResult::Ok);
-    EXPECT_EQ(old.DeleteFiles(), TransferResult::FileError);
+    EXPECT_EQ(rec.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
+    EXPECT_EQ(old.DeleteFiles(fileops::Removal::ToTrash), TransferResult::FileError);
     // The other files went all the same.
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"old.mdl", "rec.mdl"}));
     EXPECT_TRUE(bed.FilesIn("FSFW/texture").empty());

@@ -17,6 +17,7 @@
 #include "panels/forms/TChangePanelDialog.h"
 #include "panels/forms/TPanelEditDialog.h"
 #include "platform/ui/TListBox.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QComboBox>
@@ -96,7 +97,7 @@ protected:
         panelSet.Load(session.SimFolder());
         status = new forms::LoadingStatusWindow(&host);
         changePanel = new TChangePanelDialog(&host);
-        aircraftPage = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, &host);
+        aircraftPage = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, history, &host);
         othersPage = new OthersPage(panelSet, session, *changePanel, &host);
     }
 
@@ -118,6 +119,7 @@ protected:
     std::string SetOnDisk() const { return prefix.ReadFile(kSetPath); }
 
     session::Session session;
+    history::UndoHistory history;
     archiver::UnlhaLibrary noArchiver;
     aircraft::AircraftCatalogue catalogue{noArchiver};
     TFSPanels panelSet;

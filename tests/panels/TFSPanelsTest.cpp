@@ -311,3 +311,27 @@ TEST_F(PanelSetTest, RemoveTakesTheGivenEntryByIdentity)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TFSPanelsDiskTest, TellsWhetherAnotherProgramChangedTheFileSinceLoadOrSave)
+{
+    testsupport::TempPrefix prefix;
+    prefix.MakeFolder("FSFW/panels");
+    TFSPanels set;
+    set.Load(kFolder);
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Unchanged) << "no file, and still none";
+    prefix.WriteFile(kSetPath, "0\tCESSNA\tCessna Skylane\r\n");
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Changed) << "a file made by another program";
+
+    set.Load(kFolder);
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Unchanged);
+    prefix.WriteFile(kSetPath, "0\tCESSNA\tCessna 182\r\n");
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Changed);
+    set.Save();
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Unchanged);
+    fs::remove(prefix.HostPath(kSetPath));
+    EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Gone);
+}
+
+} // namespace

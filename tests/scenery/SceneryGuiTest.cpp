@@ -15,7 +15,7 @@ void SceneryGuiTest::SetUp()
     session.StorePreferences({{"C:\\FSFW", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
     session.Select(session::Simulator::Fs95);
     information = new TVisInfoDialog(&host);
-    page = new SceneryPage(vis, session, *information, &host);
+    page = new SceneryPage(vis, session, *information, history, &host);
     Fill(LibPath);
 }
 

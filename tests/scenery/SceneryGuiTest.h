@@ -8,6 +8,7 @@
 #include "platform/ui/TForm.h"
 
 #include "scenery/TVis.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 
 #include <QWidget>
@@ -47,6 +48,7 @@ protected:
 
     TVis vis;
     session::Session session;
+    history::UndoHistory history;
     QWidget host;
     TVisInfoDialog* information = nullptr; // owned by host
     SceneryPage* page = nullptr;           // owned by host

@@ -5,14 +5,18 @@
 #include "VisBytes.h"
 #include "TempPrefix.h"
 #include "platform/Errors.h"
+#include "history/UndoHistory.h"
+#include "scenery/SceneryUndo.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -488,6 +492,82 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     vis.Save();
     EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(prefix.ReadFile(BackupFile), raw.Image());
+}
+
+} // namespace
+
+namespace {
+
+// Another program and the library: what the model tells before a save.
+TEST_F(TVisTest, TellsWhetherAnotherProgramChangedTheFileSinceLoadOrSave)
+{
+    const std::string image = VisBytes::Canonical("Title", "", "", "", "");
+    LoadImage(image);
+    const auto file = prefix.HostPath(LibFile);
+    EXPECT_EQ(vis.DiskChangeSinceLoad(), platform::DiskChange::Unchanged);
+
+    // The same bytes written again: nothing to lose by saving over them.
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    EXPECT_EQ(vis.DiskChangeSinceLoad(), platform::DiskChange::Touched);
+
+    // Other bytes of the same size, with the old time put back, still count.
+    const auto time = std::filesystem::last_write_time(file);
+    std::string other = image;
+    other.back() ^= 1;
+    prefix.WriteFile(LibFile, other);
+    std::filesystem::last_write_time(file, time);
+    EXPECT_EQ(vis.DiskChangeSinceLoad(), platform::DiskChange::Changed);
+    EXPECT_EQ(prefix.ReadFile(LibFile), other) << "asking writes nothing";
+
+    vis.Save();
+    EXPECT_EQ(prefix.ReadFile(LibFile), image);
+    EXPECT_EQ(vis.DiskChangeSinceLoad(), platform::DiskChange::Unchanged) << "what was saved is what is loaded";
+    std::filesystem::remove(file);
+    EXPECT_EQ(vis.DiskChangeSinceLoad(), platform::DiskChange::Gone);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TVisTest, UndoGivesAreasTheirStatesAndDeletedEntriesTheirPlaces)
+{
+    const std::string image = VisBytes::Canonical(
+        "Lib", "", "",
+        VisBytes::Record(0, 3, "a", "Default") + VisBytes::Record(0, 1, "b", "Second") +
+            VisBytes::Record(0, 1, "c", "Third") + VisBytes::Record(0, 0, "d", "Fourth"),
+        "");
+    LoadImage(image);
+    std::vector<TScenery*> areas;
+    for (const auto& entry : vis.Entries())
+        areas.push_back(entry.get());
+    ASSERT_EQ(areas.size(), 4u);
+
+    history::UndoHistory history;
+    // Sleep of the default area and the second, as the page's arrow does.
+    std::vector<std::pair<TScenery*, std::uint8_t>> before{{areas[0], areas[0]->State}, {areas[1], areas[1]->State}};
+    areas[0]->Sleep();
+    areas[1]->Sleep();
+    history.Record(std::make_unique<SceneryStateStep>(before, true));
+    // Delete of the third and the first.
+    std::vector<TVis::Detached> deleted;
+    deleted.push_back(vis.Detach(areas[2]));
+    deleted.push_back(vis.Detach(areas[0]));
+    history.Record(std::make_unique<SceneryDeleteStep>(vis, std::move(deleted)));
+    EXPECT_EQ(history.UndoText(), "Undo Delete of 2 Scenery Areas");
+
+    ASSERT_TRUE(history.Undo().done);
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(history.RedoText(), "Redo Sleep of 2 Scenery Areas");
+    EXPECT_EQ(SaveAndRead(), image) << "the library as it was loaded, default scenery included";
+
+    ASSERT_TRUE(history.Redo().done);
+    ASSERT_TRUE(history.Redo().done);
+    ASSERT_EQ(vis.Entries().size(), 2u);
+    EXPECT_EQ(vis.Entries()[0]->Title, "Second");
+    EXPECT_EQ(vis.Entries()[0]->State, 0);
+    EXPECT_EQ(vis.Entries()[1]->Title, "Fourth");
+    EXPECT_TRUE(vis.Modified);
 }
 
 } // namespace

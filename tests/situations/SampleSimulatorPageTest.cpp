@@ -3,6 +3,7 @@
 #include "DialogSeamFixture.h"
 #include "Widgets.h"
 #include "forms/LoadingStatusWindow.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 #include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
@@ -30,7 +31,7 @@ protected:
             std::string("\"") + SAMPLE_SIM_EXE + "\" \"" + prefix.Root().string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         status = new forms::LoadingStatusWindow(&host);
-        page = new SituationPage(catalogue, session, *status, &host);
+        page = new SituationPage(catalogue, session, *status, history, &host);
     }
 
     // Shows the page on the simulator `sim` with the garage `garage`.
@@ -68,6 +69,7 @@ protected:
     }
 
     session::Session session;
+    history::UndoHistory history;
     situations::SituationCatalogue catalogue;
     QWidget host;
     forms::LoadingStatusWindow* status = nullptr; // owned by host

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The situation catalogue: the fill, and the rules of sleep, wake and delete.
 #include "situations/SituationCatalogue.h"
+#include "history/UndoHistory.h"
+#include "situations/SituationUndo.h"
 
 #include "TempPrefix.h"
 #include "UndeletableFile.h"
@@ -11,6 +13,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -27,6 +32,12 @@ std::string Stn(const std::string& title)
 }
 
 using Moves = std::vector<std::pair<std::string, MoveResult>>;
+using Deletes = std::vector<std::pair<std::string, DeleteResult>>;
+
+const SituationCatalogue::ConfirmForGood NeverForGood = [](const TSituation&, const std::string& file) {
+    ADD_FAILURE() << "asked to delete " << file << " for good";
+    return false;
+};
 
 class SituationCatalogueTest : public testing::Test {
 protected:
@@ -167,7 +178,7 @@ TEST_F(SituationCatalogueTest, DeleteGoesOnAfterAFailureAndRemoveDestroysOnlyThe
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable here";
     std::vector<std::pair<std::string, DeleteResult>> deletes;
-    catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn"), Entry("c.stn")},
+    catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn"), Entry("c.stn")}, NeverForGood,
                           [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); });
     EXPECT_EQ(deletes, (std::vector<std::pair<std::string, DeleteResult>>{
                            {"a.stn", DeleteResult::Failed}, {"s.stn", DeleteResult::Deleted},
@@ -179,6 +190,101 @@ TEST_F(SituationCatalogueTest, DeleteGoesOnAfterAFailureAndRemoveDestroysOnlyThe
     catalogue.Remove({Entry("s.stn"), Entry("c.stn")});
     EXPECT_EQ(catalogue.AvailableCount(), 1u);
     EXPECT_EQ(catalogue.SleepingCount(), 0u);
+}
+
+TEST_F(SituationCatalogueTest, DeleteGoesToTheTrashAndRestoreListsTheSituationsAgain)
+{
+    Pilot("a.stn");
+    Garage("s.stn");
+    Fill();
+    Deletes deletes;
+    const auto record = [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); };
+    const auto trashed = catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn")}, NeverForGood, record);
+    EXPECT_EQ(deletes, (Deletes{{"a.stn", DeleteResult::Deleted}, {"s.stn", DeleteResult::Deleted}}));
+    EXPECT_EQ(prefix.ReadFile("../data/Trash/files/s.stn"), Stn("s.stn"));
+    catalogue.Remove({Entry("a.stn"), Entry("s.stn")});
+
+    std::string blocking;
+    const auto back = catalogue.Restore(trashed, blocking);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(blocking, "");
+    EXPECT_FALSE(catalogue.IsSleeping(*back[0]));
+    EXPECT_TRUE(catalogue.IsSleeping(*back[1]));
+    EXPECT_EQ(back[1]->Title, "s.stn");
+    EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("a.stn"));
+    EXPECT_EQ(prefix.ReadFile("FSFW/Garage/s.stn"), Stn("s.stn"));
+}
+
+TEST_F(SituationCatalogueTest, WithoutATrashTheUserIsAskedAndNoKeepsTheFile)
+{
+    Pilot("a.stn");
+    Pilot("b.stn");
+    Fill();
+    const auto blocker = prefix.Root() / "not-a-folder";
+    std::ofstream(blocker) << "in the way of the trash";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", blocker.c_str(), 1), 0);
+    std::vector<std::string> asked;
+    Deletes deletes;
+    catalogue.DeleteFiles(
+        {Entry("a.stn"), Entry("b.stn")},
+        [&](const TSituation&, const std::string& file) {
+            asked.push_back(file);
+            return file.ends_with("b.stn");
+        },
+        [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); });
+    EXPECT_EQ(asked, (std::vector<std::string>{"C:\\FSFW\\pilots\\a.stn", "C:\\FSFW\\pilots\\b.stn"}));
+    EXPECT_EQ(deletes, (Deletes{{"a.stn", DeleteResult::Kept}, {"b.stn", DeleteResult::Deleted}}));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/b.stn"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SituationCatalogueTest, UndoOfASleepIsAllOrNothingAndRedoSleepsAgain)
+{
+    Pilot("a.stn");
+    Pilot("b.stn");
+    Fill();
+    catalogue.Sleep({Entry("a.stn"), Entry("b.stn")}, [](TSituation&, MoveResult) {});
+    history::UndoHistory history;
+    history.Record(std::make_unique<SituationMoveStep>(catalogue, std::vector<std::string>{"a.stn", "b.stn"}, true));
+    EXPECT_EQ(history.UndoText(), "Undo Sleep of 2 Situations");
+
+    // Another program saved a situation of b's name in the pilots folder meanwhile.
+    prefix.WriteFile("FSFW/pilots/b.stn", Stn("another b"));
+    const history::StepOutcome refused = history.Undo();
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.blocking, "C:\\FSFW\\pilots\\b.stn");
+    EXPECT_TRUE(prefix.Exists("FSFW/Garage/a.stn")) << "a, woken first, went back to sleep";
+    EXPECT_EQ(catalogue.SleepingCount(), 2u);
+
+    std::filesystem::remove(prefix.HostPath("FSFW/pilots/b.stn"));
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("a.stn"));
+    EXPECT_EQ(catalogue.AvailableCount(), 2u);
+    ASSERT_TRUE(history.Redo().done);
+    EXPECT_EQ(catalogue.SleepingCount(), 2u);
+}
+
+TEST_F(SituationCatalogueTest, UndoOfADeletePutsTheFilesBackFromTheTrash)
+{
+    Pilot("a.stn");
+    Garage("s.stn");
+    Fill();
+    std::vector<TSituation*> chosen{Entry("a.stn"), Entry("s.stn")};
+    auto trashed = catalogue.DeleteFiles(chosen, NeverForGood, [](TSituation&, DeleteResult) {});
+    catalogue.Remove(chosen);
+    history::UndoHistory history;
+    history.Record(std::make_unique<SituationDeleteStep>(catalogue, std::move(trashed)));
+    EXPECT_EQ(history.UndoText(), "Undo Delete of 2 Situations");
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(prefix.ReadFile("FSFW/Garage/s.stn"), Stn("s.stn"));
+    EXPECT_TRUE(catalogue.Find("a.stn", false));
+    ASSERT_TRUE(history.Redo().done);
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/a.stn"));
+    EXPECT_FALSE(catalogue.Find("s.stn", true));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Widgets.h"
 #include "forms/LoadingStatusWindow.h"
 #include "platform/Errors.h"
+#include "history/UndoHistory.h"
 #include "session/Session.h"
 #include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
@@ -69,7 +70,7 @@ protected:
         prefix.MakeFolder("FSFW/pilots");
         prefix.MakeFolder("FSFW/Garage");
         status = new forms::LoadingStatusWindow(&host);
-        page = new SituationPage(catalogue, session, *status, &host);
+        page = new SituationPage(catalogue, session, *status, history, &host);
     }
 
     void UseSimulator(const std::string& sim, const std::string& garage)
@@ -128,6 +129,7 @@ protected:
     }
 
     session::Session session;
+    history::UndoHistory history;
     situations::SituationCatalogue catalogue;
     QWidget host;
     forms::LoadingStatusWindow* status = nullptr; // owned by host

@@ -2,14 +2,18 @@
 #include "aircraft/forms/AircraftPage.h"
 
 #include "aircraft/AircraftCatalogue.h"
+#include "aircraft/AircraftUndo.h"
 #include "aircraft/TAircraft.h"
 #include "forms/LoadingStatusWindow.h"
+#include "history/UndoHistory.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
 
 #include <QPushButton>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using aircraft::TAircraft;
@@ -59,13 +63,14 @@ std::string MoveFailureText(const TAircraft& a, TransferResult result, const Mov
 
 AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
                            forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
-                           QWidget* parent)
+                           history::UndoHistory& history, QWidget* parent)
     : TwoListPage("Aircraft", PageNames, parent)
     , catalogue_(catalogue)
     , session_(session)
     , status_(status)
     , panelSet_(panelSet)
     , changePanel_(changePanel)
+    , history_(history)
     , changePanelButton_(AddButton("AircraftBtn4", QStringLiteral("Change PNL "), 242))
     , information_(AddButton("Button2", QStringLiteral("Infomation"), 286))
 {
@@ -118,6 +123,11 @@ void AircraftPage::Fill()
     Filled();
 }
 
+std::string AircraftPage::RowKey(const TListBox& list, int row) const
+{
+    return list.ObjectAs<TAircraft>(row)->FileName;
+}
+
 // The catalogue's walk stops at the first aircraft that does not come through.
 void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
@@ -144,9 +154,23 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
             catalogue_.Wake(SelectedEntries<TAircraft>(from), report);
     } catch (...) {
         finish();
+        Record(moved, toSleeping);
         throw;
     }
     finish();
+    Record(moved, toSleeping);
+}
+
+// One step for the aircraft one press moved, also when the walk stopped early: those
+// moved stay moved, and an undo brings back just them.
+void AircraftPage::Record(const std::vector<TAircraft*>& moved, bool toSleeping)
+{
+    if (moved.empty())
+        return;
+    std::vector<std::string> names;
+    for (const TAircraft* a : moved)
+        names.push_back(a->FileName);
+    history_.Record(std::make_unique<aircraft::AircraftMoveStep>(catalogue_, std::move(names), toSleeping));
 }
 
 void AircraftPage::SleepSelected()
@@ -169,18 +193,26 @@ void AircraftPage::DeleteSelected()
 
     // The rows go before their entries: no row ever points at an entry that is gone.
     std::vector<TAircraft*> deleted;
+    std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
     auto finish = [&] {
         RemoveRows(*list, deleted);
         catalogue_.Remove(deleted);
         ShowCount(*list);
+        if (!trashed.empty())
+            history_.Record(std::make_unique<aircraft::AircraftDeleteStep>(catalogue_, std::move(trashed)));
+    };
+    const auto askForGood = [this](const TAircraft&, const std::string& file) {
+        return ConfirmDeleteForGood(this, file);
     };
     try {
-        catalogue_.DeleteFiles(SelectedEntries<TAircraft>(*list), [&](TAircraft& a, TransferResult result) {
-            if (result == TransferResult::Ok)
-                deleted.push_back(&a);
-            else
-                MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
-        });
+        trashed = catalogue_.DeleteFiles(SelectedEntries<TAircraft>(*list), askForGood,
+                                         [&](TAircraft& a, TransferResult result) {
+                                             if (result == TransferResult::Ok)
+                                                 deleted.push_back(&a);
+                                             else if (result != TransferResult::NoTrash) // kept by the user
+                                                 MessageBox(this, "Can't delete " + a.Title, "Error",
+                                                            MB_OK | MB_ICONEXCLAMATION);
+                                         });
     } catch (...) {
         finish();
         throw;
@@ -214,7 +246,11 @@ void AircraftPage::ChangePanel()
         changePanel_.Choose(panelSet_, session_.PanelsFolder(), plane->Title, plane->PanelChar);
     if (!chosen)
         return;
-    if (plane->SetPanel(*chosen) == aircraft::SetPanelResult::FileChanged) {
+    const uint8_t before = plane->PanelChar;
+    const aircraft::SetPanelResult result = plane->SetPanel(*chosen);
+    if (result == aircraft::SetPanelResult::Ok && before != plane->PanelChar)
+        history_.Record(std::make_unique<aircraft::AircraftPanelStep>(catalogue_, *plane, before));
+    if (result == aircraft::SetPanelResult::FileChanged) {
         MessageBox(this,
                    "The file " + plane->Folder + "\\" + plane->FileName
                        + " has changed on disk since the aircraft list was read, so its panel was not changed. "

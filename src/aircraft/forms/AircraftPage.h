@@ -3,9 +3,13 @@
 // The Aircraft page ("AircraftSheet"): the aircraft catalogue in two lists, available
 // and sleeping, and the commands that put aircraft to sleep, wake them, delete them,
 // tell their file name and change their panel. The rows point at the catalogue's
-// entries; the status window names each file while the lists are read.
+// entries; the status window names each file while the lists are read. Each command
+// that changed files records its undo step in the session's history.
 
 #include "forms/TwoListPage.h"
+
+#include <string>
+#include <vector>
 
 class QPushButton;
 class TChangePanelDialog;
@@ -13,6 +17,10 @@ class TFSPanels;
 
 namespace aircraft {
 class AircraftCatalogue;
+class TAircraft;
+}
+namespace history {
+class UndoHistory;
 }
 namespace forms {
 class LoadingStatusWindow;
@@ -26,14 +34,16 @@ class AircraftPage : public forms::TwoListPage {
 public:
     AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
                  forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
-                 QWidget* parent);
+                 history::UndoHistory& history, QWidget* parent);
 
 protected:
     void Fill() override;
+    std::string RowKey(const platform::ui::TListBox& list, int row) const override;
 
 private:
     void FillList(platform::ui::TListBox& list, bool sleeping);
     void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void Record(const std::vector<aircraft::TAircraft*>& moved, bool toSleeping);
     void SleepSelected();
     void WakeSelected();
     void DeleteSelected();
@@ -45,6 +55,7 @@ private:
     forms::LoadingStatusWindow& status_;
     TFSPanels& panelSet_;
     TChangePanelDialog& changePanel_;
+    history::UndoHistory& history_;
     QPushButton* changePanelButton_; // "AircraftBtn4"
     QPushButton* information_;       // "Button2"
 };

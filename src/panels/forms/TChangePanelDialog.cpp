@@ -209,6 +209,27 @@ void TChangePanelDialog::OkClick()
         Close();
         return;
     }
+    // Another program may have written the panel set since it was loaded. A file that
+    // cannot be read now is left to the save, which reports why it cannot be written.
+    platform::DiskChange change = platform::DiskChange::Unchanged;
+    try {
+        change = set_->DiskChangeSinceLoad();
+    } catch (const platform::FileOpenError&) {
+    }
+    if (change == platform::DiskChange::Changed || change == platform::DiskChange::Gone) {
+        const int answer = AskSaveOverChangedFile(this, set_->FileName());
+        if (answer == IDRELOAD) {
+            // The set as the other program left it; the changes made here are gone,
+            // and the list shows the set anew for the user to choose again.
+            set_->Load(set_->Folder);
+            FormShow();
+            return;
+        }
+        if (answer != IDYES) {
+            Close(); // nothing saved, nothing written into the aircraft; the changes stay in memory
+            return;
+        }
+    }
     try {
         set_->Save();
     } catch (const platform::PlatformError& error) {

@@ -55,6 +55,7 @@ int DialogSeam::DismissResult(unsigned flags)
 {
     switch (flags & 0x0F) {
     case MB_YESNO:
+    case MB_YESNORELOAD: // closing the box must not save over another program's changes
         return IDNO;
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:

@@ -58,6 +58,11 @@ int ShowOnScreen(QWidget* owner, const std::string& text, const std::string& cap
         add("&Yes", QMessageBox::YesRole, IDYES);
         add("&No", QMessageBox::NoRole, IDNO);
         break;
+    case MB_YESNORELOAD:
+        add("&Yes", QMessageBox::YesRole, IDYES);
+        add("&No", QMessageBox::NoRole, IDNO);
+        add("&Reload", QMessageBox::ActionRole, IDRELOAD);
+        break;
     default:
         add("OK", QMessageBox::AcceptRole, IDOK);
         break;
@@ -79,6 +84,19 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
     if (DialogSeam* seam = DialogSeam::Active())
         return seam->TakeMessage(text, caption, flags);
     return ShowOnScreen(owner, text, caption, flags);
+}
+
+bool ConfirmDeleteForGood(QWidget* owner, const std::string& file)
+{
+    return MessageBox(owner, "The Trash cannot take " + file + ". Delete it for good?", ApplicationTitle,
+                      MB_YESNO | MB_ICONEXCLAMATION)
+        == IDYES;
+}
+
+int AskSaveOverChangedFile(QWidget* owner, const std::string& file)
+{
+    return MessageBox(owner, file + " was changed by another program after it was loaded. Save over it?",
+                      ApplicationTitle, MB_YESNORELOAD | MB_ICONEXCLAMATION);
 }
 
 int ShowModal(TForm& form)

@@ -18,6 +18,7 @@ enum MessageFlags : unsigned {
     MB_OKCANCEL = 0x1,
     MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4,
+    MB_YESNORELOAD = 0x7, // Yes, No and Reload: a value Windows leaves unused
     MB_ICONHAND = 0x10,
     MB_ICONSTOP = MB_ICONHAND,
     MB_ICONQUESTION = 0x20,
@@ -33,6 +34,7 @@ enum MessageResult : int {
     IDCANCEL = 2,
     IDYES = 6,
     IDNO = 7,
+    IDRELOAD = 100,
 };
 
 // The caption of the standard error box.
@@ -41,6 +43,15 @@ inline constexpr const char* ApplicationTitle = "Orvik Manager";
 // Shows a modal message box. Text and caption are code page 932 bytes. Returns the
 // button pressed; closing the box counts as Cancel, or as No when there is no Cancel.
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
+
+// Asks "The Trash cannot take <file>. Delete it for good?" (Yes/No, warning icon)
+// before a user's delete removes a file that no trash can take; true on Yes.
+bool ConfirmDeleteForGood(QWidget* owner, const std::string& file);
+
+// Asks "<file> was changed by another program after it was loaded. Save over it?"
+// (Yes, No, Reload; warning icon) before a save would overwrite another program's
+// changes. Returns IDYES, IDNO (also when the box is closed) or IDRELOAD.
+int AskSaveOverChangedFile(QWidget* owner, const std::string& file);
 
 // Shows a form modally: FormShow, the modal loop, FormClose.
 int ShowModal(TForm& form);

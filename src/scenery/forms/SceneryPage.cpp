@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/forms/SceneryPage.h"
 
+#include "history/UndoHistory.h"
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
+#include "scenery/SceneryUndo.h"
 #include "scenery/TScenery.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/TVisInfoDialog.h"
@@ -11,6 +14,9 @@
 
 #include <QPushButton>
 
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace platform::ui;
@@ -28,11 +34,12 @@ bool IsDefaultScenery(const TScenery* entry)
 } // namespace
 
 SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
-                         QWidget* parent)
+                         history::UndoHistory& history, QWidget* parent)
     : TwoListPage("Scenery", PageNames, parent)
     , library_(library)
     , session_(session)
     , information_(information)
+    , history_(history)
     , libraryName_(AddButton("VisFileNameLabel", QString(), 242))
     , openDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Open, "OpenDialog1", this))
     , saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Save, "SaveDialog1", this))
@@ -76,6 +83,7 @@ void SceneryPage::Fill()
     Available().Clear();
     Sleeping().Clear();
     const TVis::LoadResult result = library_.Load(libraryFile_);
+    history_.Drop(history::StepKind::Scenery); // their entries are gone
     if (result != TVis::LoadResult::Ok) {
         ShowLibraryName("Can't Load.");
         ShowCounts();
@@ -84,7 +92,16 @@ void SceneryPage::Fill()
         return;
     }
     ShowLibraryName(platform::AnsiUpperCase(platform::ExtractFileName(libraryFile_)));
+    ShowEntries();
+    Filled();
+}
 
+void SceneryPage::ShowEntries()
+{
+    if (!library_.Loaded)
+        return;
+    Available().Clear();
+    Sleeping().Clear();
     Available().BeginUpdate();
     Sleeping().BeginUpdate();
     for (const auto& entry : library_.Entries()) {
@@ -94,18 +111,19 @@ void SceneryPage::Fill()
     Available().EndUpdate();
     Sleeping().EndUpdate();
     ShowCounts();
-    Filled();
 }
 
 // Putting default scenery to sleep needs a Yes; a No leaves its row selected.
 void SceneryPage::MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping)
 {
     std::vector<TScenery*> moved;
+    std::vector<std::pair<TScenery*, std::uint8_t>> before;
     for (TScenery* entry : SelectedEntries<TScenery>(from)) {
         if (toSleeping && IsDefaultScenery(entry)
             && MessageBox(this, entry->Title + " is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
+        before.emplace_back(entry, entry->State);
         if (toSleeping)
             entry->Sleep();
         else
@@ -115,6 +133,8 @@ void SceneryPage::MoveSelected(platform::ui::TListBox& from, platform::ui::TList
     }
     RemoveRows(from, moved);
     ShowCounts();
+    if (!before.empty())
+        history_.Record(std::make_unique<SceneryStateStep>(std::move(before), toSleeping));
 }
 
 void SceneryPage::SleepSelected()
@@ -146,9 +166,12 @@ void SceneryPage::DeleteSelected()
         doomed.push_back(entry);
     }
     RemoveRows(*list, doomed);
+    std::vector<TVis::Detached> deleted;
     for (TScenery* entry : doomed)
-        library_.Remove(entry);
+        deleted.push_back(library_.Detach(entry));
     ShowCount(*list);
+    if (!deleted.empty())
+        history_.Record(std::make_unique<SceneryDeleteStep>(library_, std::move(deleted)));
 }
 
 void SceneryPage::QuerySave()
@@ -172,7 +195,30 @@ void SceneryPage::OpenLibrary()
 
 void SceneryPage::SaveLibrary()
 {
+    if (!library_.Loaded || !MayOverwrite())
+        return;
     library_.Save();
+    history_.Drop(history::StepKind::Scenery);
+}
+
+// Another program (the simulator's own tools, an editor) may have written the library
+// since it was loaded; its changes are not lost without the user's word. A file that
+// cannot be read now is left to the save, which reports why it cannot be written.
+bool SceneryPage::MayOverwrite()
+{
+    platform::DiskChange change = platform::DiskChange::Unchanged;
+    try {
+        change = library_.DiskChangeSinceLoad();
+    } catch (const platform::FileOpenError&) {
+    }
+    if (change != platform::DiskChange::Changed && change != platform::DiskChange::Gone)
+        return true;
+    const int answer = AskSaveOverChangedFile(this, library_.FileName);
+    if (answer == IDRELOAD) {
+        SetLibraryFile(library_.FileName);
+        Refresh();
+    }
+    return answer == IDYES; // No keeps the changes in memory and writes nothing
 }
 
 void SceneryPage::SaveLibraryAs()
@@ -184,6 +230,7 @@ void SceneryPage::SaveLibraryAs()
     if (!saveDialog_->Execute())
         return;
     library_.SaveAs(saveDialog_->FileName);
+    history_.Drop(history::StepKind::Scenery);
     libraryFile_ = saveDialog_->FileName;
     ShowLibraryName(platform::ExtractFileName(libraryFile_));
 }

@@ -2,13 +2,17 @@
 #include "situations/forms/SituationPage.h"
 
 #include "forms/LoadingStatusWindow.h"
+#include "history/UndoHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
 #include "situations/SituationCatalogue.h"
+#include "situations/SituationUndo.h"
 
 #include <QPushButton>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::ui::TListBox;
@@ -23,11 +27,13 @@ const forms::TwoListPage::Names PageNames{"StnSheet", "StnList1", "StnList2", "S
 } // namespace
 
 SituationPage::SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
-                             forms::LoadingStatusWindow& status, QWidget* parent)
+                             forms::LoadingStatusWindow& status, history::UndoHistory& history,
+                             QWidget* parent)
     : TwoListPage("Situation", PageNames, parent)
     , catalogue_(catalogue)
     , session_(session)
     , status_(status)
+    , history_(history)
     , information_(AddButton("Button3", QStringLiteral("Infomation"), 242))
 {
     connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
@@ -80,6 +86,11 @@ void SituationPage::Fill()
     Filled();
 }
 
+std::string SituationPage::RowKey(const TListBox& list, int row) const
+{
+    return list.ObjectAs<TSituation>(row)->FileName;
+}
+
 // A row changes lists only when its file arrived; the catalogue's walk goes on after
 // a refused move and ends at a failed one.
 void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
@@ -106,6 +117,12 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
         catalogue_.Wake(SelectedEntries<TSituation>(from), report);
     RemoveRows(from, moved);
     ShowCounts();
+    if (moved.empty())
+        return;
+    std::vector<std::string> names;
+    for (const TSituation* entry : moved)
+        names.push_back(entry->FileName);
+    history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
 }
 
 void SituationPage::SleepSelected()
@@ -127,15 +144,22 @@ void SituationPage::DeleteSelected()
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
-    catalogue_.DeleteFiles(SelectedEntries<TSituation>(*list), [&](TSituation& entry, situations::DeleteResult result) {
-        if (result == situations::DeleteResult::Deleted)
-            deleted.push_back(&entry);
-        else
-            MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
-    });
+    const auto askForGood = [this](const TSituation&, const std::string& file) {
+        return ConfirmDeleteForGood(this, file);
+    };
+    auto trashed = catalogue_.DeleteFiles(SelectedEntries<TSituation>(*list), askForGood,
+                                          [&](TSituation& entry, situations::DeleteResult result) {
+                                              if (result == situations::DeleteResult::Deleted)
+                                                  deleted.push_back(&entry);
+                                              else if (result == situations::DeleteResult::Failed)
+                                                  MessageBox(this, "Can't delete " + entry.Title, "Error",
+                                                             MB_OK | MB_ICONEXCLAMATION);
+                                          });
     RemoveRows(*list, deleted);
     catalogue_.Remove(deleted);
     ShowCount(*list);
+    if (!trashed.empty())
+        history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
 }
 
 void SituationPage::ShowInformation()

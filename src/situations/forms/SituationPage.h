@@ -3,7 +3,8 @@
 // The Situation page ("StnSheet"): the situation catalogue in two lists, available
 // and sleeping, and the commands that put situations to sleep, wake them, delete
 // them and tell their file name. The rows point at the catalogue's entries; the
-// status window names each file while the lists are read.
+// status window names each file while the lists are read. Each command that changed
+// files records its undo step in the session's history.
 
 #include "forms/TwoListPage.h"
 
@@ -11,6 +12,9 @@ class QPushButton;
 
 namespace forms {
 class LoadingStatusWindow;
+}
+namespace history {
+class UndoHistory;
 }
 namespace session {
 class Session;
@@ -23,10 +27,11 @@ class SituationPage : public forms::TwoListPage {
     Q_OBJECT
 public:
     SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
-                  forms::LoadingStatusWindow& status, QWidget* parent);
+                  forms::LoadingStatusWindow& status, history::UndoHistory& history, QWidget* parent);
 
 protected:
     void Fill() override;
+    std::string RowKey(const platform::ui::TListBox& list, int row) const override;
 
 private:
     void FillList(platform::ui::TListBox& list, bool sleeping);
@@ -39,5 +44,6 @@ private:
     situations::SituationCatalogue& catalogue_;
     const session::Session& session_;
     forms::LoadingStatusWindow& status_;
+    history::UndoHistory& history_;
     QPushButton* information_; // "Button3"
 };

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "app/OutsideChanges.h"
+
+#include "forms/LoadingStatusWindow.h"
+#include "forms/TwoListPage.h"
+#include "platform/Errors.h"
+#include "platform/FileFingerprint.h"
+#include "platform/WinPath.h"
+#include "platform/ui/Dialogs.h"
+#include "scenery/TVis.h"
+#include "scenery/forms/SceneryPage.h"
+#include "session/Session.h"
+
+#include <QApplication>
+#include <QFileSystemWatcher>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QString HostPath(const std::string& winPath)
+{
+    const auto host = platform::ResolvePath(winPath);
+    return host ? QString::fromStdString(host->string()) : QString();
+}
+
+} // namespace
+
+OutsideChanges::OutsideChanges(QTabWidget& pages, SceneryPage& scenery, forms::TwoListPage& aircraft,
+                               forms::TwoListPage& situations, const session::Session& session, const TVis& library,
+                               const forms::LoadingStatusWindow& status, QObject* parent)
+    : QObject(parent)
+    , pages_(pages)
+    , scenery_(scenery)
+    , aircraft_(aircraft)
+    , situations_(situations)
+    , session_(session)
+    , library_(library)
+    , status_(status)
+    , watcher_(new QFileSystemWatcher(this))
+    , retry_(new QTimer(this))
+{
+    retry_->setSingleShot(true);
+    retry_->setInterval(200);
+    connect(retry_, &QTimer::timeout, this, [this] { ReloadWhenIdle(); });
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { FolderChanged(); });
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { LibraryChanged(); });
+}
+
+void OutsideChanges::Follow()
+{
+    QStringList wanted;
+    for (const std::string& folder : {session_.PilotsFolder(), session_.GarageFolder()}) {
+        const QString host = HostPath(folder);
+        if (!host.isEmpty() && !wanted.contains(host))
+            wanted.append(host);
+    }
+    const QString library = library_.Loaded ? HostPath(library_.FileName) : QString();
+    libraryPath_ = library.toStdString();
+    if (!library.isEmpty())
+        wanted.append(library);
+    // Only what changed is given up or added: the watch of a path stays while it is wanted.
+    QStringList watched = watcher_->directories() + watcher_->files();
+    QStringList gone;
+    for (const QString& path : watched) {
+        if (!wanted.contains(path))
+            gone.append(path);
+    }
+    if (!gone.isEmpty())
+        watcher_->removePaths(gone);
+    QStringList added;
+    for (const QString& path : wanted) {
+        if (!watched.contains(path))
+            added.append(path);
+    }
+    if (!added.isEmpty())
+        watcher_->addPaths(added);
+}
+
+void OutsideChanges::FolderChanged()
+{
+    aircraft_.MarkStale();
+    situations_.MarkStale();
+    ReloadWhenIdle();
+}
+
+void OutsideChanges::LibraryChanged()
+{
+    // A program that replaces the file by a rename leaves the watch on the old file.
+    const QString library = QString::fromStdString(libraryPath_);
+    if (!library.isEmpty() && !watcher_->files().contains(library))
+        watcher_->addPath(library);
+    if (!library_.Loaded)
+        return;
+    platform::DiskChange change = platform::DiskChange::Unchanged;
+    try {
+        change = library_.DiskChangeSinceLoad();
+    } catch (const platform::FileOpenError&) {
+        return; // not readable now (being written?): the next notification tells more
+    }
+    if (change != platform::DiskChange::Changed && change != platform::DiskChange::Gone)
+        return; // our own save, or the same bytes written again
+    if (library_.Modified) {
+        if (!toldUnsaved_) {
+            toldUnsaved_ = true;
+            platform::ui::MessageBox(pages_.window(),
+                                     library_.FileName
+                                         + " was changed by another program. Your unsaved changes are kept; "
+                                           "saving will ask before writing over it.",
+                                     platform::ui::ApplicationTitle,
+                                     platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
+        }
+        return;
+    }
+    toldUnsaved_ = false;
+    scenery_.MarkStale();
+    ReloadWhenIdle();
+}
+
+// A notification can arrive while a command waits in a message box (a nested loop), or
+// while a fill shows its status window (which lets events through to draw itself); the
+// reload waits until that is over, so no command or fill loses the rows it walks.
+void OutsideChanges::ReloadWhenIdle()
+{
+    if (QApplication::activeModalWidget() || status_.isVisible()) {
+        if (!retry_->isActive())
+            retry_->start();
+        return;
+    }
+    ReloadShownPage();
+}
+
+void OutsideChanges::ReloadShownPage()
+{
+    auto* shown = qobject_cast<forms::TwoListPage*>(pages_.currentWidget());
+    if (!shown || !shown->IsStale())
+        return;
+    platform::ui::Guarded([this, shown] {
+        shown->Reload();
+        Follow(); // the library may have been replaced by a rename
+    });
+}
