@@ -455,3 +455,88 @@ TEST_F(ChangePanelTest, ReadOnlyAircraftFileIsReportedAfterTheSetWasSaved)
 }
 
 } // namespace
+
+namespace {
+
+// Another program wrote the panel set after it was loaded: the save asks first. No
+// saves nothing and writes no aircraft; Reload shows the set as it is now, for the
+// user to choose again; the reloaded set is what is on disk, so it saves without asking.
+TEST_F(ChangePanelTest, PanelSetChangedOutsideIsNotOverwrittenWithoutTheQuestion)
+{
+    Start();
+    SelectAircraft();
+    const std::string theirs = "0\tCESSNA\tCessna Skylane\r\n2\tLEAR35\tTheir Learjet\r\n";
+    prefix.WriteFile(kSetPath, theirs);
+    const std::string question =
+        "C:\\FSFW\\panels\\panelset.fs6 was changed by another program after it was loaded. Save over it?";
+    constexpr unsigned Ask = MB_YESNORELOAD | MB_ICONEXCLAMATION;
+    const auto choose = [](const char* panelChar) {
+        return [panelChar](TForm& d) {
+            Pick(d, panelChar);
+            Click(d, "Button1");
+        };
+    };
+
+    seam.OnModal("ChangePanelDialog", choose(">"));
+    seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer(question, ApplicationTitle, Ask, IDNO);
+    ChangePanel();
+    EXPECT_EQ(SetOnDisk(), theirs);
+    EXPECT_EQ(AirOnDisk(), air);
+
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, ">");
+        Click(d, "Button1"); // Reload: the dialog stays open with the set as it is now
+        EXPECT_TRUE(d.IsOpen());
+        ASSERT_EQ(PanelList(d).topLevelItemCount(), 2);
+        EXPECT_EQ(PanelList(d).topLevelItem(1)->text(1).toStdString(), "Their Learjet");
+        Click(d, "Button2");
+    });
+    seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer(question, ApplicationTitle, Ask, IDRELOAD);
+    ChangePanel();
+    EXPECT_EQ(SetOnDisk(), theirs);
+    EXPECT_EQ(AirOnDisk(), air);
+
+    seam.OnModal("ChangePanelDialog", choose("2"));
+    seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
+    ChangePanel();
+    std::string expected = air;
+    expected[kPanelOffset] = '2';
+    EXPECT_EQ(AirOnDisk(), expected);
+    EXPECT_EQ(SetOnDisk(), theirs);
+}
+
+// A panel change is one step of the history: its undo writes the old character back,
+// and refuses once another program changed the aircraft's file.
+TEST_F(ChangePanelTest, PanelChangeIsUndoneUnlessTheFileChangedSince)
+{
+    Start();
+    SelectAircraft();
+    seam.OnModal("ChangePanelDialog", [](TForm& d) {
+        Pick(d, ">");
+        Click(d, "Button1");
+    });
+    seam.Answer("Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION, IDYES);
+    ChangePanel();
+    EXPECT_EQ(history.UndoText(), "Undo Panel Change of Cessna 182RG");
+    std::string changed = air;
+    changed[kPanelOffset] = '>';
+    ASSERT_EQ(AirOnDisk(), changed);
+
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(AirOnDisk(), air);
+    ASSERT_TRUE(history.Redo().done);
+    EXPECT_EQ(AirOnDisk(), changed);
+
+    std::string theirs = changed;
+    theirs[kPanelOffset + 4] = '!';
+    prefix.WriteFile(kAirPath, theirs);
+    const history::StepOutcome refused = history.Undo();
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.blocking, "C:\\FSFW\\pilots\\C182.AIR");
+    EXPECT_EQ(AirOnDisk(), theirs);
+    EXPECT_TRUE(history.CanUndo());
+}
+
+} // namespace

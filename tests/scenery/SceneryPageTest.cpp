@@ -356,4 +356,73 @@ TEST_F(SceneryPageTest, NameButtonOpensTheInformationDialog)
     EXPECT_EQ(seam.ModalForms(), std::vector<std::string>{"VisInfoDialog"});
 }
 
+// Another program wrote the library after the page loaded it: the save asks, No keeps
+// the change in memory and writes nothing, Yes writes over the file, Reload drops the
+// change and lists the file as it is now.
+TEST_F(SceneryPageTest, LibraryChangedOutsideIsNotOverwrittenWithoutTheQuestion)
+{
+    const std::string question =
+        std::string(LibPath) + " was changed by another program after it was loaded. Save over it?";
+    constexpr unsigned Ask = MB_YESNORELOAD | MB_ICONEXCLAMATION;
+    const std::string theirs = VisBytes::Canonical("Theirs", "", "", VisBytes::Record(0, 1, "x", "Their Area"), "");
+    Select(Available(), "Chicago");
+    ClickButton("SceneryBtn1");
+    prefix.WriteFile(LibFile, theirs);
+
+    seam.Answer(question, ApplicationTitle, Ask, IDNO);
+    page->SaveLibrary();
+    EXPECT_EQ(prefix.ReadFile(LibFile), theirs);
+    EXPECT_TRUE(vis.Modified) << "the change stays in memory";
+
+    seam.Answer(question, ApplicationTitle, Ask, IDYES);
+    page->SaveLibrary();
+    EXPECT_NE(prefix.ReadFile(LibFile), theirs);
+    EXPECT_FALSE(vis.Modified);
+    page->SaveLibrary(); // what is on disk now is what was saved: no question
+    EXPECT_TRUE(seam.Failures().empty());
+
+    prefix.WriteFile(LibFile, theirs);
+    Select(Available(), "Paris");
+    ClickButton("SceneryBtn1");
+    seam.Answer(question, ApplicationTitle, Ask, IDRELOAD);
+    page->SaveLibrary();
+    EXPECT_EQ(prefix.ReadFile(LibFile), theirs);
+    EXPECT_EQ(Rows(Available()), std::vector<std::string>{"Their Area"});
+    EXPECT_FALSE(vis.Modified);
+}
+
+// The page records one step per press; undoing them gives the areas their state and
+// place back, and a save forgets them (the file now holds what they changed).
+TEST_F(SceneryPageTest, StateChangesAndDeletesAreUndoneUntilTheLibraryIsSaved)
+{
+    const std::vector<std::string> entries = EntryTitles();
+    Select(Available(), "Default Scenery");
+    seam.Answer("Default Scenery is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING, IDYES);
+    ClickButton("SceneryBtn1");
+    Select(Available(), "Paris");
+    Select(Available(), "Chicago");
+    seam.Answer("Do you want to delete selected scenery?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
+    ClickButton("SceneryBtn3");
+    EXPECT_EQ(history.UndoText(), "Undo Delete of 2 Scenery Areas");
+
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(EntryTitles(), entries) << "each area back at its place in the file";
+    EXPECT_EQ(history.UndoText(), "Undo Sleep of 1 Scenery Area");
+    ASSERT_TRUE(history.Undo().done);
+    page->ShowEntries();
+    EXPECT_EQ(Rows(Available()),
+              (std::vector<std::string>{"Chicago", "Default Scenery", "Paris", "Seattle", Tokyo}));
+    ASSERT_TRUE(history.Redo().done);
+    page->ShowEntries();
+    EXPECT_EQ(Rows(Sleeping()), (std::vector<std::string>{"Default Scenery", "Hawaii", Osaka}));
+    Select(Sleeping(), "Default Scenery");
+    ClickButton("SceneryBtn2");
+    EXPECT_TRUE(history.CanUndo());
+    EXPECT_FALSE(history.CanRedo()) << "a new step clears what was undone";
+
+    page->SaveLibrary();
+    EXPECT_FALSE(history.CanUndo());
+}
+
 } // namespace
+
