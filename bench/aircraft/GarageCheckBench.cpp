@@ -90,11 +90,6 @@ int64_t MakeGarage()
     return bytes;
 }
 
-struct Quiet : fileops::BatchProgress {
-    void Begin(std::size_t, std::size_t, const std::string&) override {}
-    bool Cancelled() override { return false; }
-};
-
 void CheckGarage(benchmark::State& state)
 {
     if (!Library->Callable()) {
@@ -105,7 +100,7 @@ void CheckGarage(benchmark::State& state)
     TimedArchiver timed;
     double total = 0;
     for (auto _ : state) {
-        Quiet quiet;
+        fileops::SilentProgress quiet;
         const double start = Now();
         const aircraft::GarageReport report = aircraft::CheckGarage(Folders, timed, quiet);
         total += Now() - start;

@@ -4,7 +4,9 @@
 #include "platform/FileSearch.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 namespace aircraft {
 
@@ -27,6 +29,20 @@ void AircraftCatalogue::ReadFolder(const AircraftFolders& folders, bool sleeping
         entries_.push_back(std::move(entry));
         read(*entries_.back(), found.name);
     }
+}
+
+bool AircraftCatalogue::MatchesFolders(const AircraftFolders& folders) const
+{
+    std::multiset<std::pair<bool, std::string>> onDisk;
+    for (const bool sleeping : {false, true}) {
+        for (const platform::FoundEntry& found :
+             platform::FindFiles((sleeping ? folders.garage : folders.pilots) + "\\*.air"))
+            onDisk.emplace(sleeping, found.name);
+    }
+    std::multiset<std::pair<bool, std::string>> listed;
+    for (const auto& entry : entries_)
+        listed.emplace(entry->Sleeping, entry->FileName);
+    return onDisk == listed;
 }
 
 void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,

@@ -40,6 +40,11 @@ public:
     // it stay.
     void ReadFolder(const AircraftFolders& folders, bool sleeping, const ReadObserver& read);
 
+    // Whether the ".air" files of the pilots folder and the garage of `folders` are
+    // exactly the entries, each in the folder its entry says: false once another
+    // program added, removed or renamed one (a command of ours keeps them equal).
+    bool MatchesFolders(const AircraftFolders& folders) const;
+
     // Every entry, in the order read; the catalogue owns them.
     const std::vector<std::unique_ptr<TAircraft>>& Entries() const { return entries_; }
 

@@ -79,8 +79,7 @@ void OutsideChanges::Follow()
 
 void OutsideChanges::FolderChanged()
 {
-    aircraft_.MarkStale();
-    situations_.MarkStale();
+    foldersChanged_ = true;
     ReloadWhenIdle();
 }
 
@@ -132,6 +131,16 @@ void OutsideChanges::ReloadWhenIdle()
 
 void OutsideChanges::ReloadShownPage()
 {
+    // Our own commands change the folders too; only what they did not do makes a page
+    // read its folders again. The comparison waits for the command to end, when its
+    // page lists what it left on disk.
+    if (foldersChanged_) {
+        foldersChanged_ = false;
+        for (forms::TwoListPage* page : {&aircraft_, &situations_}) {
+            if (!page->IsStale() && !page->ShowsWhatIsOnDisk())
+                page->MarkStale();
+        }
+    }
     auto* shown = qobject_cast<forms::TwoListPage*>(pages_.currentWidget());
     if (!shown || !shown->IsStale())
         return;

@@ -57,4 +57,5 @@ private:
     QTimer* retry_;            // waits for the command or fill in hand to end
     std::string libraryPath_;  // host path of the library watched
     bool toldUnsaved_ = false; // the user heard that the library changed outside
+    bool foldersChanged_ = false; // a folder notification waits to be looked at
 };

@@ -40,6 +40,9 @@ public:
     bool IsStale() const { return stale_; }
     // Reads the lists when they are stale; a read that fails leaves them stale.
     void Refresh();
+    // Whether the lists, once read, still show what is on disk; a page whose model has
+    // nothing on disk to compare with says true.
+    virtual bool ShowsWhatIsOnDisk() const { return true; }
     // Reads the lists again now, selecting afterwards the rows of the entries that were
     // selected before and are still there (another program changed the folders).
     void Reload();

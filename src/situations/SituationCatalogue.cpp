@@ -6,6 +6,7 @@
 #include "platform/FileSearch.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 namespace situations {
@@ -51,6 +52,21 @@ void SituationCatalogue::ReadFolder(bool sleeping, const ReadObserver& read)
         entries.push_back(std::move(entry));
         read(*entries.back(), found.name);
     }
+}
+
+bool SituationCatalogue::MatchesFolders() const
+{
+    for (const bool sleeping : {false, true}) {
+        std::multiset<std::string> onDisk;
+        for (const platform::FoundEntry& found : platform::FindFiles((sleeping ? garage_ : pilots_) + "\\*.stn"))
+            onDisk.insert(found.name);
+        std::multiset<std::string> listed;
+        for (const auto& entry : sleeping ? sleeping_ : available_)
+            listed.insert(entry->FileName);
+        if (onDisk != listed)
+            return false;
+    }
+    return true;
 }
 
 bool SituationCatalogue::IsSleeping(const TSituation& entry) const

@@ -58,6 +58,9 @@ public:
     TSituation* Find(const std::string& fileName, bool sleeping) const;
     // The garage (`sleeping`) or the pilots folder, without a closing "\".
     const std::string& Folder(bool sleeping) const { return sleeping ? garage_ : pilots_; }
+    // Whether the ".stn" files of both folders are exactly the entries, each in the
+    // folder its entry says: false once another program added, removed or renamed one.
+    bool MatchesFolders() const;
     std::size_t AvailableCount() const { return available_.size(); }
     std::size_t SleepingCount() const { return sleeping_.size(); }
 

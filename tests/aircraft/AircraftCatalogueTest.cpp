@@ -272,3 +272,26 @@ TEST_F(AircraftCatalogueTest, WithoutATrashTheUserIsAskedBeforeAnythingIsDeleted
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AircraftCatalogueTest, FoldersMatchTheEntriesUntilAnotherProgramChangesThem)
+{
+    bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
+    bed.WriteAvailable("cub", "Piper Cub", "model", {});
+    bed.WriteSleeping("zlin", "Zlin 142");
+    Fill();
+    EXPECT_TRUE(catalogue.MatchesFolders(AircraftTestBed::Folders()));
+    PacksWriteArchives();
+    Tried tried;
+    catalogue.Sleep({Entry("cub")}, Record(tried));
+    ASSERT_EQ(tried, (Tried{{"cub", TransferResult::Ok}}));
+    EXPECT_TRUE(catalogue.MatchesFolders(AircraftTestBed::Folders())) << "our own sleep";
+    bed.prefix.WriteFile("FSFW/pilots/cub.mdl", "a model alone is no aircraft");
+    EXPECT_TRUE(catalogue.MatchesFolders(AircraftTestBed::Folders()));
+
+    std::filesystem::rename(bed.prefix.HostPath("Garage/zlin.air"), bed.prefix.HostPath("Garage/zlin2.air"));
+    EXPECT_FALSE(catalogue.MatchesFolders(AircraftTestBed::Folders()));
+}
+
+} // namespace

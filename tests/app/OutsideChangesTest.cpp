@@ -66,6 +66,24 @@ TEST_F(OutsideChangesTest, FileCopiedIntoThePilotsFolderAppearsAndTheSelectionSt
     EXPECT_EQ(List("StnList1").Count(), 4);
 }
 
+// The page's own commands change the folders too; they are no reason to read them again.
+// (A title changed inside a file shows whether the page read its folder again.)
+TEST_F(OutsideChangesTest, OwnCommandsDoNotMakeThePageReadItsFoldersAgain)
+{
+    prefix.WriteFile("FSFW/pilots/a.stn", Stn("Alpha"));
+    prefix.WriteFile("FSFW/pilots/b.stn", Stn("Bravo"));
+    prefix.MakeFolder("FSFW/Garage");
+    Start();
+    ShowPage("StnSheet");
+    prefix.WriteFile("FSFW/pilots/b.stn", Stn("Bravo, saved again"));
+    Select("StnList1", "Alpha");
+    Click(Program(), "StnBtn1");
+    Settle();
+    EXPECT_FALSE(Page("StnSheet").IsStale());
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"Bravo"});
+    EXPECT_EQ(Rows(List("StnList2")), std::vector<std::string>{"Alpha"});
+}
+
 // The library changed on disk with nothing unsaved: the lists show the new file. With
 // unsaved changes the user is told once, the changes stay, and the save asks.
 TEST_F(OutsideChangesTest, LibraryChangedOnDiskReloadsUnlessChangesAreUnsaved)

@@ -98,3 +98,36 @@ TEST(UndoHistoryTest, DropForgetsTheStepsOfOneKindOnlyAndClearForgetsAll)
 }
 
 } // namespace
+
+namespace {
+
+// The watcher (the Edit menu) hears of every change of what it names, and only of those:
+// a refusal leaves the texts as they were.
+TEST(UndoHistoryTest, TheWatcherHearsOfEveryChangeButARefusal)
+{
+    std::vector<std::string> log;
+    UndoHistory history;
+    std::vector<std::string> heard;
+    history.OnChange([&] { heard.push_back(history.UndoText() + " / " + history.RedoText()); });
+    history.Record(std::make_unique<LoggedStep>("Sleep of 1 Aircraft", log));
+    auto blocked = std::make_unique<LoggedStep>("Wake of 1 Aircraft", log);
+    LoggedStep& wake = *blocked;
+    history.Record(std::move(blocked));
+    wake.blocked = true;
+    EXPECT_FALSE(history.Undo().done);
+    wake.blocked = false;
+    EXPECT_TRUE(history.Undo().done);
+    EXPECT_TRUE(history.Redo().done);
+    history.Drop(StepKind::Scenery);
+    history.Clear();
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "Undo Sleep of 1 Aircraft / Redo",
+                         "Undo Wake of 1 Aircraft / Redo",
+                         "Undo Sleep of 1 Aircraft / Redo Wake of 1 Aircraft",
+                         "Undo Wake of 1 Aircraft / Redo",
+                         "Undo Wake of 1 Aircraft / Redo",
+                         "Undo / Redo",
+                     }));
+}
+
+} // namespace

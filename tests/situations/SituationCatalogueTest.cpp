@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +286,45 @@ TEST_F(SituationCatalogueTest, UndoOfADeletePutsTheFilesBackFromTheTrash)
     ASSERT_TRUE(history.Redo().done);
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_FALSE(catalogue.Find("s.stn", true));
+}
+
+} // namespace
+
+namespace {
+
+// What tells another program's change from our own: our moves keep the folders equal
+// to the entries; a file added, removed or renamed outside does not.
+TEST_F(SituationCatalogueTest, FoldersMatchTheEntriesUntilAnotherProgramChangesThem)
+{
+    Pilot("a.stn");
+    Pilot("b.stn");
+    Garage("s.stn");
+    Fill();
+    EXPECT_TRUE(catalogue.MatchesFolders());
+    catalogue.Sleep({Entry("a.stn")}, [](TSituation&, MoveResult) {});
+    EXPECT_TRUE(catalogue.MatchesFolders()) << "our own sleep";
+
+    const std::pair<const char*, std::function<void()>> outside[] = {
+        {"added", [&] { Pilot("c.stn"); }},
+        {"removed", [&] { std::filesystem::remove(prefix.HostPath("FSFW/Garage/s.stn")); }},
+        {"renamed", [&] {
+             std::filesystem::rename(prefix.HostPath("FSFW/pilots/b.stn"), prefix.HostPath("FSFW/pilots/d.stn"));
+         }},
+        {"moved to the garage", [&] {
+             std::filesystem::rename(prefix.HostPath("FSFW/pilots/b.stn"), prefix.HostPath("FSFW/Garage/b.stn"));
+         }},
+    };
+    for (const auto& [what, change] : outside) {
+        SCOPED_TRACE(what);
+        Pilot("b.stn");
+        Garage("s.stn");
+        std::filesystem::remove(prefix.HostPath("FSFW/pilots/c.stn"));
+        std::filesystem::remove(prefix.HostPath("FSFW/pilots/d.stn"));
+        std::filesystem::remove(prefix.HostPath("FSFW/Garage/b.stn"));
+        ASSERT_TRUE(catalogue.MatchesFolders());
+        change();
+        EXPECT_FALSE(catalogue.MatchesFolders());
+    }
 }
 
 } // namespace

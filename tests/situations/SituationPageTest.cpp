@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -376,4 +377,40 @@ TEST_F(SituationPageTest, InfomationShowsTheFocusedItem)
     Click("Button3");
 }
 
+// A delete goes to the trash and is one step of the history. Where no trash can take
+// a file the user is asked before it is deleted for good: No keeps file and row.
+TEST_F(SituationPageTest, DeleteGoesToTheTrashOrAsksBeforeDeletingForGood)
+{
+    Pilot("a.stn", "Alpha");
+    Pilot("b.stn", "Bravo");
+    Fill();
+    Select(List1(), "a.stn");
+    seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
+    Click("StnBtn3");
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/a.stn"));
+    EXPECT_EQ(history.UndoText(), "Undo Delete of 1 Situation");
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("Alpha"));
+
+    const auto blocker = prefix.Root() / "not-a-folder";
+    std::ofstream(blocker) << "in the way of the trash";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", blocker.c_str(), 1), 0);
+    Fill();
+    Select(List1(), "b.stn");
+    const std::string question = "The Trash cannot take C:\\FSFW\\pilots\\b.stn. Delete it for good?";
+    seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer(question, ApplicationTitle, MB_YESNO | MB_ICONEXCLAMATION, IDNO);
+    Click("StnBtn3");
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/b.stn"));
+    EXPECT_EQ(List1().Count(), 2);
+
+    seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer(question, ApplicationTitle, MB_YESNO | MB_ICONEXCLAMATION, IDYES);
+    Click("StnBtn3");
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/b.stn"));
+    EXPECT_EQ(Titles(List1()), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(history.UndoText(), "Undo") << "nothing of it is in a trash to come back from";
+}
+
 } // namespace
+

@@ -123,6 +123,11 @@ void AircraftPage::Fill()
     Filled();
 }
 
+bool AircraftPage::ShowsWhatIsOnDisk() const
+{
+    return catalogue_.MatchesFolders({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()});
+}
+
 std::string AircraftPage::RowKey(const TListBox& list, int row) const
 {
     return list.ObjectAs<TAircraft>(row)->FileName;

@@ -36,6 +36,8 @@ public:
                  forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
                  history::UndoHistory& history, QWidget* parent);
 
+    bool ShowsWhatIsOnDisk() const override;
+
 protected:
     void Fill() override;
     std::string RowKey(const platform::ui::TListBox& list, int row) const override;

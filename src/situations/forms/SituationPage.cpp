@@ -86,6 +86,11 @@ void SituationPage::Fill()
     Filled();
 }
 
+bool SituationPage::ShowsWhatIsOnDisk() const
+{
+    return catalogue_.MatchesFolders();
+}
+
 std::string SituationPage::RowKey(const TListBox& list, int row) const
 {
     return list.ObjectAs<TSituation>(row)->FileName;

@@ -29,6 +29,8 @@ public:
     SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
                   forms::LoadingStatusWindow& status, history::UndoHistory& history, QWidget* parent);
 
+    bool ShowsWhatIsOnDisk() const override;
+
 protected:
     void Fill() override;
     std::string RowKey(const platform::ui::TListBox& list, int row) const override;
