@@ -132,7 +132,8 @@ void ReadArchivesFloor(benchmark::State& state)
 }
 
 BENCHMARK(ReadArchivesFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckGarage)->Unit(benchmark::kMillisecond);
+// The archiver decodes on threads of its own: the CPU time is that of the whole process.
+BENCHMARK(CheckGarage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

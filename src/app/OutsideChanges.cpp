@@ -118,10 +118,12 @@ void OutsideChanges::LibraryChanged()
 
 // A notification can arrive while a command waits in a message box (a nested loop), or
 // while a fill shows its status window (which lets events through to draw itself); the
-// reload waits until that is over, so no command or fill loses the rows it walks.
+// reload waits until that is over, so no command or fill loses the rows it walks. It
+// also waits while a menu is open: the status window of the fill would close it under
+// the user's pointer.
 void OutsideChanges::ReloadWhenIdle()
 {
-    if (QApplication::activeModalWidget() || status_.isVisible()) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || status_.isVisible()) {
         if (!retry_->isActive())
             retry_->start();
         return;
