@@ -259,6 +259,7 @@ void MainWindow::FormClose()
 
 void MainWindow::RefreshPage()
 {
+    outside_->CatchUp();
     if (auto* page = qobject_cast<forms::TwoListPage*>(pages_->currentWidget()))
         page->Refresh();
     outside_->Follow();

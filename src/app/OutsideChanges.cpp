@@ -89,7 +89,32 @@ void OutsideChanges::LibraryChanged()
     const QString library = QString::fromStdString(libraryPath_);
     if (!library.isEmpty() && !watcher_->files().contains(library))
         watcher_->addPath(library);
-    if (!library_.Loaded)
+    libraryChanged_ = true;
+    ReloadWhenIdle();
+}
+
+// What changed is looked at only now, when no command runs: our own commands change the
+// folders too, and whether the library holds unsaved changes is known only now.
+void OutsideChanges::CatchUp()
+{
+    if (foldersChanged_) {
+        foldersChanged_ = false;
+        for (forms::TwoListPage* page : {&aircraft_, &situations_}) {
+            if (!page->IsStale() && !page->ShowsWhatIsOnDisk())
+                page->MarkStale();
+        }
+    }
+    // The library's lists are only changed while they are on show, where the user sees
+    // what happens to unsaved changes.
+    if (libraryChanged_ && pages_.currentWidget() == &scenery_) {
+        libraryChanged_ = false;
+        LookAtLibrary();
+    }
+}
+
+void OutsideChanges::LookAtLibrary()
+{
+    if (!library_.Loaded || scenery_.IsStale())
         return;
     platform::DiskChange change = platform::DiskChange::Unchanged;
     try {
@@ -113,7 +138,6 @@ void OutsideChanges::LibraryChanged()
     }
     toldUnsaved_ = false;
     scenery_.MarkStale();
-    ReloadWhenIdle();
 }
 
 // A notification can arrive while a command waits in a message box (a nested loop), or
@@ -133,16 +157,7 @@ void OutsideChanges::ReloadWhenIdle()
 
 void OutsideChanges::ReloadShownPage()
 {
-    // Our own commands change the folders too; only what they did not do makes a page
-    // read its folders again. The comparison waits for the command to end, when its
-    // page lists what it left on disk.
-    if (foldersChanged_) {
-        foldersChanged_ = false;
-        for (forms::TwoListPage* page : {&aircraft_, &situations_}) {
-            if (!page->IsStale() && !page->ShowsWhatIsOnDisk())
-                page->MarkStale();
-        }
-    }
+    CatchUp();
     auto* shown = qobject_cast<forms::TwoListPage*>(pages_.currentWidget());
     if (!shown || !shown->IsStale())
         return;

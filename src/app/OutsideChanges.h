@@ -42,7 +42,12 @@ public:
     void FolderChanged();
     void LibraryChanged();
 
+    // Marks stale the pages that changes seen so far concern; called before a page is
+    // shown, so that it reads what changed.
+    void CatchUp();
+
 private:
+    void LookAtLibrary();
     void ReloadWhenIdle();
     void ReloadShownPage();
 
@@ -58,4 +63,5 @@ private:
     std::string libraryPath_;  // host path of the library watched
     bool toldUnsaved_ = false; // the user heard that the library changed outside
     bool foldersChanged_ = false; // a folder notification waits to be looked at
+    bool libraryChanged_ = false; // a library notification waits for the Scenery page
 };

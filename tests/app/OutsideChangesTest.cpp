@@ -116,4 +116,23 @@ TEST_F(OutsideChangesTest, LibraryChangedOnDiskReloadsUnlessChangesAreUnsaved)
     EXPECT_EQ(List("SceneryList2").Count(), sleeping + 1) << "the unsaved sleep stays";
 }
 
+// Not on show, the Scenery page is left alone until it is shown again, and reads the
+// library then.
+TEST_F(OutsideChangesTest, LibraryChangedWhileThePageIsHiddenIsReadWhenItIsShown)
+{
+    const std::string sample = testsupport::SampleLibrary();
+    prefix.WriteFile("FSFW/scenery/world.vis", sample);
+    prefix.MakeFolder("FSFW/pilots");
+    Start();
+    ShowPage("StnSheet");
+    TVis edited;
+    ASSERT_EQ(edited.ReadImage(sample), TVis::LoadResult::Ok);
+    edited.Remove(edited.Entries().back().get());
+    prefix.WriteFile("FSFW/scenery/world.vis", edited.WriteImage().Bytes);
+    Settle();
+    EXPECT_EQ(List("SceneryList1").Count() + List("SceneryList2").Count(), 7);
+    ShowPage("ScenerySheet");
+    EXPECT_EQ(List("SceneryList1").Count() + List("SceneryList2").Count(), 6);
+}
+
 } // namespace
