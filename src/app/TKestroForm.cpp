@@ -255,6 +255,7 @@ void TKestroForm::BuildMenu()
     FS511->setCheckable(true);
     options->addSeparator();
     Preference1 = makeAction(options, "Preference1", QStringLiteral("Preference(&P)..."));
+    WinePrefix1 = makeAction(options, "WinePrefix1", QStringLiteral("Wine Prefix(&W)..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     HelpH1 = makeAction(help, "HelpH1", QStringLiteral("Help(&H)"));
@@ -290,6 +291,7 @@ void TKestroForm::ConnectHandlers()
     OnTrigger(FSFW1, this, &TKestroForm::FSFW1Click);
     OnTrigger(FS511, this, &TKestroForm::FS511Click);
     OnTrigger(Preference1, this, &TKestroForm::Preference1Click);
+    OnTrigger(WinePrefix1, this, &TKestroForm::WinePrefix1Click);
     OnTrigger(HelpH1, this, &TKestroForm::HelpH1Click);
     OnTrigger(About1, this, &TKestroForm::About1Click);
 

@@ -74,6 +74,7 @@ public:
     QAction* FSFW1;
     QAction* FS511;
     QAction* Preference1;
+    QAction* WinePrefix1;
     QAction* HelpH1;
     QAction* About1;
 
@@ -107,6 +108,7 @@ public:
     void FS511Click();
     void Exit1Click();
     void Preference1Click();
+    void WinePrefix1Click(); // defined with the prefix choice
     void About1Click();
     void HelpH1Click();
     void SceneryList1Enter();

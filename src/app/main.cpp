@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's entry point: the application object, the nine windows, the event loop.
+// The program's entry point: the command line, the application object, the Wine
+// prefix, the nine windows, the event loop.
 
+#include "app/CommandLine.h"
 #include "app/Forms.h"
 #include "app/TKestroForm.h"
+#include "app/WinePrefixStart.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -10,11 +13,17 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
+    if (const std::optional<int> refused = RefuseUnknownArguments(QApplication::arguments()))
+        return *refused;
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/orvik.png")));
         CreateForms();
+        // Before the main window reads the settings and tests their folders in it.
+        ChooseWinePrefixAtStart(KestroForm);
         KestroForm->show();
         const int result = QApplication::exec();
         DestroyForms();

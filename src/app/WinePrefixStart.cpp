@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "app/WinePrefixStart.h"
+
+#include "app/TWinePrefixDialog.h"
+#include "platform/CodePage.h"
+#include "platform/WinPath.h"
+#include "platform/WinePrefixChoice.h"
+#include "platform/ui/Dialogs.h"
+
+#include <string>
+
+using namespace platform::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A host path as message text (code page 932); a character that code page cannot
+// hold shows as "?".
+std::string ShownPath(const fs::path& path)
+{
+    const std::string utf8 = path.string();
+    if (std::optional<std::string> text = platform::Utf8ToCp932(utf8))
+        return *text;
+    std::string text;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            text += c;
+        else if ((byte & 0xC0) != 0x80) // the first byte of a character, not a continuation
+            text += '?';
+    }
+    return text;
+}
+
+void TakeTheOnlyOneFound(const platform::FoundPrefix& found)
+{
+    platform::UseWinePrefix(found.prefix);
+    // Not remembered, it is found again at the next start; the run goes on in it.
+    Guarded([&] { platform::RememberPrefix(found.prefix); });
+    MessageBox(nullptr,
+               platform::DescribeSimulators(found.simulators) + " was found in the Wine prefix " + ShownPath(found.prefix)
+                   + ", and Orvik Manager works there from now on.\nOptions > Wine Prefix... changes it.",
+               "Wine Prefix", MB_OK | MB_ICONINFORMATION);
+}
+
+void OfferTheOnesFound(QWidget* owner, const std::vector<platform::FoundPrefix>& found)
+{
+    TWinePrefixDialog dialog(owner);
+    dialog.Question = QStringLiteral("FS95 or FS 5.1 was found in more than one Wine prefix. Choose the one Orvik "
+                                     "Manager works in:");
+    dialog.Found = found;
+    dialog.Prefix = found.front().prefix;
+    dialog.ShowModal();
+    if (dialog.Accepted != 0)
+        Guarded([&] { SwitchWinePrefix(dialog.Prefix); });
+}
+
+} // namespace
+
+void ChooseWinePrefixAtStart(QWidget* owner)
+{
+    const platform::PrefixDecision decision = platform::DecideWinePrefix();
+    switch (decision.origin) {
+    case platform::PrefixOrigin::Remembered:
+        platform::UseWinePrefix(decision.prefix);
+        break;
+    case platform::PrefixOrigin::FoundOne:
+        TakeTheOnlyOneFound(decision.found.front());
+        break;
+    case platform::PrefixOrigin::FoundSeveral:
+        OfferTheOnesFound(owner, decision.found);
+        break;
+    case platform::PrefixOrigin::Environment:
+    case platform::PrefixOrigin::WineDefault:
+    case platform::PrefixOrigin::NoneFound:
+        // $WINEPREFIX, or Wine's own default: what every path resolves through already.
+        break;
+    }
+}
+
+std::optional<fs::path> AskWinePrefix(QWidget* owner)
+{
+    TWinePrefixDialog dialog(owner);
+    dialog.Prefix = platform::WinePrefix();
+    dialog.FromEnvironment = platform::WinePrefixFromEnvironment();
+    dialog.Found = platform::FindSimulatorPrefixes(platform::HomeFolder());
+    dialog.ShowModal();
+    if (dialog.Accepted == 0 || dialog.Prefix == platform::WinePrefix())
+        return std::nullopt;
+    return dialog.Prefix;
+}
+
+void SwitchWinePrefix(const fs::path& prefix)
+{
+    platform::RememberPrefix(prefix);
+    platform::UseWinePrefix(prefix);
+}
