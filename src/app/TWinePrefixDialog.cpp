@@ -24,6 +24,17 @@ QString Shown(const fs::path& path)
     return QString::fromStdString(path.string());
 }
 
+// A list row names the prefix below the home folder with "~", as the user knows
+// these places ("~/Games/fs95").
+QString ShownBelowHome(const fs::path& path)
+{
+    const fs::path home = platform::HomeFolder();
+    const fs::path relative = path.lexically_relative(home);
+    if (home == "/" || relative.empty() || *relative.begin() == "..")
+        return Shown(path);
+    return Shown(fs::path("~") / relative);
+}
+
 // The folder an edit names; "~/" stands for the home folder, as in a shell.
 fs::path Typed(const QLineEdit* edit)
 {
@@ -58,25 +69,25 @@ TWinePrefixDialog::TWinePrefixDialog(QWidget* owner)
 {
     setObjectName(QStringLiteral("WinePrefixDialog"));
     setWindowTitle(QStringLiteral("Wine Prefix"));
-    setFixedSize(460, 292);
+    setFixedSize(520, 292);
 
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 8, 436, 36);
+    Label1->setGeometry(12, 8, 496, 36);
     Label1->setWordWrap(true);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(12, 48, 436, 116);
+    ListBox1->setGeometry(12, 48, 496, 116);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(12, 172, 436, 18);
+    Label2->setGeometry(12, 172, 496, 18);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(12, 192, 436, 24);
+    Edit1->setGeometry(12, 192, 496, 24);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(12, 220, 436, 30);
+    Label3->setGeometry(12, 220, 496, 30);
     Label3->setWordWrap(true);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(146, 256, 75, 26);
+    OkButton->setGeometry(176, 256, 75, 26);
     OkButton->setDefault(true);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(240, 256, 75, 26);
+    CancelButton->setGeometry(270, 256, 75, 26);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { ListBox1Click(); }); });
     connect(OkButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
@@ -97,7 +108,7 @@ void TWinePrefixDialog::FormShow()
         ListBox1->clear();
         for (const platform::FoundPrefix& found : Found) {
             const QString simulators = QString::fromStdString(platform::DescribeSimulators(found.simulators));
-            ListBox1->addItem(QStringLiteral("%1    (%2)").arg(Shown(found.prefix), simulators));
+            ListBox1->addItem(QStringLiteral("%1    (%2)").arg(ShownBelowHome(found.prefix), simulators));
             if (found.prefix == Prefix)
                 ListBox1->setCurrentRow(ListBox1->count() - 1);
         }

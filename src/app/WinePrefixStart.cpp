@@ -37,9 +37,11 @@ void TakeTheOnlyOneFound(const platform::FoundPrefix& found)
     platform::UseWinePrefix(found.prefix);
     // Not remembered, it is found again at the next start; the run goes on in it.
     Guarded([&] { platform::RememberPrefix(found.prefix); });
+    const platform::SimulatorsFound sims = found.simulators;
+    const std::string what = sims.fs95 && sims.fs5 ? "FS95 and FS 5.1 were" : sims.fs95 ? "FS95 was" : "FS 5.1 was";
     MessageBox(nullptr,
-               platform::DescribeSimulators(found.simulators) + " was found in the Wine prefix " + ShownPath(found.prefix)
-                   + ", and Orvik Manager works there from now on.\nOptions > Wine Prefix... changes it.",
+               what + " found in the Wine prefix\n" + ShownPath(found.prefix)
+                   + "\nOrvik Manager works there from now on; Options > Wine Prefix... changes it.",
                "Wine Prefix", MB_OK | MB_ICONINFORMATION);
 }
 

@@ -65,8 +65,8 @@ protected:
 TEST_F(WinePrefixTest, TheOnlyPrefixFoundIsTakenRememberedAndAnnounced)
 {
     const fs::path bottle = LauncherPrefix(".local/share/bottles/bottles/FS95", {"FSFW/pilots"});
-    seam.Answer("FS95 was found in the Wine prefix " + bottle.string()
-                    + ", and Orvik Manager works there from now on.\nOptions > Wine Prefix... changes it.",
+    seam.Answer("FS95 was found in the Wine prefix\n" + bottle.string()
+                    + "\nOrvik Manager works there from now on; Options > Wine Prefix... changes it.",
                 InfoCaption, MB_OK | MB_ICONINFORMATION, IDOK);
     StartWithoutWinePrefix();
     EXPECT_EQ(platform::WinePrefix(), bottle);
@@ -87,8 +87,9 @@ TEST_F(WinePrefixTest, SeveralFoundAreOfferedAndTheOneChosenIsRemembered)
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& dialog = static_cast<TWinePrefixDialog&>(form);
         ASSERT_EQ(dialog.ListBox1->count(), 2);
-        EXPECT_EQ(dialog.ListBox1->item(0)->text().toStdString(), playOnLinux.string() + "    (FS95)");
-        EXPECT_EQ(dialog.ListBox1->item(1)->text().toStdString(), lutris.string() + "    (FS95, FS 5.1)");
+        // The home folder is written "~", as the user knows these places.
+        EXPECT_EQ(dialog.ListBox1->item(0)->text().toStdString(), "~/.PlayOnLinux/wineprefix/fs95    (FS95)");
+        EXPECT_EQ(dialog.ListBox1->item(1)->text().toStdString(), "~/Games/fs5    (FS95, FS 5.1)");
         EXPECT_EQ(dialog.Edit1->text().toStdString(), playOnLinux.string()) << "the first is proposed";
         EXPECT_TRUE(dialog.ListBox1->isEnabled());
         dialog.ListBox1->setCurrentRow(1);
