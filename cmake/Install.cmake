@@ -3,11 +3,6 @@
 # the desktop entry, the icon, the AppStream metadata, the man page and the
 # packaging documents.
 
-# The application's identity on the desktop. AppStream wants a reverse-DNS name and a
-# web address for the screenshot; set both to the project's published home.
-set(ORVIK_APP_ID "org.example.OrvikManager" CACHE STRING "Reverse-DNS name of the desktop entry, icon and metadata")
-set(ORVIK_HOMEPAGE "https://example.org/orvik-manager/" CACHE STRING "The project's home page, with a trailing /")
-
 set(ORVIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(ORVIK_GENERATED_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(ORVIK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/orvik-manager)

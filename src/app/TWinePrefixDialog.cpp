@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include <cstdlib>
 #include <system_error>
 
 using namespace platform::ui;
@@ -39,9 +38,8 @@ QString ShownBelowHome(const fs::path& path)
 fs::path Typed(const QLineEdit* edit)
 {
     std::string text = edit->text().trimmed().toStdString();
-    const char* home = std::getenv("HOME");
-    if (home && (text == "~" || text.starts_with("~/")))
-        text = std::string(home) + text.substr(1);
+    if (text == "~" || text.starts_with("~/"))
+        text = platform::HomeFolder().string() + text.substr(1);
     fs::path folder = fs::path(text).lexically_normal();
     // "/home/u/.wine-fs/" is the prefix "/home/u/.wine-fs".
     if (!folder.has_filename() && folder.has_relative_path())

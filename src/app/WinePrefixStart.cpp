@@ -35,7 +35,7 @@ std::string ShownPath(const fs::path& path)
 void TakeTheOnlyOneFound(const platform::FoundPrefix& found)
 {
     platform::UseWinePrefix(found.prefix);
-    // Not remembered, it is found again at the next start; the run goes on in it.
+    // When it cannot be remembered, the error is shown and this run still works there.
     Guarded([&] { platform::RememberPrefix(found.prefix); });
     const platform::SimulatorsFound sims = found.simulators;
     const std::string what = sims.fs95 && sims.fs5 ? "FS95 and FS 5.1 were" : sims.fs95 ? "FS95 was" : "FS 5.1 was";
@@ -53,8 +53,10 @@ void OfferTheOnesFound(QWidget* owner, const std::vector<platform::FoundPrefix>&
     dialog.Found = found;
     dialog.Prefix = found.front().prefix;
     dialog.ShowModal();
-    if (dialog.Accepted != 0)
-        Guarded([&] { SwitchWinePrefix(dialog.Prefix); });
+    if (dialog.Accepted == 0)
+        return;
+    platform::UseWinePrefix(dialog.Prefix);
+    Guarded([&] { platform::RememberPrefix(dialog.Prefix); });
 }
 
 } // namespace

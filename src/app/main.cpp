@@ -21,6 +21,8 @@ int main(int argc, char* argv[])
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/orvik.png")));
+        // Ties the window to the installed desktop entry and its icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
         CreateForms();
         // Before the main window reads the settings and tests their folders in it.
         ChooseWinePrefixAtStart(KestroForm);

@@ -80,6 +80,25 @@ TEST_F(WinePrefixTest, TheOnlyPrefixFoundIsTakenRememberedAndAnnounced)
     EXPECT_EQ(platform::WinePrefix(), bottle);
 }
 
+TEST_F(WinePrefixTest, AChoiceThatCannotBeRememberedIsReportedAndThisRunStillWorksThere)
+{
+    const fs::path lutris = LauncherPrefix("Games/fs95", {"FSFW/pilots"});
+    Write(prefix.ConfigHome() / "MIRELTA", "a file where the settings folder should be");
+    std::string error;
+    try {
+        platform::RememberPrefix(lutris);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    ASSERT_FALSE(error.empty());
+    seam.Answer(error, ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
+    seam.Answer("FS95 was found in the Wine prefix\n" + lutris.string()
+                    + "\nOrvik Manager works there from now on; Options > Wine Prefix... changes it.",
+                InfoCaption, MB_OK | MB_ICONINFORMATION, IDOK);
+    StartWithoutWinePrefix();
+    EXPECT_EQ(platform::WinePrefix(), lutris);
+}
+
 TEST_F(WinePrefixTest, SeveralFoundAreOfferedAndTheOneChosenIsRemembered)
 {
     const fs::path playOnLinux = LauncherPrefix(".PlayOnLinux/wineprefix/fs95", {"FSFW/pilots"});
