@@ -3,6 +3,7 @@
 // Reading whole files and replacing them atomically.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace platform {
 // Reads at most maxBytes from the start of a file (shared read). Throws FileOpenError
 // naming the file when it cannot be opened or read.
 std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes = std::string::npos);
+
+// The same, also giving the file's modification time (nanoseconds since the epoch) as
+// the open file had it before the read. A write during the read leaves a later time
+// on the file, so that time never passes for the time of bytes it did not produce.
+std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes, int64_t& modifiedNs);
 
 // The size of a file in bytes. Throws FileOpenError when it cannot be examined.
 std::size_t FileSize(std::string_view winPath);
