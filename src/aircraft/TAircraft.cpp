@@ -4,6 +4,7 @@
 #include "aircraft/AirFileReader.h"
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/ArchiverCommands.h"
+#include "aircraft/MemberCopy.h"
 #include "fileops/TransferHelpers.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileIO.h"
@@ -28,8 +29,9 @@ std::vector<platform::FoundEntry> Entries(const std::string& folder, const std::
     return found;
 }
 
-// Removes the files an extraction wrote. None of them was there before it: the
-// clash check refused the unpack otherwise.
+// Removes the files an extraction wrote. Any of them that was there before was a
+// copy of its member (the clash check refused the unpack otherwise), so the archive
+// still holds what goes.
 void RemoveExtracted(const std::vector<std::string>& targets)
 {
     for (const std::string& path : targets) {
@@ -88,6 +90,42 @@ bool TAircraft::Clashes(const std::string& folder, const std::string& pattern)
     return true;
 }
 
+bool TAircraft::ClashesWithMember(const std::string& folder, const ListedMember& member)
+{
+    const auto found = Entries(folder, member.name);
+    if (found.empty())
+        return false;
+    const std::string path = folder + "\\" + found.front().name;
+    if (found.size() == 1 && !(found.front().attributes & platform::AttrDirectory) && IsCopyOfMember(path, member))
+        return false;
+    ClashFile = path;
+    ClashReason = "is already there and differs from the file of that name in the archive";
+    return true;
+}
+
+bool TAircraft::ClashesWithArchive(bool& archiveThere)
+{
+    const auto found = Entries(GarageFolder, Name + ".lzh");
+    archiveThere = !found.empty();
+    if (!archiveThere)
+        return false;
+    ClashFile = GarageFolder + "\\" + found.front().name;
+    std::string listing;
+    if (found.size() > 1 || (found.front().attributes & platform::AttrDirectory)
+        || ListRunner(ListCommandLine(GarageFolder, Name), listing) != 0) {
+        ClashReason = "is there and cannot be read as an archive";
+        return true;
+    }
+    for (const ListedMember& member : ListedMembers(listing)) {
+        if (platform::MatchesPattern(Name + ".mdl", member.name) || platform::MatchesPattern(Name + ".?af", member.name)) {
+            ClashFile.clear();
+            return false;
+        }
+    }
+    ClashReason = "is an archive that holds none of this aircraft's files";
+    return true;
+}
+
 // On a file system that tells case apart, "Name.air" and "NAME.air" can lie side by
 // side; a move or delete by Name would take both.
 bool TAircraft::ClashesWithCaseVariant(const std::string& folder)
@@ -106,30 +144,36 @@ int32_t TAircraft::Pack()
     if (Sleeping)
         return TransferWrongState;
     ClashFile.clear();
+    ClashReason.clear();
     const std::string pilots = PilotsFolder();
     const std::string texture = TextureFolder();
     // The archiver takes what the folder search yields: no hidden or system files.
     if (platform::FindFiles(pilots + "\\" + Name + ".mdl").empty()
         && platform::FindFiles(texture + "\\" + Name + ".?af").empty())
         return TransferNothingToPack;
-    // Adding to another aircraft's archive, or replacing its ".air", would cost it its files.
-    if (ClashesWithCaseVariant(pilots) || Clashes(GarageFolder, Name + ".lzh") || Clashes(GarageFolder, Name + ".air"))
+    // Adding to another aircraft's archive, or replacing its ".air", would cost it its
+    // files. Adding to this aircraft's own archive replaces its members of the same
+    // names and keeps the others.
+    bool archiveThere = false;
+    if (ClashesWithCaseVariant(pilots) || ClashesWithArchive(archiveThere) || Clashes(GarageFolder, Name + ".air"))
         return TransferNameClash;
 
     if (Runner(PackCommandLine(GarageFolder, SimFolder, Name)) != 0) {
-        // No archive of this name was there before, so whatever is there now is this
-        // run's leftover and would only be in the way of the next try.
-        fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
+        // A new archive left by the failed run would only be in the way of the next try;
+        // an archive that was there before is left as it was (the archiver adds to a copy).
+        if (!archiveThere)
+            fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
         return TransferArchiverFailed;
     }
 
     // The ".air" moves before the originals go: if it cannot, the aircraft stays
-    // available with all its files and the new archive is taken back.
+    // available with all its files and a new archive is taken back.
     fileops::MoveMatchingFiles(pilots, FileName, GarageFolder);
     if (!MoveArrived(pilots, GarageFolder, FileName)) {
         if (AnyFile(pilots, FileName)) {
             fileops::DeleteMatchingFiles(GarageFolder, FileName);
-            fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
+            if (!archiveThere)
+                fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
         }
         return TransferFileError;
     }
@@ -147,24 +191,31 @@ int32_t TAircraft::Pack()
 int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets, bool& othersStay)
 {
     const std::string pilots = PilotsFolder();
-    if (ClashesWithCaseVariant(GarageFolder) || Clashes(pilots, Name + ".air") || Clashes(pilots, Name + ".mdl"))
+    if (ClashesWithCaseVariant(GarageFolder) || Clashes(pilots, Name + ".air"))
         return TransferNameClash;
     // The archive may hold members of other names too; each would be written as well.
     std::string listing;
     if (ListRunner(ListCommandLine(GarageFolder, Name), listing) != 0)
         return TransferArchiverFailed;
     othersStay = false;
-    for (const std::string& member : ListedMemberNames(listing)) {
+    bool modelWritten = false;
+    for (const ListedMember& member : ListedMembers(listing)) {
         bool written = false;
         for (const std::string& folder : {TextureFolder(), pilots}) {
-            if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member))
+            if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member.name))
                 continue;
-            if (Clashes(folder, member))
+            if (ClashesWithMember(folder, member))
                 return TransferNameClash;
-            targets.push_back(folder + "\\" + member);
+            targets.push_back(folder + "\\" + member.name);
             written = true;
+            modelWritten = modelWritten || (folder == pilots && platform::MatchesPattern(Name + ".mdl", member.name));
         }
         othersStay = othersStay || !written;
+    }
+    // A model of this name that the wake does not replace is not this aircraft's.
+    if (!modelWritten && Clashes(pilots, Name + ".mdl")) {
+        ClashReason = "is already there and is not in the archive";
+        return TransferNameClash;
     }
     return TransferOk;
 }
@@ -174,6 +225,7 @@ int32_t TAircraft::Unpack()
     if (!Sleeping)
         return TransferWrongState;
     ClashFile.clear();
+    ClashReason.clear();
     std::vector<std::string> targets;
     bool othersStay = false;
     if (const int32_t check = CheckUnpackTargets(targets, othersStay); check != TransferOk)

@@ -5,6 +5,7 @@
 // available; "Name.air" and the archive "Name.lzh" (holding the model and textures)
 // in the garage folder while it sleeps.
 
+#include "aircraft/ArchiveListing.h"
 #include "aircraft/TransferResult.h"
 #include "fileops/Archiver.h"
 
@@ -33,8 +34,11 @@ public:
     uint8_t PanelChar = 0;
     // Lists an archive's members, so that Unpack knows which files it would write.
     TListRunner ListRunner;
-    // After TransferNameClash: the path of the other aircraft's file that is in the way.
+    // After TransferNameClash: the path of the other aircraft's file that is in the way,
+    // and, where more is known than that a file of that name is there, why it is not
+    // this aircraft's own ("differs from ..."); empty otherwise.
     std::string ClashFile;
+    std::string ClashReason;
 
     // Fills the record from folder\fileName. Throws platform::FileOpenError when the
     // file cannot be opened or read; a short or damaged file is no error (see
@@ -73,6 +77,12 @@ public:
 private:
     bool Clashes(const std::string& folder, const std::string& pattern);
     bool ClashesWithCaseVariant(const std::string& folder);
+    // A file of the member's name in the folder is a clash unless it is a copy of the
+    // member: this aircraft's own, left by a sleep that could not delete it.
+    bool ClashesWithMember(const std::string& folder, const ListedMember& member);
+    // An archive of this name in the garage is this aircraft's own when it holds its
+    // model or textures (a wake kept it, or could not delete it); any other is a clash.
+    bool ClashesWithArchive(bool& archiveThere);
     // Refuses when a file the unpack would write is there; else lists those files and
     // tells whether the archive holds members the unpack does not write.
     int32_t CheckUnpackTargets(std::vector<std::string>& targets, bool& othersStay);

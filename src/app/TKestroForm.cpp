@@ -408,8 +408,13 @@ void TKestroForm::KestroPageControlChange()
 
 void TKestroForm::SelectSimulator(bool fs95)
 {
+    // Qt has flipped the chosen mark before this runs. Until the switch is made the
+    // marks show the simulator in use: the save question may still abandon it.
+    FSFW1->setChecked(fs95InUse_);
+    FS511->setChecked(!fs95InUse_);
     // The switch reloads the library from its file, which would drop unsaved changes.
     QuerySaveScenery();
+    fs95InUse_ = fs95;
     FSFW1->setChecked(fs95);
     FS511->setChecked(!fs95);
     SimFolder = fs95 ? FSFWPath : FS5Path;

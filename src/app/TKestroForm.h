@@ -169,4 +169,5 @@ private:
     void FreeSituationEntries();
 
     bool shown_ = false;
+    bool fs95InUse_ = true; // FS95 is the simulator at every start
 };

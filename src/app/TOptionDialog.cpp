@@ -120,6 +120,8 @@ TOptionDialog::TOptionDialog(QWidget* owner)
     OkButton->setGeometry(104, 262, 75, 26);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(198, 262, 75, 26);
+    // Enter in a folder edit confirms what was typed.
+    OkButton->setDefault(true);
 
     connect(OkButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelButtonClick(); }); });

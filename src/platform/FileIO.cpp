@@ -127,7 +127,7 @@ std::size_t FileSize(std::string_view winPath)
     return static_cast<std::size_t>(st.st_size);
 }
 
-void ReplaceFile(std::string_view winPath, std::string_view content)
+void ReplaceFile(std::string_view winPath, std::string_view content, ReadOnlyTarget readOnly)
 {
     const std::string name(winPath);
     auto path = ResolvePath(winPath);
@@ -135,7 +135,8 @@ void ReplaceFile(std::string_view winPath, std::string_view content)
         throw FileCreateError(name, "no such drive or name");
     // As on Windows, a read-only file cannot be written over.
     auto attributes = HostFileAttributes(*path);
-    if (attributes && (*attributes & AttrReadOnly) && !(*attributes & AttrDirectory))
+    if (readOnly == ReadOnlyTarget::Refuse && attributes && (*attributes & AttrReadOnly)
+        && !(*attributes & AttrDirectory))
         throw FileCreateError(name, "the file is read-only");
     Replace(*path, name, content);
 }

@@ -155,10 +155,13 @@ int TVis::SaveAs(std::string_view path)
 
     // A copy, not a rename, so the path never goes without a library. With no file at
     // the path there is nothing to back up and an older backup is left alone.
+    // A read-only library (files copied from a CD often are) is saved like any other
+    // and stays read-only, and a read-only backup of an earlier save is replaced: on
+    // Windows, renaming the library to its backup never needed write permission.
     if (platform::FileExists(path))
-        platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"));
+        platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"), platform::ReadOnlyTarget::Replace);
 
-    platform::ReplaceFile(path, AsText(buffer.data(), length));
+    platform::ReplaceFile(path, AsText(buffer.data(), length), platform::ReadOnlyTarget::Replace);
     Modified = 0;
     FileName = std::string(path);
     return 0;

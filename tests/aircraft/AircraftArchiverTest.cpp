@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Sleep and wake through the real archiver library, as the program runs them.
 #include "AircraftTestBed.h"
+#include "ImmutableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,94 @@ TEST_F(AircraftArchiverTest, MissingArchiveCannotBeWoken)
     const auto before = bed.Snapshot();
     TAircraft a = bed.LoadWithRealArchiver("lost.air", true);
     EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    EXPECT_EQ(bed.Snapshot(), before);
+}
+
+// The aircraft's own leftovers are no clash: the three ways they come about, each
+// followed by the sleep or wake that used to be refused.
+TEST_F(AircraftArchiverTest, WakeThatKeptTheArchiveIsFollowedByASleepThatAddsToIt)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 6), {".raf"});
+    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
+    ASSERT_EQ(a.Pack(), TransferOk);
+    // The archive came with a readme, which no wake writes out.
+    bed.prefix.WriteFile("readme.txt", "read me");
+    ASSERT_EQ(fileops::RunArchiver("a -m \"C:\\Garage\\b737\" \"C:\\readme.txt\""), 0);
+    ASSERT_EQ(a.Unpack(), TransferOk);
+    ASSERT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
+
+    const std::string changed = Noise(30000, 7);
+    bed.prefix.WriteFile("FSFW/pilots/b737.mdl", changed);
+    const std::string texture = bed.prefix.ReadFile("FSFW/texture/b737.raf");
+    ASSERT_EQ(a.Pack(), TransferOk) << a.ClashFile;
+    EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
+    ASSERT_EQ(a.Unpack(), TransferOk);
+    // The new model replaced the old member; the readme is still in the archive.
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/pilots/b737.mdl"), changed);
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.raf"), texture);
+    EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
+}
+
+TEST_F(AircraftArchiverTest, WakeWhoseArchiveStayedIsFollowedByASleep)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 8), {".raf", ".saf"});
+    const auto available = bed.Snapshot();
+    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
+    ASSERT_EQ(a.Pack(), TransferOk);
+    {
+        ImmutableFile stuck(bed.prefix.HostPath("Garage/b737.lzh"));
+        if (!stuck.Active())
+            GTEST_SKIP() << "the file system keeps no immutable flag";
+        ASSERT_EQ(a.Unpack(), TransferFileError);
+    }
+    ASSERT_FALSE(a.Sleeping);
+    ASSERT_EQ(a.Pack(), TransferOk) << a.ClashFile;
+    ASSERT_EQ(a.Unpack(), TransferOk);
+    EXPECT_EQ(bed.Snapshot(), available);
+}
+
+TEST_F(AircraftArchiverTest, SleepWhoseModelStayedIsFollowedByAWake)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 9), {".raf"});
+    const auto available = bed.Snapshot();
+    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
+    {
+        ImmutableFile stuck(bed.prefix.HostPath("FSFW/pilots/b737.mdl"));
+        if (!stuck.Active())
+            GTEST_SKIP() << "the file system keeps no immutable flag";
+        ASSERT_EQ(a.Pack(), TransferFileError);
+    }
+    ASSERT_TRUE(a.Sleeping);
+    ASSERT_EQ(a.Unpack(), TransferOk) << a.ClashFile;
+    EXPECT_EQ(bed.Snapshot(), available);
+}
+
+// What is really in the way is refused, and the reason says why.
+TEST_F(AircraftArchiverTest, RealClashesNameTheFileAndWhy)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 10), {".raf"});
+    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
+    ASSERT_EQ(a.Pack(), TransferOk);
+
+    // A model of the same size that differs from the archived one.
+    std::string other = Noise(40000, 10);
+    other[100] = static_cast<char>(other[100] ^ 1);
+    bed.prefix.WriteFile("FSFW/pilots/B737.MDL", other);
+    auto before = bed.Snapshot();
+    EXPECT_EQ(a.Unpack(), TransferNameClash);
+    EXPECT_EQ(a.ClashFile, "C:\\FSFW\\pilots\\B737.MDL");
+    EXPECT_EQ(a.ClashReason, "is already there and differs from the file of that name in the archive");
+    EXPECT_EQ(bed.Snapshot(), before);
+
+    // An archive of this name that holds none of this aircraft's files.
+    bed.WriteAvailable("cub", "Piper Cub", "a cub's model", {});
+    bed.prefix.WriteFile("yak.mdl", "another aircraft's model");
+    ASSERT_EQ(fileops::RunArchiver("a -m \"C:\\Garage\\cub\" \"C:\\yak.mdl\""), 0);
+    TAircraft cub = bed.LoadWithRealArchiver("cub.air", false);
+    before = bed.Snapshot();
+    EXPECT_EQ(cub.Pack(), TransferNameClash);
+    EXPECT_EQ(cub.ClashFile, "C:\\Garage\\cub.lzh");
+    EXPECT_EQ(cub.ClashReason, "is an archive that holds none of this aircraft's files");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 

@@ -176,8 +176,8 @@ TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
     TKestroForm& f = *KestroForm;
     Select(f.AircraftList1, {0, 1, 2});
 
-    seam.Answer("Can't Pack Bravo: C:\\FSFW\\Garage\\b.lzh has the same name and belongs to another aircraft. "
-                "Rename one of them first.",
+    seam.Answer("Can't Pack Bravo: C:\\FSFW\\Garage\\b.lzh is an archive that holds none of this aircraft's files. "
+                "Move or rename it first.",
                 Caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
     f.AircraftBtn1->click();
 
@@ -187,7 +187,7 @@ TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
     EXPECT_TRUE(SelectedRows(f.AircraftList2).empty());
     EXPECT_EQ(Count(f.AirCount1), "3");
     EXPECT_EQ(Count(f.AirCount2), "2");
-    EXPECT_EQ(fake.calls.size(), 1u); // Alpha's pack only: Charlie was never tried
+    EXPECT_EQ(fake.calls.size(), 2u); // Alpha's pack and Bravo's listing: Charlie was never tried
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.mdl"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/b.lzh"), "archive of b");
 }
@@ -224,8 +224,8 @@ TEST_F(AircraftPageTest, MoveMessagesForEachResult)
 
     prefix.WriteFile("FSFW/pilots/s.MDL", "another aircraft's model");
     f.AircraftList2->ObjectAs<TAircraft>(0)->Sleeping = true;
-    seam.Answer("Can't Unpack Sierra: C:\\FSFW\\pilots\\s.MDL is already there and belongs to another aircraft. "
-                "Rename one of them first.",
+    seam.Answer("Can't Unpack Sierra: C:\\FSFW\\pilots\\s.MDL is already there and is not in the archive. "
+                "Move or rename it first.",
                 Caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
     f.AircraftBtn2->click();
     EXPECT_EQ(f.AircraftList1->Count(), 2);

@@ -154,7 +154,8 @@ TEST_P(PackClash, RefusesBeforeTheArchiverAndNamesTheFile)
     TAircraft a = bed.Load("b737.air", false, fake);
     EXPECT_EQ(a.Pack(), TransferNameClash);
     EXPECT_EQ(a.ClashFile, GetParam().expected);
-    EXPECT_TRUE(fake.calls.empty());
+    for (const auto& call : fake.calls) // an archive in the way is listed, never added to
+        EXPECT_NE(call.front(), 'a') << call;
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }

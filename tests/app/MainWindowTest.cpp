@@ -7,6 +7,7 @@
 #include "app/TKestroForm.h"
 #include "fileops/Archiver.h"
 #include "platform/Registry.h"
+#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 
 #include <QAction>
@@ -125,6 +126,27 @@ TEST_F(MainWindowTest, EnteringAListClearsItsPartner)
     EXPECT_TRUE(f.AircraftList1->Selected(0));
     f.AircraftList1->Clear();
     f.AircraftList2->Clear();
+}
+
+// A title wider than its list is cut with an ellipsis; each row's tip shows it whole,
+// whether the row was added alone or in a batch.
+TEST_F(MainWindowTest, EachRowShowsItsWholeTitleAsItsTip)
+{
+    Start();
+    static int one, two;
+    TListBox& list = *KestroForm->SceneryList1;
+    const std::string longTitle = std::string(120, 'W') + " \x93\xfa\x96\x7b"; // ends in "日本"
+    list.AddObject(longTitle, &one);
+    list.BeginUpdate();
+    list.AddObject("short", &two);
+    list.EndUpdate();
+    const int longRow = list.IndexOfObject(&one);
+    const int shortRow = list.IndexOfObject(&two);
+    ASSERT_GE(longRow, 0);
+    ASSERT_GE(shortRow, 0);
+    EXPECT_EQ(list.item(longRow)->toolTip(), QString(120, QChar('W')) + QStringLiteral(" 日本"));
+    EXPECT_EQ(list.item(shortRow)->toolTip(), QStringLiteral("short"));
+    list.Clear();
 }
 
 TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)

@@ -356,4 +356,45 @@ TEST_F(OptionDialogTest, FirstStartCancelledKeepsDefaultsAndAsksAgain)
     EXPECT_EQ(seam.ModalForms().size(), 2u);
 }
 
+// Enter on the shown dialog, with the focus where a user would have put it.
+struct EnterCase {
+    const char* focus; // object name of the focused widget
+    bool stored;       // OK ran and stored the typed folder
+    bool closed;
+    bool browses;      // a Browse button was pressed
+};
+
+TEST_F(OptionDialogTest, EnterConfirmsInAnEditAndPressesAFocusedButton)
+{
+    const EnterCase cases[] = {
+        {"Edit1", true, true, false},
+        {"Edit4", true, true, false},
+        {"OkButton", true, true, false},
+        {"CancelButton", false, true, false},
+        {"Button2", false, false, true},
+        {"CheckBox1", true, true, false},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.focus);
+        KestroForm->FS5Path = "C:\\Fltsim5";
+        bool closed = false;
+        ShowWith({Q("C:\\FSFW"), Q("C:\\Other"), Q("C:\\FSFW\\Garage"), Q("C:\\Fltsim5\\garage")},
+                 [&](TOptionDialog& d) {
+                     if (c.browses)
+                         seam.OnModal("BrowseDialog", [](TForm& form) { form.Close(); });
+                     testsupport::ShowActive(d);
+                     auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
+                     ASSERT_NE(focus, nullptr);
+                     focus->setFocus();
+                     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                     QCoreApplication::sendEvent(focus, &enter);
+                     closed = !d.IsOpen();
+                     d.CancelButtonClick();
+                 });
+        EXPECT_EQ(KestroForm->FS5Path, c.stored ? "C:\\Other" : "C:\\Fltsim5");
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(seam.ModalForms().back(), c.browses ? "BrowseDialog" : "OptionDialog");
+    }
+}
+
 } // namespace

@@ -331,6 +331,31 @@ TEST_F(SceneryPageTest, FailedSaveBeforeASwitchKeepsTheChanges)
     EXPECT_EQ(prefix.ReadFile(LibFile), SampleLibrary());
 }
 
+// Qt flips a checkable menu item before its handler runs; a switch that is abandoned
+// must leave the marks on the simulator still in use, whichever item was chosen.
+TEST_F(SceneryPageTest, AbandonedSwitchKeepsTheMarksOnTheSimulatorInUse)
+{
+    const std::string error =
+        platform::FileCreateError(LibPath, "the library title is 256 bytes long; the file holds at most 255").what();
+    for (QAction* chosen : {f->FS511, f->FSFW1}) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        f->Vis->Title = std::string(256, 't');
+        f->Vis->Modified = 1;
+        seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
+        seam.Answer(error, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
+        chosen->trigger();
+        EXPECT_EQ(f->SimFolder, "C:\\FSFW");
+        EXPECT_TRUE(f->FSFW1->isChecked());
+        EXPECT_FALSE(f->FS511->isChecked());
+    }
+    // A switch that happens moves the mark.
+    f->Vis->Modified = 0;
+    f->FS511->trigger();
+    EXPECT_EQ(f->SimFolder, "C:\\Fltsim5");
+    EXPECT_FALSE(f->FSFW1->isChecked());
+    EXPECT_TRUE(f->FS511->isChecked());
+}
+
 TEST_F(SceneryPageTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)
 {
     f->FormClose();

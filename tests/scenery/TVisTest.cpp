@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/TVis.h"
 
+#include "../aircraft/ImmutableFile.h"
 #include "VisBytes.h"
 #include "TempPrefix.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 using scenerytest::Bytes;
 using scenerytest::VisBytes;
@@ -179,6 +185,85 @@ TEST_F(TVisTest, BackupKeepsExactlyOneGeneration)
     EXPECT_EQ(prefix.ReadFile(BackupFile), written); // the library before this save
     EXPECT_EQ(third, VisBytes::Canonical("third", "", "", "", ""));
     EXPECT_EQ(vis.FileName, LibPath);
+}
+
+// Libraries copied from a CD are read-only; in a folder we may write they are saved,
+// with their backup, and keep their permissions. A read-only backup is replaced.
+TEST_F(TVisTest, ReadOnlyLibraryAndBackupAreSavedAndKeepTheirPermissions)
+{
+    namespace fs = std::filesystem;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms writable = readOnly | fs::perms::owner_write;
+    struct Case {
+        const char* what;
+        fs::perms library;
+        fs::perms backup;
+    };
+    const Case cases[] = {
+        {"read-only library", readOnly, writable},
+        {"read-only backup", writable, readOnly},
+        {"both read-only", readOnly, readOnly},
+    };
+    const std::string before = VisBytes::Canonical("before", "", "", "", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path library = prefix.HostPath(LibFile);
+        const fs::path backup = prefix.HostPath(BackupFile);
+        for (const fs::path& file : {library, backup}) {
+            if (fs::exists(file))
+                fs::permissions(file, writable);
+        }
+        prefix.WriteFile(BackupFile, "older backup");
+        fs::permissions(backup, c.backup);
+        LoadImage(before);
+        fs::permissions(library, c.library);
+        vis.Title = "after";
+
+        EXPECT_EQ(vis.Save(), 0);
+        EXPECT_EQ(prefix.ReadFile(LibFile), VisBytes::Canonical("after", "", "", "", ""));
+        EXPECT_EQ(prefix.ReadFile(BackupFile), before);
+        EXPECT_EQ(fs::status(library).permissions(), c.library);
+        EXPECT_EQ(fs::status(backup).permissions(), c.library) << "the backup is the library as it was";
+        EXPECT_EQ(vis.Modified, 0);
+    }
+}
+
+// A folder we may not write in: the message names the folder, and nothing changes.
+TEST_F(TVisTest, LibraryInAFolderWeCannotWriteNamesTheFolder)
+{
+    namespace fs = std::filesystem;
+    const std::string image = VisBytes::Canonical("x", "", "", "", "");
+    LoadImage(image);
+    prefix.WriteFile(BackupFile, "older backup");
+    const fs::path folder = prefix.HostPath("FSFW/scenery");
+    const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    vis.Title = "changed";
+    vis.Modified = 1;
+    {
+        // Permission bits stop everyone but root; the immutable flag stops root too.
+        fs::permissions(folder, writeBits, fs::perm_options::remove);
+        aircrafttest::ImmutableFile locked(folder);
+        if (!locked.Active() && geteuid() == 0) {
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+            GTEST_SKIP() << "running as root without the immutable flag";
+        }
+        try {
+            vis.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const platform::FileCreateError& e) {
+            EXPECT_NE(std::string(e.what()).find("the folder C:\\FSFW\\scenery is not writable"), std::string::npos)
+                << e.what();
+        }
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(vis.Modified, 1);
+    EXPECT_EQ(prefix.ReadFile(LibFile), image);
+    EXPECT_EQ(prefix.ReadFile(BackupFile), "older backup");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"world.bk$", "world.vis"}));
 }
 
 TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)

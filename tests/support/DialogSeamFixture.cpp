@@ -9,6 +9,16 @@
 
 namespace testsupport {
 
+void ShowActive(QWidget& window)
+{
+    QApplication::processEvents(); // a hide before must be done with first
+    window.show();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &window; ++i) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+}
+
 void GuiTest::SetUp()
 {
     CreateForms();

@@ -13,7 +13,14 @@
 
 #include <string>
 
+class QWidget;
+
 namespace testsupport {
+
+// Shows a window as the user has it: visible and, as far as the platform lets a test
+// activate it, active, so that moving the focus sends the focus events a screen sends
+// (Qt's own choice of a default button follows them).
+void ShowActive(QWidget& window);
 
 class GuiTest : public ::testing::Test {
 protected:

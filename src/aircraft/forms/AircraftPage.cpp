@@ -43,6 +43,8 @@ std::string MoveFailureText(const TAircraft& a, int32_t result, const MoveWords&
     case aircraft::TransferFileError:
         return words.cannot + a.Title;
     case aircraft::TransferNameClash:
+        if (!a.ClashReason.empty())
+            return words.cannot + a.Title + ": " + a.ClashFile + " " + a.ClashReason + ". Move or rename it first.";
         return words.cannot + a.Title + ": " + a.ClashFile + words.clash;
     case aircraft::TransferNothingToPack:
         return words.cannot + a.Title + ": it has no model (" + a.Name + ".mdl) and no textures (" + a.Name

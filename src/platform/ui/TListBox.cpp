@@ -23,6 +23,8 @@ unsigned char Fold(char c)
 
 void SetRowData(QListWidgetItem* item, const std::string& text, void* object)
 {
+    // A title wider than the list is cut with an ellipsis; the tip shows all of it.
+    item->setToolTip(item->text());
     item->setData(TextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     item->setData(ObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
 }
