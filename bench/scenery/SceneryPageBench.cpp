@@ -21,7 +21,7 @@ void Fill(benchmark::State& state)
 {
     KestroForm->VisFileName = Prefix->WriteLibrary("fill.vis", static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        KestroForm->SceneryStale = 1;
+        KestroForm->SceneryStale = true;
         KestroForm->LoadSceneryLists();
     }
     if (KestroForm->SceneryList1->Count() != state.range(0))
@@ -32,7 +32,7 @@ void Fill(benchmark::State& state)
 void SleepAndWakeAll(benchmark::State& state)
 {
     KestroForm->VisFileName = Prefix->WriteLibrary("move.vis", static_cast<int>(state.range(0)));
-    KestroForm->SceneryStale = 1;
+    KestroForm->SceneryStale = true;
     KestroForm->LoadSceneryLists();
     for (auto _ : state) {
         KestroForm->SceneryList1->selectAll();

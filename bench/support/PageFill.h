@@ -32,7 +32,7 @@ protected:
 // Fills one page's two lists on every iteration (its stale flag set, so everything is
 // read) from the folders already set on the main window, and reports the paints per
 // file. `files` is how many entries the two lists must hold afterwards.
-inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale, void (TKestroForm::*load)(),
+inline void MeasurePageFill(benchmark::State& state, bool TKestroForm::*stale, void (TKestroForm::*load)(),
                             const platform::ui::TListBox* available, const platform::ui::TListBox* sleeping,
                             const std::string& what)
 {
@@ -40,7 +40,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
     PaintCounter counter;
     AirStat->Label2->installEventFilter(&counter);
     for (auto _ : state) {
-        KestroForm->*stale = 1;
+        KestroForm->*stale = true;
         (KestroForm->*load)();
     }
     AirStat->Label2->removeEventFilter(&counter);

@@ -327,7 +327,7 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     KestroForm->AircraftBtn4Click();
 
     prefix.WriteFile(kAirPath, std::string(5000, '\0'));
-    KestroForm->AircraftStale = 1;
+    KestroForm->AircraftStale = true;
     SelectAircraft();
     seam.Answer("I can't change FS5 panel", "Sorry", MB_OK, IDOK);
     KestroForm->AircraftBtn4Click();

@@ -100,7 +100,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
               cessna);
     EXPECT_EQ(cessna->PanelChar, '7');
     EXPECT_EQ(cessna->Info, "User Defined");
-    EXPECT_EQ(cessna->IsDefault, 0);
+    EXPECT_FALSE(cessna->IsDefault);
     EXPECT_EQ(Entry(0), cessna) << "edited in place";
 
     // A user-defined entry becoming ">" asks nothing; so does a built-in entry whose
@@ -111,7 +111,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
         e.Button1Click();
     });
     EXPECT_EQ(mine->Info, "FSFS Prop 2");
-    EXPECT_EQ(mine->IsDefault, 1);
+    EXPECT_TRUE(mine->IsDefault);
     Edit(Entry(1), [](TPanelEditDialog& e) {
         e.ComboBox1->setEditText(QStringLiteral("LEAR35"));
         e.Button1Click();

@@ -47,7 +47,7 @@ TEST_F(TVisInfoDialogTest, OkStoresBothTextsAndMarksTheLibraryModified)
         EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
         d.Button1Click(); // unchanged, still a change
     });
-    EXPECT_EQ(vis->Modified, 1);
+    EXPECT_TRUE(vis->Modified);
     EXPECT_EQ(vis->Title, "Orvik sample scenery");
     EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
 
@@ -87,7 +87,7 @@ TEST_F(TVisInfoDialogTest, CancelEscapeAndCloseBoxChangeNothing)
         });
         EXPECT_EQ(vis->Title, "Orvik sample scenery");
         EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
-        EXPECT_EQ(vis->Modified, 0);
+        EXPECT_FALSE(vis->Modified);
     }
     // What was typed and cancelled is not seen again.
     Show([](TVisInfoDialog& d) {
@@ -127,7 +127,7 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
             EXPECT_TRUE(d.IsOpen());
             d.Button2Click();
         });
-        EXPECT_EQ(vis->Modified, 0);
+        EXPECT_FALSE(vis->Modified);
         EXPECT_EQ(vis->Title, "Orvik sample scenery");
     }
     // The largest texts the file holds are taken.
@@ -138,7 +138,7 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
     });
     EXPECT_EQ(vis->Title.size(), 255u);
     EXPECT_EQ(vis->Description.size(), 1023u);
-    EXPECT_EQ(KestroForm->Vis->Save(), 0);
+    EXPECT_NO_THROW(KestroForm->Vis->Save());
 }
 
 TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
@@ -230,7 +230,7 @@ TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)
         d.Button1Click();
     });
     EXPECT_EQ(vis->Title, "new");
-    EXPECT_EQ(vis->Modified, 1);
+    EXPECT_TRUE(vis->Modified);
     KestroForm->Save1Click();
     EXPECT_FALSE(prefix.Exists("FSFW/scenery/missing.vis"));
 }

@@ -64,8 +64,7 @@ protected:
     {
         GuiTest::SetUp();
         form = KestroForm;
-        form->SimFolder = "C:\\FSFW";
-        form->GarageFolder = "C:\\FSFW\\Garage";
+        UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
         prefix.MakeFolder("FSFW/pilots");
         prefix.MakeFolder("FSFW/Garage");
     }
@@ -75,7 +74,7 @@ protected:
 
     void Fill()
     {
-        form->SituationStale = 1;
+        form->SituationStale = true;
         form->LoadSituationLists();
     }
 
@@ -135,7 +134,7 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     EXPECT_EQ(FileNames(form->StnList1), (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn"}));
     EXPECT_EQ(Titles(form->StnList2), std::vector<std::string>{"\x93\xfa\x96\x7b"});
     EXPECT_EQ(Counts(), "4/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
     // The status window shows each name while the fill is still reading.
@@ -154,11 +153,10 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
 
 TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
 {
-    form->SimFolder = "C:\\Nowhere";
-    form->GarageFolder = "C:\\Nowhere\\Garage";
+    UseSimulator("C:\\Nowhere", "C:\\Nowhere\\Garage");
     Fill();
     EXPECT_EQ(Counts(), "0/0");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 // A ".stn" name that open() refuses even for root: a socket.
@@ -191,7 +189,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
 
     EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(form->StnList2->Count(), 0);
-    EXPECT_EQ(form->SituationStale, 1);
+    EXPECT_TRUE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(Counts(), "2/0");
 
@@ -200,7 +198,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     Garage("c.stn", "Charlie");
     form->LoadSituationLists();
     EXPECT_EQ(Counts(), "2/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
@@ -265,7 +263,7 @@ TEST_F(SituationPageTest, AMoveOntoASameNamedFileIsRefused)
 // The garage folder set to the pilots folder: the file stays where it is.
 TEST_F(SituationPageTest, AGarageThatIsThePilotsFolderKeepsTheFile)
 {
-    form->GarageFolder = "c:\\fsfw\\PILOTS";
+    UseSimulator("C:\\FSFW", "c:\\fsfw\\PILOTS");
     Pilot("a.stn", "Alpha");
     Fill();
     form->StnList1->clearSelection();
@@ -281,7 +279,7 @@ TEST_F(SituationPageTest, AFailedMoveKeepsTheRowAndStopsTheWalk)
     Pilot("a.stn", "Alpha");
     Pilot("b.stn", "Bravo");
     Fill();
-    form->GarageFolder = "C:\\FSFW\\Gone";
+    std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
     Select(form->StnList1, "a.stn");
     Select(form->StnList1, "b.stn");
     seam.Answer("Can't move Alpha", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);

@@ -243,7 +243,7 @@ void TChangePanelDialog::Button5Click()
     if (MessageBox(this, "Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     TFSPanel* entry = EntryOf(selected);
-    if (entry->IsDefault == 1
+    if (entry->IsDefault
         && MessageBox(this, "This Panel is default! Delete?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     // The item goes first: it must not outlive the entry it points at.

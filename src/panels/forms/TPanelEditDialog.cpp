@@ -138,7 +138,7 @@ void TPanelEditDialog::FormShow()
     }
 
     // The current simulator's panel files, whichever simulator that is now.
-    for (const auto& found : platform::FindFiles(KestroForm->SimFolder + "\\panels\\*.pnl")) {
+    for (const auto& found : platform::FindFiles(KestroForm->Session.PanelsFolder() + "\\*.pnl")) {
         const std::size_t dot = found.name.rfind('.');
         ComboBox1->addItem(Decode(platform::AnsiUpperCase(found.name.substr(0, dot))));
     }
@@ -193,7 +193,7 @@ void TPanelEditDialog::Button1Click()
     // Only the first byte counts: a panel character is one byte.
     const char panelChar = charText->front();
 
-    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault == 1) {
+    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault) {
         const std::string question =
             "Character " + CharText(EditPanel->PanelChar) + " stand for " + EditPanel->Info + ". Change?";
         if (MessageBox(this, question, "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)

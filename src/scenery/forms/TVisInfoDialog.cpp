@@ -129,7 +129,7 @@ void TVisInfoDialog::Button1Click()
             return;
     }
 
-    vis.Modified = 1;
+    vis.Modified = true;
     vis.Title = *title;
     vis.Description = *text;
     Close();
