@@ -17,7 +17,7 @@ void TKestroForm::WinePrefix1Click()
     SwitchWinePrefix(*chosen);
     // The panel set is otherwise read once per run; a panel set kept from the old
     // prefix would be written into the new one.
-    platform::ui::Guarded([this] { Panels->Load(FSFWPath); });
-    SceneryStale = AircraftStale = SituationStale = 1;
+    platform::ui::Guarded([this] { Panels->Load(Session.GetPreferences().fs95.root); });
+    SceneryStale = AircraftStale = SituationStale = true;
     KestroPageControlChange();
 }

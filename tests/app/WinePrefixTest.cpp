@@ -194,7 +194,7 @@ TEST_F(WinePrefixMenuTest, AnotherPrefixReadsListsAndPanelSetFromThereAfterAskin
     Write(lutris / "drive_c" / "FSFW" / "pilots" / "a.stn", std::string("STN\0A flight\0", 13));
     Write(lutris / "drive_c" / "FSFW" / "pilots" / "b.stn", std::string("STN\0B flight\0", 13));
     Write(lutris / "drive_c" / "FSFW" / "panels" / "panelset.fs6", "A\tcessna.pnl\tCessna\r\n");
-    KestroForm->Vis->Modified = 1;
+    KestroForm->Vis->Modified = true;
 
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& dialog = static_cast<TWinePrefixDialog&>(form);
@@ -211,8 +211,8 @@ TEST_F(WinePrefixMenuTest, AnotherPrefixReadsListsAndPanelSetFromThereAfterAskin
     EXPECT_EQ(platform::WinePrefix(), lutris);
     EXPECT_EQ(platform::ReadRememberedPrefix(), lutris);
     EXPECT_EQ(KestroForm->StnList1->Count(), 2) << "the page on show is read again at once";
-    EXPECT_EQ(KestroForm->AircraftStale, 1);
-    EXPECT_EQ(KestroForm->SceneryStale, 1);
+    EXPECT_TRUE(KestroForm->AircraftStale);
+    EXPECT_TRUE(KestroForm->SceneryStale);
     ASSERT_EQ(KestroForm->Panels->Entries.size(), 1u) << "the panel set of the new prefix";
 }
 
@@ -220,13 +220,13 @@ TEST_F(WinePrefixMenuTest, CancelOrTheSamePrefixChangesNothing)
 {
     StartOnOldPrefix();
     LauncherPrefix("Games/fs95", {"FSFW/pilots"});
-    KestroForm->AircraftStale = 0;
+    KestroForm->AircraftStale = false;
     seam.OnModal("WinePrefixDialog", [](TForm& form) { static_cast<TWinePrefixDialog&>(form).CancelButtonClick(); });
     seam.OnModal("WinePrefixDialog", [](TForm& form) { static_cast<TWinePrefixDialog&>(form).OkButtonClick(); });
     KestroForm->WinePrefix1Click();
     KestroForm->WinePrefix1Click();
     EXPECT_EQ(platform::WinePrefix(), old);
-    EXPECT_EQ(KestroForm->AircraftStale, 0) << "nothing read again";
+    EXPECT_FALSE(KestroForm->AircraftStale) << "nothing read again";
 }
 
 TEST_F(WinePrefixMenuTest, WinePrefixFromTheEnvironmentIsOnlyShown)

@@ -9,11 +9,9 @@
 // Exit status 0 when both steps did what they should, 1 otherwise.
 
 #include "aircraft/TAircraft.h"
-#include "fileops/Archiver.h"
+#include "archiver/UnlhaLibrary.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
-#include "platform/Library.h"
-#include "platform/WinPath.h"
 
 #include <exception>
 #include <iostream>
@@ -38,21 +36,20 @@ int Fail(const std::string& what)
 
 int Check()
 {
-    platform::LibraryHandle library = platform::LoadLibrary("unlha32.dll");
-    if (!library)
+    // The program's own link, loading the library as the program does.
+    archiver::UnlhaLibrary library("unlha32.dll", nullptr);
+    if (!library.Loaded())
         return Fail("the archiver library was not found");
-    std::cout << "archiver library: " << platform::LibraryFile(library) << "\n";
-    const auto entry = reinterpret_cast<fileops::UnlhaEntry>(platform::GetProcAddress(library, "Unlha"));
-    if (!entry)
+    std::cout << "archiver library: " << library.File() << "\n";
+    if (!library.Callable())
         return Fail("the archiver library has no entry point Unlha");
-    fileops::BindArchiver(entry, nullptr);
 
     // The first available aircraft that has a model file to pack.
+    const aircraft::AircraftFolders folders{Pilots, SimFolder + "\\texture", GarageFolder};
     aircraft::TAircraft plane;
     for (const platform::FoundEntry& air : platform::FindFiles(Pilots + "\\*.air")) {
         plane = {};
-        plane.Load(Pilots, air.name, SimFolder, GarageFolder, false, fileops::RunArchiver,
-                   fileops::RunArchiverWithOutput);
+        plane.Load(air.name, folders, false);
         if (Exists(Pilots + "\\" + plane.Name + ".mdl"))
             break;
         plane.Name.clear();
@@ -63,20 +60,17 @@ int Check()
     const std::string archive = GarageFolder + "\\" + plane.Name + ".lzh";
     const std::string modelBytes = platform::ReadFileBytes(model);
 
-    if (const int32_t result = plane.Pack(); result != aircraft::TransferOk)
-        return Fail("putting " + plane.Name + " to sleep gave " + std::to_string(result));
+    if (const auto result = plane.Pack(library); result != aircraft::TransferResult::Ok)
+        return Fail("putting " + plane.Name + " to sleep gave " + std::to_string(static_cast<int32_t>(result)));
     if (!Exists(archive) || Exists(model))
         return Fail("after sleep, " + archive + " should be there and " + model + " gone");
     std::cout << "asleep: " << plane.Name << " in " << archive << "\n";
 
-    if (const int32_t result = plane.Unpack(); result != aircraft::TransferOk)
-        return Fail("waking " + plane.Name + " gave " + std::to_string(result));
+    if (const auto result = plane.Unpack(library); result != aircraft::TransferResult::Ok)
+        return Fail("waking " + plane.Name + " gave " + std::to_string(static_cast<int32_t>(result)));
     if (Exists(archive) || !Exists(model) || platform::ReadFileBytes(model) != modelBytes)
         return Fail("after waking, " + model + " should be back as it was and " + archive + " gone");
     std::cout << "awake: " << plane.Name << ", model restored byte for byte\n";
-
-    fileops::BindArchiver(nullptr, nullptr);
-    platform::FreeLibrary(library);
     return 0;
 }
 
