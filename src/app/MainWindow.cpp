@@ -4,6 +4,7 @@
 #include "aircraft/forms/AircraftPage.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
+#include "app/WinePrefixStart.h"
 #include "forms/LoadingStatusWindow.h"
 #include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
@@ -116,6 +117,7 @@ void MainWindow::BuildMenu()
     fs5_->setChecked(false);
     options->addSeparator();
     QAction* preference = AddAction(options, "Preference1", QStringLiteral("Preference(&P)..."));
+    QAction* winePrefix = AddAction(options, "WinePrefix1", QStringLiteral("Wine Prefix(&W)..."));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     QAction* contents = AddAction(help, "HelpH1", QStringLiteral("Help(&H)"));
@@ -130,6 +132,7 @@ void MainWindow::BuildMenu()
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
     OnTrigger(preference, this, [this] { EditPreferences(); });
+    OnTrigger(winePrefix, this, [this] { ChangeWinePrefix(); });
     OnTrigger(contents, this, [this] { OpenHelpContents(HelpFile, this); });
     OnTrigger(about, this, [this] { about_->ShowModal(); });
 }
@@ -209,6 +212,23 @@ void MainWindow::EditPreferences()
 {
     if (preferences_->Execute(session_))
         library_.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+}
+
+void MainWindow::ChangeWinePrefix()
+{
+    const std::optional<std::filesystem::path> chosen = AskWinePrefix(this);
+    if (!chosen)
+        return;
+    // Unsaved scenery changes belong to the library of the prefix being left.
+    sceneryPage_->QuerySave();
+    SwitchWinePrefix(*chosen);
+    // The panel set is otherwise read once per run; a panel set kept from the old
+    // prefix would be written into the new one.
+    Guarded([this] { panelSet_.Load(session_.GetPreferences().fs95.root); });
+    sceneryPage_->MarkStale();
+    aircraftPage_->MarkStale();
+    situationPage_->MarkStale();
+    RefreshPage();
 }
 
 void MainWindow::FormResize()

@@ -68,6 +68,9 @@ private:
     void ReadSettings();
     // Asks for the preferences; what OK stores reaches the scenery library at once.
     void EditPreferences();
+    // Options > "Wine Prefix...": another prefix, and everything read from the old one
+    // read again.
+    void ChangeWinePrefix();
 
     // What the pages work on.
     session::Session session_;
