@@ -59,14 +59,14 @@ TWinePrefixDialog::TWinePrefixDialog(QWidget* owner)
     : TForm(owner)
     , Label1(new QLabel(this))
     , ListBox1(new QListWidget(this))
-    , Label2(new QLabel(QStringLiteral("Wine prefix folder:"), this))
+    , Label2(new QLabel(tr("Wine prefix folder:"), this))
     , Edit1(new QLineEdit(this))
     , Label3(new QLabel(this))
-    , OkButton(new QPushButton(QStringLiteral("OK"), this))
-    , CancelButton(new QPushButton(QStringLiteral("Cancel"), this))
+    , OkButton(new QPushButton(tr("OK"), this))
+    , CancelButton(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("WinePrefixDialog"));
-    setWindowTitle(QStringLiteral("Wine Prefix"));
+    setWindowTitle(tr("Wine Prefix"));
     setFixedSize(520, 292);
 
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -97,7 +97,7 @@ void TWinePrefixDialog::FormShow()
     Accepted = 0;
     if (parentWidget())
         CentreOverOwner(this, parentWidget());
-    Label1->setText(Question.isEmpty() ? QStringLiteral("Prefixes found with FS95 or FS 5.1 (choose one, or type "
+    Label1->setText(Question.isEmpty() ? tr("Prefixes found with FS95 or FS 5.1 (choose one, or type "
                                                         "the folder of another prefix below):")
                                        : Question);
     {
@@ -112,7 +112,7 @@ void TWinePrefixDialog::FormShow()
         }
     }
     Edit1->setText(Shown(Prefix));
-    Label3->setText(FromEnvironment ? QStringLiteral("$WINEPREFIX is set, and it is always used: unset it to "
+    Label3->setText(FromEnvironment ? tr("$WINEPREFIX is set, and it is always used: unset it to "
                                                      "choose here.")
                                     : QString());
     ListBox1->setEnabled(!FromEnvironment);

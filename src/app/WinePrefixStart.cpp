@@ -7,6 +7,8 @@
 #include "platform/WinePrefixChoice.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 using namespace platform::ui;
@@ -48,8 +50,8 @@ void TakeTheOnlyOneFound(const platform::FoundPrefix& found)
 void OfferTheOnesFound(QWidget* owner, const std::vector<platform::FoundPrefix>& found)
 {
     TWinePrefixDialog dialog(owner);
-    dialog.Question = QStringLiteral("FS95 or FS 5.1 was found in more than one Wine prefix. Choose the one Orvik "
-                                     "Manager works in:");
+    dialog.Question = QCoreApplication::translate("WinePrefixStart", "FS95 or FS 5.1 was found in more than one Wine "
+                                                                  "prefix. Choose the one Orvik Manager works in:");
     dialog.Found = found;
     dialog.Prefix = found.front().prefix;
     dialog.ShowModal();

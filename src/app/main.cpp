@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "app/WinePrefixStart.h"
 #include "platform/ui/Dialogs.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (const std::optional<int> refused = RefuseUnknownArguments(QApplication::arguments()))
         return *refused;
+    // Before the first text is shown; the command line above stays in English.
+    const Translations translations;
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/orvik.png")));
