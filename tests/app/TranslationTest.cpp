@@ -14,6 +14,7 @@
 #include "scenery/TVis.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -126,6 +127,8 @@ TEST_F(TranslationTest, MainWindowShowsInJapaneseUnderAJapaneseLocale)
     EXPECT_EQ(Item("OpenO1"), QStringLiteral("開く(&O)"));
     EXPECT_EQ(Item("Preference1"), QStringLiteral("環境設定(&P)..."));
     EXPECT_EQ(Find<QWidget>(Program(), "OptionDialog").windowTitle(), QStringLiteral("環境設定"));
+    // Qt's own translation is loaded beside ours, for its file dialogs.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
 }
 
 TEST_F(TranslationTest, MainWindowStaysInEnglishUnderAnyOtherLocale)
@@ -137,6 +140,7 @@ TEST_F(TranslationTest, MainWindowStaysInEnglishUnderAnyOtherLocale)
         EXPECT_FALSE(translations.Loaded());
         EXPECT_EQ(MenuTitle(0), QStringLiteral("File(&F)"));
         EXPECT_EQ(Item("OpenO1"), QStringLiteral("Open(&O)"));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
         EndProgram();
     }
 }
