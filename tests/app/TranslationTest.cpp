@@ -156,6 +156,11 @@ TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
         {library.LoadFailure(),
          QStringLiteral("シーナリー ライブラリ \"C:\\FSFW\\scenery\\world.vis\" を読み込めません: ファイルは 10 バイトで、"
                         "36 バイトのヘッダより短いです。")},
+        // A reason inside a message, after a path with blanks.
+        {"Can't Pack Piper Cub: C:\\FSFW\\My Garage\\cub.lzh is an archive that holds none of this aircraft's "
+         "files. Move or rename it first.",
+         QStringLiteral("Piper Cub を圧縮できません: C:\\FSFW\\My Garage\\cub.lzh はこの機体のファイルを一つも"
+                        "含まない書庫です。先に移動するか名前を変えてください。")},
         // A title that is a caption word for word is still a title.
         {"Caution is default scenery!! Sleep ?", QStringLiteral("Caution は標準のシーナリーです!! 休止しますか?")},
         {"Caution", QStringLiteral("注意")},
