@@ -77,6 +77,9 @@ private:
     void CheckGarage();
     // After an undo or redo: the pages show what the models hold now.
     void ShowUndone();
+    // Options > "Wine Prefix...": another prefix, and everything read from the old one
+    // read again.
+    void ChangeWinePrefix();
 
     // What the pages work on.
     session::Session session_;

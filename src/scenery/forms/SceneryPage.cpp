@@ -35,7 +35,7 @@ bool IsDefaultScenery(const TScenery* entry)
 
 SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
                          history::UndoHistory& history, QWidget* parent)
-    : TwoListPage("Scenery", PageNames, parent)
+    : TwoListPage(tr("Scenery"), PageNames, parent)
     , library_(library)
     , session_(session)
     , information_(information)
@@ -44,8 +44,8 @@ SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInf
     , openDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Open, "OpenDialog1", this))
     , saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Save, "SaveDialog1", this))
 {
-    openDialog_->Filter = "VIS File|*.VIS";
-    saveDialog_->Filter = "VIS File|*.VIS";
+    openDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
+    saveDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
     saveDialog_->DefaultExt = "vis";
     saveDialog_->FileName = "untitled.vis";
 
@@ -85,7 +85,7 @@ void SceneryPage::Fill()
     const TVis::LoadResult result = library_.Load(libraryFile_);
     history_.Drop(history::StepKind::Scenery); // their entries are gone
     if (result != TVis::LoadResult::Ok) {
-        ShowLibraryName("Can't Load.");
+        libraryName_->setText(tr("Can't Load."));
         ShowCounts();
         if (result == TVis::LoadResult::Refused)
             MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
