@@ -89,6 +89,14 @@
         <source>About(&amp;A)...</source>
         <translation>バージョン情報(&amp;A)...</translation>
     </message>
+    <message>
+        <source>Edit(&amp;E)</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Check Garage(&amp;G)...</source>
+        <translation>ガレージの点検(&amp;G)...</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -508,6 +516,22 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
         <source>Cannot write the settings: %1</source>
         <translation>設定を書き込めません: %1</translation>
     </message>
+    <message>
+        <source>Check Garage needs the archiver library unlha32.dll.</source>
+        <translation>ガレージの点検にはアーカイバ ライブラリ unlha32.dll が必要です。</translation>
+    </message>
+    <message>
+        <source>The Trash cannot take %1. Delete it for good?</source>
+        <translation>%1 はごみ箱に入れられません。完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was loaded. Save over it?</source>
+        <translation>%1 は読み込んだ後に別のプログラムで変更されました。上書きして保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Your unsaved changes are kept; saving will ask before writing over it.</source>
+        <translation>%1 は別のプログラムで変更されました。保存していない変更はそのまま残ります。保存するときは上書きする前に確認します。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -526,6 +550,10 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     <message>
         <source>&amp;No</source>
         <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
 </context>
 <context>

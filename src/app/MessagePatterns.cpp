@@ -58,12 +58,18 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("Message", "I can't change this aircraft's panel: its file has no panel record."),
     QT_TRANSLATE_NOOP("Message", "The file %1 has changed on disk since the aircraft list was read, so its panel "
                                  "was not changed. The aircraft list is read again now."),
+    QT_TRANSLATE_NOOP("Message", "Check Garage needs the archiver library unlha32.dll."),
     // Aircraft and situations
     QT_TRANSLATE_NOOP("Message", "Do you want to delete selected files?"),
     QT_TRANSLATE_NOOP("Message", "Can't delete %1"),
     QT_TRANSLATE_NOOP("Message", "Can't move %1"),
     QT_TRANSLATE_NOOP("Message", "%1 is already in the target folder."),
     QT_TRANSLATE_NOOP("Message", "File Name : %1"),
+    QT_TRANSLATE_NOOP("Message", "The Trash cannot take %1. Delete it for good?"),
+    // Files changed by another program
+    QT_TRANSLATE_NOOP("Message", "%1 was changed by another program after it was loaded. Save over it?"),
+    QT_TRANSLATE_NOOP("Message", "%1 was changed by another program. Your unsaved changes are kept; saving will ask "
+                                 "before writing over it."),
     // Panels
     QT_TRANSLATE_NOOP("Message", "You must select any panel."),
     QT_TRANSLATE_NOOP("Message", "Save changes to simulator?"),

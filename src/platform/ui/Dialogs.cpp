@@ -63,9 +63,9 @@ int ShowOnScreen(QWidget* owner, const std::string& text, const std::string& cap
         add(QT_TRANSLATE_NOOP("MessageBox", "&No"), QMessageBox::NoRole, IDNO);
         break;
     case MB_YESNORELOAD:
-        add("&Yes", QMessageBox::YesRole, IDYES);
-        add("&No", QMessageBox::NoRole, IDNO);
-        add("&Reload", QMessageBox::ActionRole, IDRELOAD);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&Yes"), QMessageBox::YesRole, IDYES);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&No"), QMessageBox::NoRole, IDNO);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&Reload"), QMessageBox::ActionRole, IDRELOAD);
         break;
     default:
         add(QT_TRANSLATE_NOOP("MessageBox", "OK"), QMessageBox::AcceptRole, IDOK);
