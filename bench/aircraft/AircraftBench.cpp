@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Aircraft page's fill (search, read each ".air" file, name it in the status
-// window with its repaint, sorted lists) from 1,000 and 10,000 generated ".air" files,
-// against the floor: opening each of the same files and reading it, nothing else.
+// window, sorted lists) from 1,000, 10,000 and 50,000 generated ".air" files, against
+// the floors: opening each of the same files and reading what the reader needs of it,
+// or only its first 90 bytes, nothing else.
 // Then sleep and wake of 100 aircraft of realistic size (a model of 50 to 300 KiB,
 // three 64 KiB textures) through the archiver library, against copying the same
 // files to the garage and back.
@@ -25,13 +26,9 @@
 #include "platform/Library.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -128,23 +125,21 @@ void AircraftFill(benchmark::State& state)
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
     KestroForm->SimFolder = set.simFolder;
     KestroForm->GarageFolder = set.garageFolder;
-    benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, &TKestroForm::LoadAircraftLists, KestroForm->AircraftList1,
-                                  KestroForm->AircraftList2, "aircraft");
+    benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, KestroForm->AircraftSheet,
+                                  KestroForm->AircraftList1, KestroForm->AircraftList2, "aircraft");
 }
 
 // What no fill can go below: open each file and read what the reader needs of it.
 void ReadAirFloor(benchmark::State& state)
 {
-    const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    std::vector<char> buffer(5000);
-    for (auto _ : state) {
-        for (const std::string& path : set.hostPaths) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-            ::close(fd);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasureReadFloor(state, AirFiles(static_cast<int>(state.range(0))).hostPaths,
+                                   aircraft::Fs5LayoutSize);
+}
+
+// The same with the first 90 bytes of each file, the floor of the situation fill.
+void ReadAirHeadsFloor(benchmark::State& state)
+{
+    benchsupport::MeasureReadFloor(state, AirFiles(static_cast<int>(state.range(0))).hostPaths, 90);
 }
 
 // The parts of the fill, each alone at 10,000 files, to lay the gap to the floor at
@@ -365,8 +360,9 @@ void CopyAircraftFiles(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fleet.bytesPerPass);
 }
 
-BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAirHeadsFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAirThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -389,9 +385,10 @@ int main(int argc, char** argv)
     Prefix = &prefix;
     platform::LibraryHandle archiver = platform::LoadLibrary("unlha32.dll");
     fileops::BindArchiver(reinterpret_cast<fileops::UnlhaEntry>(platform::GetProcAddress(archiver, "Unlha")), nullptr);
-    CreateForms();
-    benchmark::RunSpecifiedBenchmarks();
-    DestroyForms();
+    {
+        benchsupport::ShownMainWindow window;
+        benchmark::RunSpecifiedBenchmarks();
+    }
     fileops::BindArchiver(nullptr, nullptr);
     platform::FreeLibrary(archiver);
     benchmark::Shutdown();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Situation page's fill (search, read each file's head, name it in the status
-// window with its repaint, sorted lists) from 1,000, 10,000 and 50,000 generated
+// window, sorted lists) from 1,000, 10,000 and 50,000 generated
 // situation files, against the floor: opening each of the same files and reading its
 // first 90 bytes, nothing else. The fill's parts are timed alone at 10,000 files, so
 // the gap between the two can be laid at the door of the layer that costs it.
@@ -21,13 +21,9 @@
 #include "situations/TSituation.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -102,22 +98,14 @@ void SituationFill(benchmark::State& state)
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
     KestroForm->SimFolder = set.simFolder;
     KestroForm->GarageFolder = set.garageFolder;
-    benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, &TKestroForm::LoadSituationLists, KestroForm->StnList1,
+    benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, KestroForm->StnSheet, KestroForm->StnList1,
                                   KestroForm->StnList2, "situation");
 }
 
 void ReadHeadsFloor(benchmark::State& state)
 {
-    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    char head[situations::TSituation::HeadBytes];
-    for (auto _ : state) {
-        for (const std::string& path : set.hostPaths) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(::read(fd, head, sizeof head));
-            ::close(fd);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasureReadFloor(state, Situations(static_cast<int>(state.range(0))).hostPaths,
+                                   situations::TSituation::HeadBytes);
 }
 
 void ReadHeadsThroughPlatform(benchmark::State& state)
@@ -175,7 +163,7 @@ void SortedListFill(benchmark::State& state)
 }
 
 BENCHMARK(ReadHeadsFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadHeadsThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -193,9 +181,10 @@ int main(int argc, char** argv)
         return 1;
     BenchPrefix prefix;
     Prefix = &prefix;
-    CreateForms();
-    benchmark::RunSpecifiedBenchmarks();
-    DestroyForms();
+    {
+        benchsupport::ShownMainWindow window;
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

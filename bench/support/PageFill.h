@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// What the page-fill benchmarks share: counting the status line's paints, to show each
-// repaint really painted, and the measured loop of one page's fill.
+// What the page-fill benchmarks share: the main window shown as a user has it, the
+// measured loop of one page's fill, and the floor it is held against.
+//
+// A fill is measured as a click on the page's tab runs it: from the page change to the
+// status window closed, with the window system caught up (on a real X server the
+// paints are only done when the server has taken them). The window system's own CPU
+// time is counted when ORVIK_BENCH_XSERVER_PID names the X server's process.
 
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
+#include "platform/Registry.h"
+#include "platform/ui/DialogSeam.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace benchsupport {
 
@@ -29,26 +47,121 @@ protected:
     }
 };
 
-// Fills one page's two lists on every iteration (its stale flag set, so everything is
-// read) from the folders already set on the main window, and reports the paints per
-// file. `files` is how many entries the two lists must hold afterwards.
-inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale, void (TKestroForm::*load)(),
+// The CPU seconds the X server has used so far, or 0 when its process is not named.
+inline double XServerCpuSeconds()
+{
+    const char* pid = std::getenv("ORVIK_BENCH_XSERVER_PID");
+    if (!pid || !*pid)
+        return 0;
+    std::ifstream stat(std::string("/proc/") + pid + "/stat");
+    std::string field;
+    // utime and stime are fields 14 and 15; the name in field 2 holds no blank for Xvfb.
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 1; i <= 15 && stat >> field; ++i) {
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15)
+            stime = std::stoull(field);
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+inline double Seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The main window started as a user starts it (settings in place, so no Preference
+// dialog), shown, on its "Others" page, which fills nothing. Any message box is
+// answered by the dialog seam and makes the run fail instead of waiting for a click.
+class ShownMainWindow {
+public:
+    ShownMainWindow()
+    {
+        platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
+        key.WriteValues({
+            {"WindowTop", {platform::RegDword, std::string("\x10\0\0\0", 4)}},
+            {"WindowLeft", {platform::RegDword, std::string("\x10\0\0\0", 4)}},
+            {"WindowHeight", {platform::RegDword, std::string("\x23\x02\0\0", 4)}},
+            {"FSFWPath", {platform::RegSz, "C:\\FSFW"}},
+            {"FSFWGaragePath", {platform::RegSz, "C:\\FSFW\\Garage"}},
+            {"FS5Path", {platform::RegSz, "C:\\Fltsim5"}},
+            {"FS5GaragePath", {platform::RegSz, "C:\\Fltsim5\\garage"}},
+            {"SaveOldList", {platform::RegDword, std::string("\1\0\0\0", 4)}},
+        });
+        CreateForms();
+        KestroForm->show();
+        KestroForm->KestroPageControl->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
+    ~ShownMainWindow()
+    {
+        DestroyForms();
+        for (const std::string& failure : seam_.Failures())
+            std::fprintf(stderr, "benchmark: %s\n", failure.c_str());
+    }
+    ShownMainWindow(const ShownMainWindow&) = delete;
+    ShownMainWindow& operator=(const ShownMainWindow&) = delete;
+
+private:
+    platform::ui::DialogSeam seam_;
+};
+
+// Fills one page's two lists on every iteration, through the page change a click on
+// its tab makes, from the folders already set on the main window. `files` is how many
+// entries the two lists must hold afterwards. Reports the status line's paints per
+// file, the X server's CPU time, and the time the page then takes to paint its lists
+// once the fill has returned (not part of the measured time).
+inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale, QWidget* page,
                             const platform::ui::TListBox* available, const platform::ui::TListBox* sleeping,
                             const std::string& what)
 {
     const int64_t files = state.range(0);
     PaintCounter counter;
     AirStat->Label2->installEventFilter(&counter);
+    double xServer = 0, pagePaint = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        KestroForm->KestroPageControl->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
         KestroForm->*stale = 1;
-        (KestroForm->*load)();
+        const double xStart = XServerCpuSeconds();
+        state.ResumeTiming();
+        KestroForm->KestroPageControl->setCurrentWidget(page);
+        QGuiApplication::sync();
+        state.PauseTiming();
+        xServer += XServerCpuSeconds() - xStart;
+        const double paintStart = Seconds();
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+        pagePaint += Seconds() - paintStart;
+        state.ResumeTiming();
     }
     AirStat->Label2->removeEventFilter(&counter);
-    state.counters["paints_per_file"] =
-        static_cast<double>(counter.paints) / static_cast<double>(state.iterations() * files);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["paints_per_file"] = static_cast<double>(counter.paints) / (iterations * static_cast<double>(files));
+    state.counters["xserver_cpu_ms"] = xServer * 1000 / iterations;
+    state.counters["page_paint_ms"] = pagePaint * 1000 / iterations;
     if (available->Count() + sleeping->Count() != files)
         state.SkipWithError(("the lists do not hold every " + what).c_str());
     state.SetItemsProcessed(state.iterations() * files);
+}
+
+// What no fill can go below: open each of the files by its host path and read its
+// first `bytes` bytes, nothing else.
+inline void MeasureReadFloor(benchmark::State& state, const std::vector<std::string>& hostPaths, std::size_t bytes)
+{
+    std::vector<char> buffer(bytes);
+    for (auto _ : state) {
+        for (const std::string& path : hostPaths) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+            ::close(fd);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hostPaths.size()));
 }
 
 } // namespace benchsupport
