@@ -3,9 +3,12 @@
 // The loading-status window: shown while the aircraft and situation lists are read,
 // naming each file as it is read.
 
+#include "app/PaintPacer.h"
 #include "platform/ui/TForm.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 class QLabel;
 
@@ -18,7 +21,20 @@ public:
     QLabel* Label2;
 
     void FormShow() override;
-    // Shows the text (code page 932 bytes) and repaints at once: the readers do not
-    // return to the event loop until they finish.
-    void SetStatusText(const std::string& text);
+    void FormClose() override;
+    // Names the file just read (code page 932 bytes). The readers do not return to the
+    // event loop until they finish, so the window is repainted from here, at the pace
+    // of the clock (see PaintPacer): the first name at once, then no more paints than
+    // a screen shows. A name not painted is in Label2 by the time the window closes.
+    void SetStatusText(std::string_view text);
+
+    // The clock the paints are paced by; tests give one they move by hand.
+    void SetClock(app::PaintPacer::Now now) { pacer_ = app::PaintPacer(std::move(now)); }
+
+private:
+    void ShowPending();
+
+    app::PaintPacer pacer_;
+    std::string pending_; // the last name given, not yet in Label2
+    bool hasPending_ = false;
 };

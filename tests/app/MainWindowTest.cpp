@@ -2,6 +2,7 @@
 #include "DialogSeamFixture.h"
 
 #include "app/Forms.h"
+#include "app/PaintPacer.h"
 #include "app/TAboutDialog.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
@@ -10,9 +11,14 @@
 #include "scenery/TVis.h"
 
 #include <QAction>
-#include <QImage>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 using namespace platform::ui;
 
@@ -172,30 +178,70 @@ TEST_F(MainWindowTest, HelpAboutAndTheStatusWindow)
     EXPECT_FALSE(AirStat->isVisible());
 }
 
-// The status line draws plain names its own quicker way; what it shows must be just
-// what a label shows, kerning, ligatures and clipping included.
-TEST_F(MainWindowTest, StatusLinePaintsAsAnyLabel)
-{
-    Start();
-    QLabel* line = AirStat->Label2;
-    QLabel plain(AirStat);
-    plain.setFont(line->font());
-    plain.setAlignment(line->alignment());
-    plain.setGeometry(line->geometry());
-    auto image = [](QLabel* label) {
-        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::magenta);
-        label->render(&picture);
-        return picture;
-    };
-    for (const char* text : {"FLT00001.STN", "AVATAR To Wa.air", "Cessna 182.air", "flight.stn", "x",
-                             "LTyVAW fi ffl.stn", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW.stn", "a<b>.stn",
-                             "\x83\x5a\x83\x58\x83\x69.stn", ""}) {
-        SCOPED_TRACE(text);
-        AirStat->SetStatusText(text);
-        plain.setText(line->text());
-        EXPECT_EQ(image(line), image(&plain));
+// Records the text of a label each time it is painted, in order.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label_->installEventFilter(this); }
+    ~PaintedTexts() override { label_->removeEventFilter(this); }
+    std::vector<std::string> texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts.push_back(label_->text().toStdString());
+        return false;
     }
+
+private:
+    QLabel* label_;
+};
+
+class StatusWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Start();
+        AirStat->SetClock([this] { return now; });
+    }
+
+    std::chrono::steady_clock::time_point now{std::chrono::hours(5)};
+};
+
+// A fill names thousands of files a second; the window paints the first names at once
+// and then no more often than the clock allows, and still ends with the last name.
+TEST_F(StatusWindowTest, PaintsAtTheClocksPaceAndKeepsTheLastName)
+{
+    AirStat->Show();
+    QCoreApplication::processEvents(); // the window's own first paint
+    PaintedTexts painted(AirStat->Label2);
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) {
+        names.push_back("FLT" + std::to_string(i) + ".STN");
+        AirStat->SetStatusText(names.back());
+    }
+    const std::vector<std::string> first(names.begin(), names.begin() + app::PaintPacer::Burst);
+    EXPECT_EQ(painted.texts, first) << "a short fill shows each of its names";
+
+    now += app::PaintPacer::Interval;
+    AirStat->SetStatusText("\x83\x5a\x83\x58\x83\x69.stn");
+    EXPECT_EQ(painted.texts.back(), "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a.stn") << "one frame later";
+    AirStat->SetStatusText("LAST.STN");
+    EXPECT_EQ(painted.texts.size(), first.size() + 1) << "too soon for another paint";
+    AirStat->Close();
+    EXPECT_FALSE(AirStat->isVisible());
+    EXPECT_EQ(AirStat->Label2->text().toStdString(), "LAST.STN");
+
+    // The next showing shows the last name until its own first name, which paints at
+    // once although the clock has not moved.
+    AirStat->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.texts.back(), "LAST.STN");
+    painted.texts.clear();
+    AirStat->SetStatusText("NEXT.STN");
+    EXPECT_EQ(painted.texts, std::vector<std::string>{"NEXT.STN"});
+    AirStat->Close();
 }
 
 } // namespace
