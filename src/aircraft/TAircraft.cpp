@@ -62,6 +62,15 @@ void TAircraft::Load(const std::string& folder, const std::string& fileName, con
                      const std::string& garageFolder, bool sleeping, fileops::TRunner runner,
                      TListRunner listRunner)
 {
+    // The first 5000 bytes decide the layout and hold everything either layout needs.
+    const std::string head = platform::ReadFileBytes(folder + "\\" + fileName, Fs5LayoutSize);
+    LoadHead(folder, fileName, simFolder, garageFolder, sleeping, std::move(runner), std::move(listRunner), head);
+}
+
+void TAircraft::LoadHead(const std::string& folder, std::string_view fileName, const std::string& simFolder,
+                         const std::string& garageFolder, bool sleeping, fileops::TRunner runner,
+                         TListRunner listRunner, std::string_view head)
+{
     Runner = std::move(runner);
     ListRunner = std::move(listRunner);
     Sleeping = sleeping;
@@ -71,10 +80,9 @@ void TAircraft::Load(const std::string& folder, const std::string& fileName, con
     FileName = fileName;
     Name = FileName.substr(0, FileName.rfind('.'));
 
-    // The first 5000 bytes decide the layout and hold everything either layout needs.
-    const AirFileInfo info = ReadAirFile(platform::ReadFileBytes(Folder + "\\" + FileName, Fs5LayoutSize));
+    AirFileInfo info = ReadAirFile(head.substr(0, Fs5LayoutSize));
     IsFS5 = info.IsFS5;
-    Title = info.Title;
+    Title = std::move(info.Title);
     PanelOffset = info.PanelOffset;
     PanelChar = info.PanelChar;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace aircraft {
@@ -41,6 +42,12 @@ public:
     // AirFileReader.h). Both runners must be set before Pack or Unpack is called.
     void Load(const std::string& folder, const std::string& fileName, const std::string& simFolder,
               const std::string& garageFolder, bool sleeping, fileops::TRunner runner, TListRunner listRunner);
+
+    // The same from the file's first bytes, already read (Fs5LayoutSize of them, or all
+    // of a shorter file): for a fill that reads every file of a folder in one pass.
+    void LoadHead(const std::string& folder, std::string_view fileName, const std::string& simFolder,
+                  const std::string& garageFolder, bool sleeping, fileops::TRunner runner, TListRunner listRunner,
+                  std::string_view head);
 
     // Puts the aircraft to sleep. TransferOk: archive and ".air" in the garage, model
     // and textures gone from the simulator. TransferWrongState, TransferNothingToPack,

@@ -5,9 +5,10 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
+#include "aircraft/AirFileReader.h"
 #include "aircraft/TAircraft.h"
 #include "fileops/Archiver.h"
-#include "platform/FileSearch.h"
+#include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLabel>
@@ -63,14 +64,14 @@ void FillAircraftList(TKestroForm& form, TListBox* list, const std::string& fold
 {
     list->BeginUpdate();
     try {
-        for (const platform::FoundEntry& found : platform::FindFiles(folder + "\\*.air")) {
+        platform::ReadFileHeads(folder + "\\*.air", aircraft::Fs5LayoutSize, [&](const platform::FoundFileHead& found) {
             auto a = std::make_unique<TAircraft>();
-            a->Load(folder, found.name, form.SimFolder, form.GarageFolder, sleeping, fileops::RunArchiver,
-                    fileops::RunArchiverWithOutput);
+            a->LoadHead(folder, found.name, form.SimFolder, form.GarageFolder, sleeping, fileops::RunArchiver,
+                        fileops::RunArchiverWithOutput, found.head);
             AirStat->SetStatusText(found.name);
             list->AddObject(a->Title, a.get());
             a.release();
-        }
+        });
     } catch (...) {
         list->EndUpdate();
         throw;

@@ -8,7 +8,7 @@
 #include "app/TAirStat.h"
 #include "fileops/TransferHelpers.h"
 #include "platform/FileOps.h"
-#include "platform/FileSearch.h"
+#include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
 #include "situations/TSituation.h"
 
@@ -43,13 +43,13 @@ void FillList(TListBox* list, const std::string& folder)
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     } batch(list);
-    for (const platform::FoundEntry& found : platform::FindFiles(folder + "*.stn")) {
+    platform::ReadFileHeads(folder + "*.stn", TSituation::HeadBytes, [list](const platform::FoundFileHead& found) {
         auto entry = std::make_unique<TSituation>();
-        entry->Load(folder, found.name);
+        entry->LoadHead(found.name, found.head);
         AirStat->SetStatusText(found.name);
         list->AddObject(entry->Title, entry.get());
         entry.release(); // the row owns it now
-    }
+    });
 }
 
 // Removes the rows carrying the given entries, walking from the last row so the
