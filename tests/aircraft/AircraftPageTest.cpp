@@ -127,7 +127,7 @@ TEST_F(AircraftPageTest, FillListsBothFoldersSortedWithCountsAndTheStatusWindow)
     TKestroForm& f = *KestroForm;
     EXPECT_EQ(Titles(f.AircraftList1),
               (std::vector<std::string>{"Boeing 737", "cessna 182", "Zlin 142", "\x83\x5a\x83\x58\x83\x69"}));
-    EXPECT_EQ(f.AircraftList1->item(3)->text(), QString::fromUtf8("セスナ"));
+    EXPECT_EQ(f.AircraftList1->model()->index(3, 0).data().toString(), QString::fromUtf8("セスナ"));
     EXPECT_EQ(Titles(f.AircraftList2), (std::vector<std::string>{"Lone", "Piper Cub"}));
     EXPECT_EQ(Count(f.AirCount1), "4");
     EXPECT_EQ(Count(f.AirCount2), "2");

@@ -107,6 +107,12 @@ protected:
 
     static void Select(TListBox* list, const std::string& fileName) { list->SetSelected(RowOf(list, fileName), true); }
 
+    // Moves the focus rectangle to a row without touching the selection.
+    static void Focus(TListBox* list, int row)
+    {
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+
     std::string Counts() const
     {
         return form->StnCount1->text().toStdString() + "/" + form->StnCount2->text().toStdString();
@@ -340,18 +346,18 @@ TEST_F(SituationPageTest, InfomationShowsTheFocusedItem)
 
     // Alpha and Bravo selected, then the focus moves to Bravo, which is deselected.
     Select(form->StnList1, "a.stn");
-    form->StnList1->setCurrentRow(RowOf(form->StnList1, "b.stn"), QItemSelectionModel::NoUpdate);
+    Focus(form->StnList1, RowOf(form->StnList1, "b.stn"));
     form->StnList1->SetSelected(RowOf(form->StnList1, "b.stn"), false);
     seam.Answer("File Name : b.stn", "Bravo", MB_OK, IDOK);
     form->Button3Click();
 
-    form->StnList1->setCurrentRow(RowOf(form->StnList1, "e.stn"), QItemSelectionModel::NoUpdate);
+    Focus(form->StnList1, RowOf(form->StnList1, "e.stn"));
     seam.Answer("File Name : e.stn", "", MB_OK, IDOK);
     form->Button3Click();
 
     form->StnList1->clearSelection();
     Select(form->StnList2, "s.stn");
-    form->StnList2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    Focus(form->StnList2, 0);
     seam.Answer("File Name : s.stn", "Sleeping", MB_OK, IDOK);
     form->Button3Click();
 }
