@@ -65,16 +65,17 @@ std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
     return ReadDosBits(hostPath.c_str());
 }
 
+std::optional<uint32_t> ReadDosAttributes(int descriptor)
+{
+    char buffer[256];
+    return ParseDosBits(buffer, fgetxattr(descriptor, kDosAttrib, buffer, sizeof buffer));
+}
+
 uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath, uint64_t* size)
 {
     return Attributes(st, name, ReadDosBits(hostPath), size);
 }
 
-uint32_t AttributesFromOpenFile(const struct stat& st, std::string_view name, int descriptor, uint64_t* size)
-{
-    char buffer[256];
-    return Attributes(st, name, ParseDosBits(buffer, fgetxattr(descriptor, kDosAttrib, buffer, sizeof buffer)), size);
-}
 
 std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath, uint64_t* size)
 {

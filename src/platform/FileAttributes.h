@@ -34,14 +34,13 @@ std::optional<uint32_t> HostFileAttributes(const std::filesystem::path& hostPath
 uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath,
                             uint64_t* size = nullptr);
 
-// The same for a file the caller holds open: the extended attribute is read through
-// its descriptor, without resolving its path again.
-uint32_t AttributesFromOpenFile(const struct stat& st, std::string_view name, int descriptor,
-                                uint64_t* size = nullptr);
-
 // The bits of the user.DOSATTRIB extended attribute; nothing when the file has none
 // or the file system keeps no extended attributes.
 std::optional<uint32_t> ReadDosAttributes(const std::filesystem::path& hostPath);
+
+// The same for a file the caller holds open, read through its descriptor without
+// resolving its path again.
+std::optional<uint32_t> ReadDosAttributes(int descriptor);
 
 // Clears read-only, hidden, system and archive: restores the owner's write permission
 // and clears the extended attribute's bits. Returns false on failure.

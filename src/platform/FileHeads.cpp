@@ -5,9 +5,9 @@
 #include "FileAttributes.h"
 #include "FolderWalk.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -47,6 +47,14 @@ bool Listed(const detail::FolderEntry& entry)
     return (AttributesFromStat(st, entry.hostName, hostPath.c_str()) & NotListed) == 0;
 }
 
+// Hidden or system by the DOS attributes Wine keeps beside the file (a name starting
+// with "." never comes this far).
+bool HiddenOrSystem(int fd)
+{
+    const auto dos = ReadDosAttributes(fd);
+    return dos && (*dos & (AttrHidden | AttrSystem)) != 0;
+}
+
 } // namespace
 
 void ReadFileHeads(std::string_view winPattern, std::size_t headBytes,
@@ -63,31 +71,29 @@ void ReadFileHeads(std::string_view winPattern, std::size_t headBytes,
             return;
         }
         const Descriptor open(fd);
-        struct stat st;
-        if (fstat(fd, &st) != 0)
+        if (HiddenOrSystem(fd))
+            return;
+        // The folder already tells a plain file; a link or an entry of unknown type is
+        // examined.
+        if (entry.type != DT_REG) {
+            struct stat st;
+            if (fstat(fd, &st) != 0)
+                Fail(entry, std::strerror(errno));
+            if (S_ISDIR(st.st_mode))
+                return;
+            // Only plain files are read: a device such as /dev/zero would never end.
+            if (!S_ISREG(st.st_mode))
+                Fail(entry, "the name is no plain file");
+        }
+        ssize_t got;
+        do
+            got = read(fd, buffer.data(), headBytes);
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
             Fail(entry, std::strerror(errno));
         FoundFileHead found;
-        found.attributes = AttributesFromOpenFile(st, entry.hostName, fd, &found.size);
-        if (found.attributes & NotListed)
-            return;
-        // Only plain files are read: a device such as /dev/zero would never end.
-        if (!S_ISREG(st.st_mode))
-            Fail(entry, "the name is no plain file");
-        // The size says how much there is, so one read takes the whole head.
-        const std::size_t wanted = std::min<std::size_t>(headBytes, found.size);
-        std::size_t got = 0;
-        while (got < wanted) {
-            const ssize_t n = read(fd, buffer.data() + got, wanted - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                Fail(entry, std::strerror(errno));
-            if (n == 0)
-                break; // cut short since it was examined
-            got += static_cast<std::size_t>(n);
-        }
         found.name = entry.name;
-        found.head = std::string_view(buffer.data(), got);
+        found.head = std::string_view(buffer.data(), static_cast<std::size_t>(got));
         visit(found);
     });
 }

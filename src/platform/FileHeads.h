@@ -4,7 +4,6 @@
 // finds, for the lists that show a title read from each of thousands of files.
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -13,16 +12,15 @@ namespace platform {
 // One file found, valid only during the call that receives it: the caller copies what
 // it keeps.
 struct FoundFileHead {
-    std::string_view name;   // the file's name as code page 932 bytes, no folder
-    uint32_t attributes = 0; // FileAttributes bits
-    uint64_t size = 0;
-    std::string_view head;   // the file's first bytes: headBytes of them, or all when it is shorter
+    std::string_view name; // the file's name as code page 932 bytes, no folder
+    std::string_view head; // the file's first bytes: headBytes of them, or all when it is shorter
 };
 
 // Finds the files FindFiles(winPattern) finds (no folders, hidden or system entries)
 // and calls `visit` for each, in the order of the search, with its first `headBytes`
 // bytes. Each file is opened relative to the folder the search holds open, without
-// resolving its path again, and its head is read with one read.
+// resolving its path again, and its head is read with one read: for a plain file a
+// read that returns less than asked has met the file's end.
 //
 // A file found that cannot be opened or read, or that is no plain file (a pipe, a
 // device), ends the search with FileOpenError naming it as the pattern's folder text

@@ -63,13 +63,23 @@ bool Match(const std::vector<uint16_t>& pattern, size_t patternEnd, const std::v
     return p == patternEnd;
 }
 
+bool IsForbidden(unsigned char c)
+{
+    switch (c) {
+    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return c < 0x20;
+    }
+}
+
 bool HasForbiddenCharacter(std::string_view name)
 {
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         if (IsLeadByte(c) && i + 1 < name.size())
             ++i;
-        else if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+        else if (IsForbidden(c))
             return true;
     }
     return false;

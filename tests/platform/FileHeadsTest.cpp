@@ -3,7 +3,6 @@
 
 #include "TempPrefix.h"
 #include "platform/Errors.h"
-#include "platform/FileAttributes.h"
 #include "platform/FileSearch.h"
 
 #include <gmock/gmock.h>
@@ -27,24 +26,16 @@ using ::testing::HasSubstr;
 
 namespace {
 
-struct Seen {
-    std::string head;
-    uint32_t attributes = 0;
-    uint64_t size = 0;
-};
-
-std::map<std::string, Seen> Heads(std::string_view pattern, std::size_t headBytes)
+std::map<std::string, std::string> Heads(std::string_view pattern, std::size_t headBytes)
 {
-    std::map<std::string, Seen> seen;
+    std::map<std::string, std::string> seen;
     ReadFileHeads(pattern, headBytes, [&](const FoundFileHead& found) {
-        EXPECT_TRUE(seen.emplace(std::string(found.name), Seen{std::string(found.head), found.attributes, found.size})
-                        .second)
-            << found.name;
+        EXPECT_TRUE(seen.emplace(std::string(found.name), std::string(found.head)).second) << found.name;
     });
     return seen;
 }
 
-std::vector<std::string> Keys(const std::map<std::string, Seen>& seen)
+std::vector<std::string> Keys(const std::map<std::string, std::string>& seen)
 {
     std::vector<std::string> keys;
     for (const auto& [name, _] : seen)
@@ -99,35 +90,26 @@ TEST_F(FileHeadsTest, FindsWhatTheFileSearchFindsWithEachHead)
     fs::create_symlink("long.air", prefix.HostPath("FSFW/Pilots/link.air"));
     fs::create_directory_symlink("folder.air", prefix.HostPath("FSFW/Pilots/dirlink.air"));
     fs::permissions(prefix.HostPath("FSFW/Pilots/exact.air"), fs::perms::owner_write, fs::perm_options::remove);
-    const bool xattrs = ::setxattr(prefix.WriteFile("FSFW/Pilots/h.air", "hidden").c_str(), "user.DOSATTRIB", "0x2", 3, 0) == 0;
+    // Wine's DOS attributes: hidden, system, and read-only with archive.
+    auto dos = [this](const char* name, const char* content, std::string_view bits) {
+        const fs::path path = prefix.WriteFile(std::string("FSFW/Pilots/") + name, content);
+        return ::setxattr(path.c_str(), "user.DOSATTRIB", bits.data(), bits.size(), 0) == 0;
+    };
+    const bool xattrs = dos("h.air", "hidden", "0x2");
     if (xattrs) {
-        ASSERT_EQ(::setxattr(prefix.WriteFile("FSFW/Pilots/s.air", "system").c_str(), "user.DOSATTRIB", "0x4", 3, 0), 0);
-        ASSERT_EQ(::setxattr(prefix.WriteFile("FSFW/Pilots/a.air", "archive").c_str(), "user.DOSATTRIB", "0x21", 4, 0), 0);
+        ASSERT_TRUE(dos("s.air", "system", "0x4"));
+        ASSERT_TRUE(dos("a.air", "archive", "0x21"));
     }
 
     const auto seen = Heads("c:\\fsfw\\PILOTS\\*.AIR", 10);
     EXPECT_EQ(Keys(seen), SortedNames(FindFiles("C:\\FSFW\\Pilots\\*.air")));
-    const struct {
-        const char* name;
-        const char* head;
-        uint64_t size;
-    } expected[] = {
-        {"long.air", "0123456789", 16}, {"SHORT.AIR", "0123", 4}, {"exact.air", "0123456789", 10},
-        {"empty.air", "", 0},           {"\x95\x5c.air", "sjis", 4}, {"link.air", "0123456789", 16},
+    std::map<std::string, std::string> expected{
+        {"long.air", "0123456789"}, {"SHORT.AIR", "0123"}, {"exact.air", "0123456789"},
+        {"empty.air", ""},          {"\x95\x5c.air", "sjis"}, {"link.air", "0123456789"},
     };
-    for (const auto& e : expected) {
-        SCOPED_TRACE(e.name);
-        ASSERT_EQ(seen.count(e.name), 1u);
-        EXPECT_EQ(seen.at(e.name).head, e.head);
-        EXPECT_EQ(seen.at(e.name).size, e.size);
-    }
-    EXPECT_EQ(seen.at("exact.air").attributes, AttrReadOnly | AttrArchive);
-    EXPECT_EQ(seen.at("long.air").attributes, AttrArchive);
-    if (xattrs) {
-        EXPECT_EQ(seen.count("h.air") + seen.count("s.air"), 0u);
-        EXPECT_EQ(seen.at("a.air").attributes, AttrReadOnly | AttrArchive);
-    }
-    EXPECT_EQ(seen.size(), std::size(expected) + (xattrs ? 1 : 0));
+    if (xattrs)
+        expected.emplace("a.air", "archive"); // read-only and archive hide nothing
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(FileHeadsTest, MissingFoldersAndDrivesVisitNothing)
