@@ -16,6 +16,7 @@
 #include "app/TKestroForm.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
+#include "platform/FileHeads.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
 #include "situations/TSituation.h"
@@ -118,6 +119,22 @@ void ReadHeadsThroughPlatform(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The platform part of the fill as it reads now: one pass over each folder, each file's
+// head read relative to the open folder.
+void ReadHeadsInOnePass(benchmark::State& state)
+{
+    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
+    const auto cpuStart = benchsupport::ProcessCpuSeconds();
+    for (auto _ : state) {
+        for (const std::string& folder : {set.simFolder + "\\pilots\\", set.garageFolder + "\\"}) {
+            platform::ReadFileHeads(folder + "*.stn", situations::TSituation::HeadBytes,
+                                    [](const platform::FoundFileHead& found) { benchmark::DoNotOptimize(found.head.data()); });
+        }
+    }
+    benchsupport::ReportCpuSplit(state, cpuStart);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // The parts of the fill, each alone.
 void SearchBothFolders(benchmark::State& state)
 {
@@ -165,6 +182,7 @@ void SortedListFill(benchmark::State& state)
 BENCHMARK(ReadHeadsFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadHeadsThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadHeadsInOnePass)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortedListFill)->Arg(10000)->Unit(benchmark::kMillisecond);

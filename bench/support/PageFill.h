@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace benchsupport {
@@ -64,6 +66,24 @@ inline double XServerCpuSeconds()
             stime = std::stoull(field);
     }
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The process's user and system CPU seconds so far.
+inline std::pair<double, double> ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+// Reports the user and system CPU time per iteration of what ran since `start`.
+inline void ReportCpuSplit(benchmark::State& state, const std::pair<double, double>& start)
+{
+    const auto [user, system] = ProcessCpuSeconds();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["user_ms"] = (user - start.first) * 1000 / iterations;
+    state.counters["sys_ms"] = (system - start.second) * 1000 / iterations;
 }
 
 inline double Seconds()
@@ -121,6 +141,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
     PaintCounter counter;
     AirStat->Label2->installEventFilter(&counter);
     double xServer = 0, pagePaint = 0;
+    auto cpuSplit = std::make_pair(0.0, 0.0);
     for (auto _ : state) {
         state.PauseTiming();
         KestroForm->KestroPageControl->setCurrentIndex(3);
@@ -128,10 +149,14 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
         QGuiApplication::sync();
         KestroForm->*stale = 1;
         const double xStart = XServerCpuSeconds();
+        const auto cpuStart = ProcessCpuSeconds();
         state.ResumeTiming();
         KestroForm->KestroPageControl->setCurrentWidget(page);
         QGuiApplication::sync();
         state.PauseTiming();
+        const auto cpuEnd = ProcessCpuSeconds();
+        cpuSplit.first += cpuEnd.first - cpuStart.first;
+        cpuSplit.second += cpuEnd.second - cpuStart.second;
         xServer += XServerCpuSeconds() - xStart;
         const double paintStart = Seconds();
         QCoreApplication::processEvents();
@@ -144,6 +169,8 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
     state.counters["paints_per_file"] = static_cast<double>(counter.paints) / (iterations * static_cast<double>(files));
     state.counters["xserver_cpu_ms"] = xServer * 1000 / iterations;
     state.counters["page_paint_ms"] = pagePaint * 1000 / iterations;
+    state.counters["user_ms"] = cpuSplit.first * 1000 / iterations;
+    state.counters["sys_ms"] = cpuSplit.second * 1000 / iterations;
     if (available->Count() + sleeping->Count() != files)
         state.SkipWithError(("the lists do not hold every " + what).c_str());
     state.SetItemsProcessed(state.iterations() * files);
@@ -154,6 +181,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
 inline void MeasureReadFloor(benchmark::State& state, const std::vector<std::string>& hostPaths, std::size_t bytes)
 {
     std::vector<char> buffer(bytes);
+    const auto cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         for (const std::string& path : hostPaths) {
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -161,6 +189,7 @@ inline void MeasureReadFloor(benchmark::State& state, const std::vector<std::str
             ::close(fd);
         }
     }
+    ReportCpuSplit(state, cpuStart);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hostPaths.size()));
 }
 
