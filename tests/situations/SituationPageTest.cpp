@@ -7,9 +7,11 @@
 #include "platform/Errors.h"
 #include "situations/TSituation.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QItemSelectionModel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,43 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     form->LoadSituationLists();
     EXPECT_EQ(Counts(), "2/1");
     EXPECT_EQ(form->SituationStale, 0);
+}
+
+// The available list is on screen before the garage is read. A garage file that ends
+// the fill leaves the event loop no turn in between, so what the list painted with its
+// rows, the fill painted.
+TEST_F(SituationPageTest, TheAvailableListShowsBeforeTheGarageIsRead)
+{
+    Pilot("a.stn", "Alpha");
+    Pilot("b.stn", "Bravo");
+    MakeSocket(prefix.HostPath("FSFW/Garage/bad.stn"));
+    WriteSettings();
+    form->ArchiverLibraryName = "orviknosuchlib.dll";
+    seam.Answer("There is no Unlha32.dll!", "Warning", MB_OK, IDOK);
+    form->show();
+    form->SituationStale = 0;
+    form->KestroPageControl->setCurrentWidget(form->StnSheet);
+    QCoreApplication::processEvents();
+    form->SimFolder = "C:\\FSFW";
+    form->GarageFolder = "C:\\FSFW\\Garage";
+
+    // The rows the list holds each time its rows are painted.
+    struct RowsPainted : QObject {
+        TListBox* list;
+        std::vector<int> rows;
+        explicit RowsPainted(TListBox* l) : list(l) { list->viewport()->installEventFilter(this); }
+        ~RowsPainted() override { list->viewport()->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rows.push_back(list->Count());
+            return false;
+        }
+    } painted(form->StnList1);
+
+    EXPECT_THROW(Fill(), platform::FileOpenError);
+    EXPECT_EQ(painted.rows, std::vector<int>{2});
+    form->hide();
 }
 
 TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)

@@ -10,6 +10,7 @@
 #include "fileops/Archiver.h"
 #include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PaintPending.h"
 
 #include <QLabel>
 
@@ -131,7 +132,8 @@ void TKestroForm::LoadAircraftLists()
     };
     try {
         FillAircraftList(*this, AircraftList1, SimFolder + "\\pilots", false);
-        repaint();
+        // The available list shows while the garage is read; nothing else has changed.
+        PaintPending(this);
         FillAircraftList(*this, AircraftList2, GarageFolder, true);
     } catch (...) {
         finish();

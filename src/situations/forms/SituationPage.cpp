@@ -10,6 +10,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PaintPending.h"
 #include "situations/TSituation.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <unordered_set>
 
 using platform::ui::MessageBox;
+using platform::ui::PaintPending;
 using platform::ui::TListBox;
 using situations::TSituation;
 
@@ -150,7 +152,8 @@ void TKestroForm::LoadSituationLists()
     {
         FillEnd end{this};
         FillList(StnList1, SimFolder + "\\pilots\\");
-        repaint();
+        // The available list shows while the garage is read; nothing else has changed.
+        PaintPending(this);
         FillList(StnList2, GarageFolder + "\\");
     }
     SituationStale = 0;
