@@ -10,7 +10,6 @@
 #include "fileops/Archiver.h"
 #include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/PaintPending.h"
 
 #include <QLabel>
 
@@ -132,8 +131,7 @@ void TKestroForm::LoadAircraftLists()
     };
     try {
         FillAircraftList(*this, AircraftList1, SimFolder + "\\pilots", false);
-        // The available list shows while the garage is read; nothing else has changed.
-        PaintPending(this);
+        repaint();
         FillAircraftList(*this, AircraftList2, GarageFolder, true);
     } catch (...) {
         finish();

@@ -10,7 +10,6 @@
 #include "platform/FileOps.h"
 #include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/PaintPending.h"
 #include "situations/TSituation.h"
 
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <unordered_set>
 
 using platform::ui::MessageBox;
-using platform::ui::PaintPending;
 using platform::ui::TListBox;
 using situations::TSituation;
 
@@ -152,8 +150,7 @@ void TKestroForm::LoadSituationLists()
     {
         FillEnd end{this};
         FillList(StnList1, SimFolder + "\\pilots\\");
-        // The available list shows while the garage is read; nothing else has changed.
-        PaintPending(this);
+        repaint();
         FillList(StnList2, GarageFolder + "\\");
     }
     SituationStale = 0;
