@@ -131,8 +131,9 @@ private:
 // Fills one page's two lists on every iteration, through the page change a click on
 // its tab makes, from the folders already set on the main window. `files` is how many
 // entries the two lists must hold afterwards. Reports the status line's paints per
-// file, the X server's CPU time, and the time the page then takes to paint its lists
-// once the fill has returned (not part of the measured time).
+// file, the fill's user and system CPU time, the X server's CPU time, and the wall and
+// CPU time the page then takes to paint once the fill has returned (not part of the
+// measured time).
 inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale, QWidget* page,
                             const platform::ui::TListBox* available, const platform::ui::TListBox* sleeping,
                             const std::string& what)
@@ -140,7 +141,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
     const int64_t files = state.range(0);
     PaintCounter counter;
     AirStat->Label2->installEventFilter(&counter);
-    double xServer = 0, pagePaint = 0;
+    double xServer = 0, pagePaint = 0, pagePaintCpu = 0;
     auto cpuSplit = std::make_pair(0.0, 0.0);
     for (auto _ : state) {
         state.PauseTiming();
@@ -159,9 +160,12 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
         cpuSplit.second += cpuEnd.second - cpuStart.second;
         xServer += XServerCpuSeconds() - xStart;
         const double paintStart = Seconds();
+        const auto paintCpuStart = ProcessCpuSeconds();
         QCoreApplication::processEvents();
         QGuiApplication::sync();
         pagePaint += Seconds() - paintStart;
+        const auto paintCpuEnd = ProcessCpuSeconds();
+        pagePaintCpu += paintCpuEnd.first + paintCpuEnd.second - paintCpuStart.first - paintCpuStart.second;
         state.ResumeTiming();
     }
     AirStat->Label2->removeEventFilter(&counter);
@@ -169,6 +173,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
     state.counters["paints_per_file"] = static_cast<double>(counter.paints) / (iterations * static_cast<double>(files));
     state.counters["xserver_cpu_ms"] = xServer * 1000 / iterations;
     state.counters["page_paint_ms"] = pagePaint * 1000 / iterations;
+    state.counters["page_paint_cpu_ms"] = pagePaintCpu * 1000 / iterations;
     state.counters["user_ms"] = cpuSplit.first * 1000 / iterations;
     state.counters["sys_ms"] = cpuSplit.second * 1000 / iterations;
     if (available->Count() + sleeping->Count() != files)
