@@ -179,6 +179,22 @@ void SortedListFill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The repaint of the whole main window between the two folders, with the page's
+// available list filled.
+void MainWindowRepaint(benchmark::State& state)
+{
+    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
+    KestroForm->SimFolder = set.simFolder;
+    KestroForm->GarageFolder = set.garageFolder;
+    KestroForm->SituationStale = 1;
+    KestroForm->KestroPageControl->setCurrentWidget(KestroForm->StnSheet);
+    QCoreApplication::processEvents();
+    const auto cpuStart = benchsupport::ProcessCpuSeconds();
+    for (auto _ : state)
+        KestroForm->repaint();
+    benchsupport::ReportCpuSplit(state, cpuStart);
+}
+
 BENCHMARK(ReadHeadsFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadHeadsThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -186,6 +202,7 @@ BENCHMARK(ReadHeadsInOnePass)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortedListFill)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainWindowRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
