@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <string_view>
 
 namespace platform::ui {
 namespace {
@@ -192,13 +194,24 @@ void TListBox::EndUpdate()
     all.insert(all.end(), std::make_move_iterator(rows_->pending.begin()), std::make_move_iterator(rows_->pending.end()));
     rows_->pending.clear();
     if (Sorted) {
-        // Each title folded once, then compared byte for byte: the order of Less.
-        std::vector<std::string> keys;
-        keys.reserve(all.size());
+        // Each title folded once, all of them into one buffer, then compared byte for
+        // byte: the order of Less.
+        std::string folded;
+        std::size_t total = 0;
+        for (const Row& row : all)
+            total += row.text.size();
+        folded.reserve(total);
+        std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length of each key
+        spans.reserve(all.size());
         for (const Row& row : all) {
-            std::string& key = keys.emplace_back(row.text);
-            std::transform(key.begin(), key.end(), key.begin(), [](char c) { return static_cast<char>(Fold(c)); });
+            spans.emplace_back(folded.size(), row.text.size());
+            std::transform(row.text.begin(), row.text.end(), std::back_inserter(folded),
+                           [](char c) { return static_cast<char>(Fold(c)); });
         }
+        std::vector<std::string_view> keys;
+        keys.reserve(all.size());
+        for (const auto& [offset, length] : spans)
+            keys.emplace_back(folded.data() + offset, length);
         std::vector<std::size_t> order(all.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
