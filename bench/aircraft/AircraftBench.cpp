@@ -20,10 +20,9 @@
 #include "app/TKestroForm.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
-#include "fileops/Archiver.h"
+#include "archiver/UnlhaLibrary.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
-#include "platform/Library.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -123,8 +122,8 @@ const AirSet& AirFiles(int count)
 void AircraftFill(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    KestroForm->SimFolder = set.simFolder;
-    KestroForm->GarageFolder = set.garageFolder;
+    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
     benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, KestroForm->AircraftSheet,
                                   KestroForm->AircraftList1, KestroForm->AircraftList2, "aircraft");
 }
@@ -204,21 +203,28 @@ double Now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-int32_t TimedRunner(const std::string& commandLine)
-{
-    const double start = Now();
-    const int32_t result = fileops::RunArchiver(commandLine);
-    ArchiverSeconds += Now() - start;
-    return result;
-}
+// The archiver library, loaded once for the run, and a link that times each call.
+archiver::UnlhaLibrary* Library = nullptr;
 
-int32_t TimedListRunner(const std::string& commandLine, std::string& output)
-{
-    const double start = Now();
-    const int32_t result = fileops::RunArchiverWithOutput(commandLine, output);
-    ArchiverSeconds += Now() - start;
-    return result;
-}
+class TimedArchiver : public archiver::ArchiverLink {
+public:
+    int32_t Run(const std::string& commandLine) override
+    {
+        const double start = Now();
+        const int32_t result = Library->Run(commandLine);
+        ArchiverSeconds += Now() - start;
+        return result;
+    }
+    int32_t RunWithOutput(const std::string& commandLine, std::string& output) override
+    {
+        const double start = Now();
+        const int32_t result = Library->RunWithOutput(commandLine, output);
+        ArchiverSeconds += Now() - start;
+        return result;
+    }
+};
+
+TimedArchiver Timed;
 
 // 100 aircraft as a simulator holds them: a model of 50 to 300 KiB (vertex data, much
 // of it small numbers) and three 64 KiB 8-bit textures (smooth shades with noise).
@@ -264,8 +270,7 @@ Fleet& TheFleet()
                 f.bytesPerPass += 65536;
             }
             aircraft::TAircraft a;
-            a.Load(f.simFolder + "\\pilots", name + ".air", f.simFolder, f.garageFolder, false, TimedRunner,
-                   TimedListRunner);
+            a.Load(name + ".air", {f.simFolder + "\\pilots", f.simFolder + "\\texture", f.garageFolder}, false);
             f.aircraft.push_back(std::move(a));
         }
         return f;
@@ -275,13 +280,14 @@ Fleet& TheFleet()
 
 // Runs the operation on every aircraft of the fleet; adds the wall time taken and the
 // part of it spent in the archiver.
-void RunAll(benchmark::State& state, Fleet& fleet, int32_t (aircraft::TAircraft::*operation)(), double& total,
+void RunAll(benchmark::State& state, Fleet& fleet,
+            aircraft::TransferResult (aircraft::TAircraft::*operation)(archiver::ArchiverLink&), double& total,
             double& inArchiver)
 {
     const double start = Now();
     const double archiverBefore = ArchiverSeconds;
     for (aircraft::TAircraft& a : fleet.aircraft) {
-        if ((a.*operation)() != aircraft::TransferOk) {
+        if ((a.*operation)(Timed) != aircraft::TransferResult::Ok) {
             state.SkipWithError(("the archiver failed on " + a.Name).c_str());
             break;
         }
@@ -300,7 +306,7 @@ void ReportPerAircraft(benchmark::State& state, double total, double inArchiver)
 
 void SleepAircraft(benchmark::State& state)
 {
-    if (!fileops::ArchiverBound()) {
+    if (!Library->Callable()) {
         state.SkipWithError("libunlha32.so is not built");
         return;
     }
@@ -318,7 +324,7 @@ void SleepAircraft(benchmark::State& state)
 
 void WakeAircraft(benchmark::State& state)
 {
-    if (!fileops::ArchiverBound()) {
+    if (!Library->Callable()) {
         state.SkipWithError("libunlha32.so is not built");
         return;
     }
@@ -383,14 +389,12 @@ int main(int argc, char** argv)
         return 1;
     BenchPrefix prefix;
     Prefix = &prefix;
-    platform::LibraryHandle archiver = platform::LoadLibrary("unlha32.dll");
-    fileops::BindArchiver(reinterpret_cast<fileops::UnlhaEntry>(platform::GetProcAddress(archiver, "Unlha")), nullptr);
+    archiver::UnlhaLibrary library("unlha32.dll", nullptr);
+    Library = &library;
     {
         benchsupport::ShownMainWindow window;
         benchmark::RunSpecifiedBenchmarks();
     }
-    fileops::BindArchiver(nullptr, nullptr);
-    platform::FreeLibrary(archiver);
     benchmark::Shutdown();
     return 0;
 }

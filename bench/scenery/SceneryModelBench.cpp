@@ -21,7 +21,7 @@ void Load(benchmark::State& state)
     const std::string path = Prefix->WriteLibrary("load.vis", static_cast<int>(state.range(0)));
     auto vis = std::make_unique<TVis>();
     for (auto _ : state) {
-        if (vis->Load(path) != TVis::LoadOk)
+        if (vis->Load(path) != TVis::LoadResult::Ok)
             state.SkipWithError("the library does not load");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -23,7 +23,7 @@ void Fill(benchmark::State& state)
 {
     KestroForm->VisFileName = Prefix->WriteLibrary("fill.vis", static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        KestroForm->SceneryStale = 1;
+        KestroForm->SceneryStale = true;
         KestroForm->LoadSceneryLists();
     }
     if (KestroForm->SceneryList1->Count() != state.range(0))
@@ -37,7 +37,7 @@ void LoadOnly(benchmark::State& state)
     const std::string path = Prefix->WriteLibrary("load.vis", static_cast<int>(state.range(0)));
     TVis vis;
     for (auto _ : state) {
-        if (vis.Load(path) != TVis::LoadOk)
+        if (vis.Load(path) != TVis::LoadResult::Ok)
             state.SkipWithError("the library does not load");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -46,7 +46,7 @@ void LoadOnly(benchmark::State& state)
 void SleepAndWakeAll(benchmark::State& state)
 {
     KestroForm->VisFileName = Prefix->WriteLibrary("move.vis", static_cast<int>(state.range(0)));
-    KestroForm->SceneryStale = 1;
+    KestroForm->SceneryStale = true;
     KestroForm->LoadSceneryLists();
     for (auto _ : state) {
         KestroForm->SceneryList1->selectAll();

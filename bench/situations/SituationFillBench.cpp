@@ -97,8 +97,8 @@ const SituationSet& Situations(int count)
 void SituationFill(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    KestroForm->SimFolder = set.simFolder;
-    KestroForm->GarageFolder = set.garageFolder;
+    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
     benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, KestroForm->StnSheet, KestroForm->StnList1,
                                   KestroForm->StnList2, "situation");
 }
@@ -184,9 +184,9 @@ void SortedListFill(benchmark::State& state)
 void MainWindowRepaint(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    KestroForm->SimFolder = set.simFolder;
-    KestroForm->GarageFolder = set.garageFolder;
-    KestroForm->SituationStale = 1;
+    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
+    KestroForm->SituationStale = true;
     KestroForm->KestroPageControl->setCurrentWidget(KestroForm->StnSheet);
     QCoreApplication::processEvents();
     const auto cpuStart = benchsupport::ProcessCpuSeconds();

@@ -11,8 +11,8 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
-#include "platform/Registry.h"
 #include "platform/ui/DialogSeam.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -98,17 +98,9 @@ class ShownMainWindow {
 public:
     ShownMainWindow()
     {
-        platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
-        key.WriteValues({
-            {"WindowTop", {platform::RegDword, std::string("\x10\0\0\0", 4)}},
-            {"WindowLeft", {platform::RegDword, std::string("\x10\0\0\0", 4)}},
-            {"WindowHeight", {platform::RegDword, std::string("\x23\x02\0\0", 4)}},
-            {"FSFWPath", {platform::RegSz, "C:\\FSFW"}},
-            {"FSFWGaragePath", {platform::RegSz, "C:\\FSFW\\Garage"}},
-            {"FS5Path", {platform::RegSz, "C:\\Fltsim5"}},
-            {"FS5GaragePath", {platform::RegSz, "C:\\Fltsim5\\garage"}},
-            {"SaveOldList", {platform::RegDword, std::string("\1\0\0\0", 4)}},
-        });
+        session::Session settings;
+        settings.StorePreferences({{"C:\\FSFW", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
+        settings.StoreWindowPlace({16, 16, 547});
         CreateForms();
         KestroForm->show();
         KestroForm->KestroPageControl->setCurrentIndex(3);
@@ -134,7 +126,7 @@ private:
 // file, the fill's user and system CPU time, the X server's CPU time, and the wall and
 // CPU time the page then takes to paint once the fill has returned (not part of the
 // measured time).
-inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale, QWidget* page,
+inline void MeasurePageFill(benchmark::State& state, bool TKestroForm::*stale, QWidget* page,
                             const platform::ui::TListBox* available, const platform::ui::TListBox* sleeping,
                             const std::string& what)
 {
@@ -148,7 +140,7 @@ inline void MeasurePageFill(benchmark::State& state, int32_t TKestroForm::*stale
         KestroForm->KestroPageControl->setCurrentIndex(3);
         QCoreApplication::processEvents();
         QGuiApplication::sync();
-        KestroForm->*stale = 1;
+        KestroForm->*stale = true;
         const double xStart = XServerCpuSeconds();
         const auto cpuStart = ProcessCpuSeconds();
         state.ResumeTiming();

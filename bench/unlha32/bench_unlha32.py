@@ -6,12 +6,15 @@ Packing: unlha32 ("a") against jlha-utils's jlha ("a2o5": -lh5-, header level 2)
 Unpacking the archive we wrote: unlha32 ("e") against 7-Zip ("7z x") and lhasa ("x").
 Two corpora, made here from a fixed seed: the payload of a typical aircraft (3-D model
 files of tens to hundreds of KiB and 8-bit 256x256 textures) and a mixed corpus of about
-16 MB (models, textures and plain text). Each run is repeated and the median kept; the
-peak memory of each process comes from the kernel (ru_maxrss). A single large file shows
-that our memory does not grow with the data.
+16 MB (models, textures and plain text). Ours runs with each thread count of --threads
+(UNLHA32_THREADS), the archives of every count must be the same bytes. Each run is
+repeated and the median kept; the peak memory of each process comes from GNU time. A
+single large file shows that our memory does not grow with the data. The load average
+is printed before and after: other work on the machine skews wall times, CPU times less.
 
-Goals: packing the mixed corpus in at most 60% of jlha's time into an archive no larger
-than jlha's; unpacking no slower than 7-Zip; memory of a few MiB whatever the file size.
+Goals, on the mixed corpus with the default thread count (one per processor): packing
+in at most 30% of jlha's time into an archive of at most 99.6% of jlha's size; unpacking
+in at most 45% of 7-Zip's time; at most 64 MiB of memory packing or unpacking.
 """
 
 import argparse
@@ -176,13 +179,17 @@ def write_corpus(folder, rng, models, textures, text_bytes, model_sizes):
 GNU_TIME = "/usr/bin/time"
 
 
-def run(command, cwd=None):
+def run(command, cwd=None, threads=None):
     """Runs a whole process; returns (wall seconds, peak KiB, CPU seconds). The peak
     comes from GNU time: the kernel's figure for a child of this script would include
-    the copy of the Python process it was forked from."""
+    the copy of the Python process it was forked from. `threads` sets UNLHA32_THREADS."""
+    env = dict(os.environ)
+    env.pop("UNLHA32_THREADS", None)
+    if threads:
+        env["UNLHA32_THREADS"] = str(threads)
     with tempfile.NamedTemporaryFile(prefix="unlha32-rss-") as rss:
         start = time.perf_counter()
-        proc = subprocess.run([GNU_TIME, "-f", "%M %U %S", "-o", rss.name] + command, cwd=cwd,
+        proc = subprocess.run([GNU_TIME, "-f", "%M %U %S", "-o", rss.name] + command, cwd=cwd, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         seconds = time.perf_counter() - start
         if proc.returncode != 0:
@@ -193,13 +200,13 @@ def run(command, cwd=None):
     return seconds, int(peak), float(user) + float(system)
 
 
-def median_run(make_command, repeats, prepare=None):
+def median_run(make_command, repeats, prepare=None, threads=None):
     """Median wall time, highest peak memory, median CPU time of `repeats` runs."""
     times, peaks, cpus = [], [], []
     for _ in range(repeats):
         if prepare:
             prepare()
-        seconds, peak, cpu = run(*make_command())
+        seconds, peak, cpu = run(*make_command(), threads=threads)
         times.append(seconds)
         peaks.append(peak)
         cpus.append(cpu)
@@ -219,49 +226,68 @@ def same_files(a, b):
     return sorted(os.listdir(a)) == sorted(os.listdir(b))
 
 
-def bench_corpus(label, corpus, work, cli, repeats):
-    ours = os.path.join(work, label + "-ours.lzh")
+def bench_corpus(label, corpus, work, cli, repeats, thread_counts):
     theirs = os.path.join(work, label + "-jlha.lzh")
     files = sorted(os.listdir(corpus))
+    total = sum(os.path.getsize(os.path.join(corpus, f)) for f in files)
 
     def rm(path):
         return lambda: os.path.exists(path) and os.remove(path)
 
-    pack_ours = median_run(lambda: ([cli, 'a -m "%s" "%s/*.*"' % (ours, corpus)],), repeats, rm(ours))
     pack_jlha = median_run(lambda: (["jlha", "a2o5q", theirs] + files, corpus), repeats, rm(theirs))
-    size_ours = os.path.getsize(ours)
     size_jlha = os.path.getsize(theirs)
+    print("\n== %s: %d files, %.1f MB" % (label, len(files), total / 1e6))
+    print("pack    jlha        %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
+          (pack_jlha[0], pack_jlha[2], pack_jlha[1], size_jlha, 100.0 * size_jlha / total))
 
-    out = {name: os.path.join(work, label + "-out-" + name) for name in ("ours", "7z", "lhasa")}
-    unpack_ours = median_run(lambda: ([cli, 'e "%s" "%s/"' % (ours, out["ours"])],), repeats,
-                             lambda: fresh(out["ours"]))
-    unpack_7z = median_run(lambda: (["7z", "x", "-y", "-bd", "-o" + out["7z"], ours],), repeats,
-                           lambda: fresh(out["7z"]))
-    unpack_lhasa = median_run(lambda: (["lhasa", "xq", ours], out["lhasa"]), repeats,
-                              lambda: fresh(out["lhasa"]))
-    for name, folder in out.items():
+    ours = {}
+    archive_bytes = None
+    def shown(threads):
+        return threads or os.cpu_count()
+
+    for threads in thread_counts:
+        archive = os.path.join(work, "%s-ours-%d.lzh" % (label, threads))
+        out = os.path.join(work, "%s-out-%d" % (label, threads))
+        pack = median_run(lambda: ([cli, 'a -m "%s" "%s/*.*"' % (archive, corpus)],), repeats, rm(archive),
+                          threads=threads)
+        unpack = median_run(lambda: ([cli, 'e "%s" "%s/"' % (archive, out)],), repeats,
+                            lambda: fresh(out), threads=threads)
+        with open(archive, "rb") as f:
+            data = f.read()
+        if archive_bytes is not None and data != archive_bytes:
+            raise SystemExit("%s: the archive of %d threads differs from the first" % (label, threads))
+        archive_bytes = data
+        if not same_files(corpus, out):
+            raise SystemExit("%s: unlha32 with %d threads did not unpack the corpus byte for byte" % (label, threads))
+        ours[threads] = (pack, unpack, archive)
+        print("pack    unlha32 x%d %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
+              (shown(threads), pack[0], pack[2], pack[1], len(data), 100.0 * len(data) / total))
+        print("unpack  unlha32 x%d %7.3f s (CPU %6.3f s) %6d KiB" % (shown(threads), unpack[0], unpack[2], unpack[1]))
+
+    archive = ours[thread_counts[-1]][2]
+    tools = {name: os.path.join(work, label + "-out-" + name) for name in ("7z", "lhasa")}
+    unpack_7z = median_run(lambda: (["7z", "x", "-y", "-bd", "-o" + tools["7z"], archive],), repeats,
+                           lambda: fresh(tools["7z"]))
+    unpack_lhasa = median_run(lambda: (["lhasa", "xq", archive], tools["lhasa"]), repeats,
+                              lambda: fresh(tools["lhasa"]))
+    for name, folder in tools.items():
         if not same_files(corpus, folder):
             raise SystemExit("%s: %s did not unpack the corpus byte for byte" % (label, name))
-
-    total = sum(os.path.getsize(os.path.join(corpus, f)) for f in files)
-    print("\n== %s: %d files, %.1f MB" % (label, len(files), total / 1e6))
-    print("pack    unlha32 %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
-          (pack_ours[0], pack_ours[2], pack_ours[1], size_ours, 100.0 * size_ours / total))
-    print("pack    jlha    %7.3f s (CPU %6.3f s) %6d KiB  archive %9d bytes (%.1f%%)" %
-          (pack_jlha[0], pack_jlha[2], pack_jlha[1], size_jlha, 100.0 * size_jlha / total))
-    for name, result in (("unlha32", unpack_ours), ("7z", unpack_7z), ("lhasa", unpack_lhasa)):
-        print("unpack  %-7s %7.3f s (CPU %6.3f s) %6d KiB" % (name, result[0], result[2], result[1]))
-    print("ratios  wall time: pack ours/jlha %.2f, unpack ours/7z %.2f, ours/lhasa %.2f; "
-          "archive size ours/jlha %.4f" %
-          (pack_ours[0] / pack_jlha[0], unpack_ours[0] / unpack_7z[0], unpack_ours[0] / unpack_lhasa[0],
-           size_ours / size_jlha))
-    print("        CPU time:  pack ours/jlha %.2f, unpack ours/7z %.2f, ours/lhasa %.2f" %
-          (pack_ours[2] / pack_jlha[2], unpack_ours[2] / unpack_7z[2], unpack_ours[2] / unpack_lhasa[2]))
-    return pack_ours[0] / pack_jlha[0], size_ours / size_jlha, unpack_ours[0] / unpack_7z[0]
+    for name, result in (("7z", unpack_7z), ("lhasa", unpack_lhasa)):
+        print("unpack  %-11s %7.3f s (CPU %6.3f s) %6d KiB" % (name, result[0], result[2], result[1]))
+    size = len(archive_bytes) / size_jlha
+    for threads in thread_counts:
+        pack, unpack, _ = ours[threads]
+        print("ratios x%d  wall: pack ours/jlha %.3f, unpack ours/7z %.3f, ours/lhasa %.3f; size ours/jlha %.4f" %
+              (shown(threads), pack[0] / pack_jlha[0], unpack[0] / unpack_7z[0], unpack[0] / unpack_lhasa[0], size))
+        print("           CPU:  pack ours/jlha %.3f, unpack ours/7z %.3f, ours/lhasa %.3f" %
+              (pack[2] / pack_jlha[2], unpack[2] / unpack_7z[2], unpack[2] / unpack_lhasa[2]))
+    pack, unpack, _ = ours[thread_counts[-1]]
+    return pack[0] / pack_jlha[0], size, unpack[0] / unpack_7z[0], max(pack[1], unpack[1])
 
 
 def bench_memory(work, cli, rng):
-    """Peak memory packing and unpacking one file of 48 MiB: a few MiB, not the file."""
+    """Peak memory packing and unpacking one file of 48 MiB: bounded, not the file."""
     folder = os.path.join(work, "large")
     os.makedirs(folder)
     chunk = make_model(rng, 1 << 20) + make_texture(rng) * 4
@@ -287,6 +313,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cli", required=True, help="the unlha32_cli executable")
     parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--threads", default="1,0",
+                        help="thread counts of ours, comma-separated; 0: the default (one per processor), "
+                             "measured last, which the goals use")
     parser.add_argument("--keep", help="keep the work folder here")
     args = parser.parse_args()
     for tool in ("jlha", "7z", "lhasa", GNU_TIME):
@@ -301,13 +330,18 @@ def main():
         write_corpus(payload, rng, models=6, textures=10, text_bytes=0, model_sizes=(30_000, 400_000))
         mixed = os.path.join(work, "mixed")
         write_corpus(mixed, rng, models=30, textures=60, text_bytes=4_300_000, model_sizes=(20_000, 500_000))
-        bench_corpus("payload", payload, work, cli, args.repeats)
-        pack_time, size, unpack_time = bench_corpus("mixed", mixed, work, cli, args.repeats)
+        thread_counts = [int(t) for t in args.threads.split(",")]
+        print("load average before: %.2f %.2f %.2f" % os.getloadavg())
+        bench_corpus("payload", payload, work, cli, args.repeats, thread_counts)
+        pack_time, size, unpack_time, corpus_peak = bench_corpus("mixed", mixed, work, cli, args.repeats,
+                                                                  thread_counts)
         pack_peak, unpack_peak, _ = bench_memory(work, cli, rng)
-        goals = [("pack time <= 60% of jlha's", pack_time <= 0.60),
-                 ("archive no larger than jlha's", size <= 1.0),
-                 ("unpack no slower than 7-Zip", unpack_time <= 1.0),
-                 ("memory under 16 MiB for a 48 MiB file", max(pack_peak, unpack_peak) < 16 * 1024)]
+        print("load average after: %.2f %.2f %.2f" % os.getloadavg())
+        peak = max(corpus_peak, pack_peak, unpack_peak)
+        goals = [("pack time <= 30% of jlha's", pack_time <= 0.30),
+                 ("archive <= 99.6% of jlha's", size <= 0.996),
+                 ("unpack time <= 45% of 7-Zip's", unpack_time <= 0.45),
+                 ("memory <= 64 MiB (peak %d KiB)" % peak, peak <= 64 * 1024)]
         print()
         for goal, met in goals:
             print("%-40s %s" % (goal, "met" if met else "NOT MET"))

@@ -68,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     auto vis = std::make_unique<TVis>();
-    const int loaded = vis->Load(input.string());
-    if (loaded == TVis::LoadRefused && vis->LoadFailure().empty())
+    const TVis::LoadResult loaded = vis->Load(input.string());
+    if (loaded == TVis::LoadResult::Refused && vis->LoadFailure().empty())
         Fail("refused without a reason");
-    if (loaded != TVis::LoadOk)
+    if (loaded != TVis::LoadResult::Ok)
         return 0;
     if (size > TVis::BufferSize)
         Fail("loaded a file larger than the buffer");
@@ -87,17 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("saved an image larger than the buffer");
     }
 
-    if (vis->SaveAs(first.string()) != 0)
-        Fail("first save");
+    // A save that fails throws, and the fuzzer reports what escaped.
+    vis->SaveAs(first.string());
     const std::string firstImage = ReadAll(first);
     const std::size_t entries = vis->Entries().size();
 
-    if (vis->Load(first.string()) != TVis::LoadOk)
+    if (vis->Load(first.string()) != TVis::LoadResult::Ok)
         Fail("our own file does not load");
     if (vis->Entries().size() != entries)
         Fail("entry count changed");
-    if (vis->SaveAs(second.string()) != 0)
-        Fail("second save");
+    vis->SaveAs(second.string());
     if (ReadAll(second) != firstImage)
         Fail("second image differs from the first");
     return 0;

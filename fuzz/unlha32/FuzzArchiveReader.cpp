@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The archive reader and the decoders on arbitrary bytes: any result but a crash, a
-// hang or a sanitizer report is fine. The first byte picks the path: odd walks the input
-// as an archive (headers, data, CRCs), even feeds it to one decoder directly with a
+// hang or a sanitizer report is fine. Input that starts like a member header ("-" at
+// offsets 2 and 6, as every level has) is walked as an archive (headers, data, CRCs,
+// folder entries skipped, every extracted member through the MacBinary check), so the seed archives keep
+// their structure under mutation; anything else feeds one decoder directly with a
 // claimed size, so the bit streams get mutated without headers in the way.
 
 #include "unlha32/ArchiveReader.h"
+#include "unlha32/MacBinary.h"
+#include "unlha32/MemberName.h"
 #include "unlha32/MemorySource.h"
 #include "unlha32/Methods.h"
 #include "unlha32/UnlhaError.h"
@@ -37,11 +41,16 @@ void WalkArchive(std::string_view bytes)
     unlha::ArchiveReader reader(source, bytes.size());
     CappedSink sink;
     bool extract = true;
-    while (reader.Next()) {
-        if (extract)
-            reader.Extract(sink);
-        else
+    while (const auto h = reader.Next()) {
+        if (unlha::IsFolderEntry(*h))
+            continue; // extraction skips them
+        if (extract) {
+            unlha::MacBinarySink dataFork(sink, unlha::BareName(h->path), h->originalSize);
+            reader.Extract(dataFork);
+            dataFork.Finish();
+        } else {
             reader.CopyRaw(sink);
+        }
         extract = !extract;
     }
 }
@@ -66,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        if (data[0] & 1)
-            WalkArchive(bytes.substr(1));
+        if (size > 6 && data[2] == '-' && data[6] == '-')
+            WalkArchive(bytes);
         else
             DecodeStream(bytes);
     } catch (const unlha::UnlhaError&) {

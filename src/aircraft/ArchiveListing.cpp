@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 namespace aircraft {
 namespace {
@@ -71,9 +72,9 @@ std::string_view BareName(std::string_view stored)
 
 } // namespace
 
-std::vector<std::string> ListedMemberNames(std::string_view listing)
+std::vector<ListedMember> ListedMembers(std::string_view listing)
 {
-    std::vector<std::string> names;
+    std::vector<ListedMember> members;
     while (!listing.empty()) {
         const std::size_t end = listing.find('\n');
         std::string_view line = listing.substr(0, end);
@@ -85,15 +86,17 @@ std::vector<std::string> ListedMemberNames(std::string_view listing)
         const auto& [original, packed, method, date, time, crc] = fields;
         if (!AllDigits(original) || !AllDigits(packed) || !IsMethod(method)
             || !IsDigitsWith(date, "9999-99-99") || !IsDigitsWith(time, "99:99:99") || crc.size() > 4
-            || !AllHexDigits(crc))
+            || !AllHexDigits(crc) || original.size() > 19)
             continue;
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
         const std::string_view name = BareName(line);
-        if (!name.empty())
-            names.emplace_back(name);
+        if (!name.empty()) {
+            members.push_back({std::string(name), std::stoull(std::string(original)),
+                               static_cast<uint16_t>(std::stoul(std::string(crc), nullptr, 16))});
+        }
     }
-    return names;
+    return members;
 }
 
 } // namespace aircraft

@@ -11,21 +11,21 @@ std::string Quoted(const std::string& text)
 
 } // namespace
 
-std::string PackCommandLine(const std::string& garageFolder, const std::string& simFolder, const std::string& name)
+std::string PackCommandLine(const AircraftFolders& folders, const std::string& name)
 {
-    return "a -m " + Quoted(garageFolder + "\\" + name) + " " + Quoted(simFolder + "\\pilots\\" + name + ".mdl") + " "
-        + Quoted(simFolder + "\\texture\\" + name + ".?af");
+    return "a -m " + Quoted(folders.garage + "\\" + name) + " " + Quoted(folders.pilots + "\\" + name + ".mdl") + " "
+        + Quoted(folders.texture + "\\" + name + ".?af");
 }
 
-std::string UnpackCommandLine(const std::string& garageFolder, const std::string& simFolder, const std::string& name)
+std::string UnpackCommandLine(const AircraftFolders& folders, const std::string& name)
 {
-    return "e -mgm " + Quoted(garageFolder + "\\" + name) + " " + Quoted(simFolder + "\\texture\\") + " "
-        + Quoted("*.?af") + " " + Quoted(simFolder + "\\pilots\\") + " " + Quoted("*.mdl");
+    return "e -mgm " + Quoted(folders.garage + "\\" + name) + " " + Quoted(folders.texture + "\\") + " "
+        + Quoted("*.?af") + " " + Quoted(folders.pilots + "\\") + " " + Quoted("*.mdl");
 }
 
-std::string ListCommandLine(const std::string& garageFolder, const std::string& name)
+std::string ListCommandLine(const AircraftFolders& folders, const std::string& name)
 {
-    return "l " + Quoted(garageFolder + "\\" + name);
+    return "l " + Quoted(folders.garage + "\\" + name);
 }
 
 } // namespace aircraft

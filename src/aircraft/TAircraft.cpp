@@ -4,6 +4,8 @@
 #include "aircraft/AirFileReader.h"
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/ArchiverCommands.h"
+#include "aircraft/MemberCopy.h"
+#include "archiver/ArchiverLink.h"
 #include "fileops/TransferHelpers.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileIO.h"
@@ -28,8 +30,9 @@ std::vector<platform::FoundEntry> Entries(const std::string& folder, const std::
     return found;
 }
 
-// Removes the files an extraction wrote. None of them was there before it: the
-// clash check refused the unpack otherwise.
+// Removes the files an extraction wrote. Any of them that was there before was a
+// copy of its member (the clash check refused the unpack otherwise), so the archive
+// still holds what goes.
 void RemoveExtracted(const std::vector<std::string>& targets)
 {
     for (const std::string& path : targets) {
@@ -58,25 +61,20 @@ bool MoveArrived(const std::string& from, const std::string& to, const std::stri
 
 } // namespace
 
-void TAircraft::Load(const std::string& folder, const std::string& fileName, const std::string& simFolder,
-                     const std::string& garageFolder, bool sleeping, fileops::TRunner runner,
-                     TListRunner listRunner)
+void TAircraft::Load(const std::string& fileName, const AircraftFolders& folders, bool sleeping)
 {
     // The first 5000 bytes decide the layout and hold everything either layout needs.
+    const std::string& folder = sleeping ? folders.garage : folders.pilots;
     const std::string head = platform::ReadFileBytes(folder + "\\" + fileName, Fs5LayoutSize);
-    LoadHead(folder, fileName, simFolder, garageFolder, sleeping, std::move(runner), std::move(listRunner), head);
+    LoadHead(fileName, folders, sleeping, head);
 }
 
-void TAircraft::LoadHead(const std::string& folder, std::string_view fileName, const std::string& simFolder,
-                         const std::string& garageFolder, bool sleeping, fileops::TRunner runner,
-                         TListRunner listRunner, std::string_view head)
+void TAircraft::LoadHead(std::string_view fileName, const AircraftFolders& folders, bool sleeping,
+                         std::string_view head)
 {
-    Runner = std::move(runner);
-    ListRunner = std::move(listRunner);
     Sleeping = sleeping;
-    SimFolder = simFolder;
-    GarageFolder = garageFolder;
-    Folder = folder;
+    Folders = folders;
+    Folder = sleeping ? folders.garage : folders.pilots;
     FileName = fileName;
     Name = FileName.substr(0, FileName.rfind('.'));
 
@@ -96,6 +94,42 @@ bool TAircraft::Clashes(const std::string& folder, const std::string& pattern)
     return true;
 }
 
+bool TAircraft::ClashesWithMember(const std::string& folder, const ListedMember& member)
+{
+    const auto found = Entries(folder, member.name);
+    if (found.empty())
+        return false;
+    const std::string path = folder + "\\" + found.front().name;
+    if (found.size() == 1 && !(found.front().attributes & platform::AttrDirectory) && IsCopyOfMember(path, member))
+        return false;
+    ClashFile = path;
+    ClashReason = "is already there and differs from the file of that name in the archive";
+    return true;
+}
+
+bool TAircraft::ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere)
+{
+    const auto found = Entries(Folders.garage, Name + ".lzh");
+    archiveThere = !found.empty();
+    if (!archiveThere)
+        return false;
+    ClashFile = Folders.garage + "\\" + found.front().name;
+    std::string listing;
+    if (found.size() > 1 || (found.front().attributes & platform::AttrDirectory)
+        || archiver.RunWithOutput(ListCommandLine(Folders, Name), listing) != 0) {
+        ClashReason = "is there and cannot be read as an archive";
+        return true;
+    }
+    for (const ListedMember& member : ListedMembers(listing)) {
+        if (platform::MatchesPattern(Name + ".mdl", member.name) || platform::MatchesPattern(Name + ".?af", member.name)) {
+            ClashFile.clear();
+            return false;
+        }
+    }
+    ClashReason = "is an archive that holds none of this aircraft's files";
+    return true;
+}
+
 // On a file system that tells case apart, "Name.air" and "NAME.air" can lie side by
 // side; a move or delete by Name would take both.
 bool TAircraft::ClashesWithCaseVariant(const std::string& folder)
@@ -109,98 +143,113 @@ bool TAircraft::ClashesWithCaseVariant(const std::string& folder)
     return false;
 }
 
-int32_t TAircraft::Pack()
+TransferResult TAircraft::Pack(archiver::ArchiverLink& archiver)
 {
     if (Sleeping)
-        return TransferWrongState;
+        return TransferResult::WrongState;
     ClashFile.clear();
-    const std::string pilots = PilotsFolder();
-    const std::string texture = TextureFolder();
+    ClashReason.clear();
+    const std::string& pilots = Folders.pilots;
+    const std::string& texture = Folders.texture;
     // The archiver takes what the folder search yields: no hidden or system files.
     if (platform::FindFiles(pilots + "\\" + Name + ".mdl").empty()
         && platform::FindFiles(texture + "\\" + Name + ".?af").empty())
-        return TransferNothingToPack;
-    // Adding to another aircraft's archive, or replacing its ".air", would cost it its files.
-    if (ClashesWithCaseVariant(pilots) || Clashes(GarageFolder, Name + ".lzh") || Clashes(GarageFolder, Name + ".air"))
-        return TransferNameClash;
+        return TransferResult::NothingToPack;
+    // Adding to another aircraft's archive, or replacing its ".air", would cost it its
+    // files. Adding to this aircraft's own archive replaces its members of the same
+    // names and keeps the others.
+    bool archiveThere = false;
+    if (ClashesWithCaseVariant(pilots) || ClashesWithArchive(archiver, archiveThere) || Clashes(Folders.garage, Name + ".air"))
+        return TransferResult::NameClash;
 
-    if (Runner(PackCommandLine(GarageFolder, SimFolder, Name)) != 0) {
-        // No archive of this name was there before, so whatever is there now is this
-        // run's leftover and would only be in the way of the next try.
-        fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
-        return TransferArchiverFailed;
+    if (archiver.Run(PackCommandLine(Folders, Name)) != 0) {
+        // A new archive left by the failed run would only be in the way of the next try;
+        // an archive that was there before is left as it was (the archiver adds to a copy).
+        if (!archiveThere)
+            fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh");
+        return TransferResult::ArchiverFailed;
     }
 
     // The ".air" moves before the originals go: if it cannot, the aircraft stays
-    // available with all its files and the new archive is taken back.
-    fileops::MoveMatchingFiles(pilots, FileName, GarageFolder);
-    if (!MoveArrived(pilots, GarageFolder, FileName)) {
+    // available with all its files and a new archive is taken back.
+    fileops::MoveMatchingFiles(pilots, FileName, Folders.garage);
+    if (!MoveArrived(pilots, Folders.garage, FileName)) {
         if (AnyFile(pilots, FileName)) {
-            fileops::DeleteMatchingFiles(GarageFolder, FileName);
-            fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh");
+            fileops::DeleteMatchingFiles(Folders.garage, FileName);
+            if (!archiveThere)
+                fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh");
         }
-        return TransferFileError;
+        return TransferResult::FileError;
     }
-    Folder = GarageFolder;
+    Folder = Folders.garage;
     Sleeping = true;
 
-    int32_t result = TransferOk;
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl"))
-        result = TransferFileError;
-    if (!fileops::DeleteMatchingFiles(texture, Name + ".?af"))
-        result = TransferFileError;
+    TransferResult result = TransferResult::Ok;
+    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete())
+        result = TransferResult::FileError;
+    if (!fileops::DeleteMatchingFiles(texture, Name + ".?af").Complete())
+        result = TransferResult::FileError;
     return result;
 }
 
-int32_t TAircraft::CheckUnpackTargets(std::vector<std::string>& targets, bool& othersStay)
+TransferResult TAircraft::CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,
+                                             bool& othersStay)
 {
-    const std::string pilots = PilotsFolder();
-    if (ClashesWithCaseVariant(GarageFolder) || Clashes(pilots, Name + ".air") || Clashes(pilots, Name + ".mdl"))
-        return TransferNameClash;
+    const std::string& pilots = Folders.pilots;
+    if (ClashesWithCaseVariant(Folders.garage) || Clashes(pilots, Name + ".air"))
+        return TransferResult::NameClash;
     // The archive may hold members of other names too; each would be written as well.
     std::string listing;
-    if (ListRunner(ListCommandLine(GarageFolder, Name), listing) != 0)
-        return TransferArchiverFailed;
+    if (archiver.RunWithOutput(ListCommandLine(Folders, Name), listing) != 0)
+        return TransferResult::ArchiverFailed;
     othersStay = false;
-    for (const std::string& member : ListedMemberNames(listing)) {
+    bool modelWritten = false;
+    for (const ListedMember& member : ListedMembers(listing)) {
         bool written = false;
-        for (const std::string& folder : {TextureFolder(), pilots}) {
-            if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member))
+        for (const std::string& folder : {Folders.texture, pilots}) {
+            if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member.name))
                 continue;
-            if (Clashes(folder, member))
-                return TransferNameClash;
-            targets.push_back(folder + "\\" + member);
+            if (ClashesWithMember(folder, member))
+                return TransferResult::NameClash;
+            targets.push_back(folder + "\\" + member.name);
             written = true;
+            modelWritten = modelWritten || (folder == pilots && platform::MatchesPattern(Name + ".mdl", member.name));
         }
         othersStay = othersStay || !written;
     }
-    return TransferOk;
+    // A model of this name that the wake does not replace is not this aircraft's.
+    if (!modelWritten && Clashes(pilots, Name + ".mdl")) {
+        ClashReason = "is already there and is not in the archive";
+        return TransferResult::NameClash;
+    }
+    return TransferResult::Ok;
 }
 
-int32_t TAircraft::Unpack()
+TransferResult TAircraft::Unpack(archiver::ArchiverLink& archiver)
 {
     if (!Sleeping)
-        return TransferWrongState;
+        return TransferResult::WrongState;
     ClashFile.clear();
+    ClashReason.clear();
     std::vector<std::string> targets;
     bool othersStay = false;
-    if (const int32_t check = CheckUnpackTargets(targets, othersStay); check != TransferOk)
+    if (const TransferResult check = CheckUnpackTargets(archiver, targets, othersStay); check != TransferResult::Ok)
         return check;
 
-    const std::string pilots = PilotsFolder();
-    if (Runner(UnpackCommandLine(GarageFolder, SimFolder, Name)) != 0) {
+    const std::string& pilots = Folders.pilots;
+    if (archiver.Run(UnpackCommandLine(Folders, Name)) != 0) {
         RemoveExtracted(targets);
-        return TransferArchiverFailed;
+        return TransferResult::ArchiverFailed;
     }
 
-    fileops::MoveMatchingFiles(GarageFolder, FileName, pilots);
-    if (!MoveArrived(GarageFolder, pilots, FileName)) {
+    fileops::MoveMatchingFiles(Folders.garage, FileName, pilots);
+    if (!MoveArrived(Folders.garage, pilots, FileName)) {
         // Still asleep: the archive holds the model and textures, so the extracted
         // copies go, or they would stand in the way of the next wake.
-        if (AnyFile(GarageFolder, FileName))
+        if (AnyFile(Folders.garage, FileName))
             fileops::DeleteMatchingFiles(pilots, FileName);
         RemoveExtracted(targets);
-        return TransferFileError;
+        return TransferResult::FileError;
     }
     Folder = pilots;
     Sleeping = false;
@@ -208,30 +257,31 @@ int32_t TAircraft::Unpack()
     // An archive made elsewhere may hold more than the model and textures (a readme,
     // the ".air" itself); the extraction leaves those in it, so it is kept.
     if (othersStay)
-        return TransferOk;
-    return fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh") ? TransferOk : TransferFileError;
+        return TransferResult::Ok;
+    return fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete() ? TransferResult::Ok
+                                                                              : TransferResult::FileError;
 }
 
 // The ".air" goes by the name it was listed under: where the file system tells case
 // apart, "B737.AIR" beside "b737.air" is another aircraft.
-int32_t TAircraft::DeleteFiles()
+TransferResult TAircraft::DeleteFiles()
 {
-    int32_t result = TransferOk;
+    TransferResult result = TransferResult::Ok;
     if (Sleeping) {
-        if (!fileops::DeleteMatchingFiles(GarageFolder, FileName))
-            result = TransferFileError;
-        if (!fileops::DeleteMatchingFiles(GarageFolder, Name + ".lzh"))
-            result = TransferFileError;
+        if (!fileops::DeleteMatchingFiles(Folders.garage, FileName).Complete())
+            result = TransferResult::FileError;
+        if (!fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete())
+            result = TransferResult::FileError;
         return result;
     }
-    const std::string pilots = PilotsFolder();
-    if (!fileops::DeleteMatchingFiles(pilots, FileName))
-        result = TransferFileError;
+    const std::string& pilots = Folders.pilots;
+    if (!fileops::DeleteMatchingFiles(pilots, FileName).Complete())
+        result = TransferResult::FileError;
     // A model that cannot be deleted counts only for FS 5.1 aircraft.
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl") && IsFS5)
-        result = TransferFileError;
-    if (!fileops::DeleteMatchingFiles(TextureFolder(), Name + ".?af"))
-        result = TransferFileError;
+    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete() && IsFS5)
+        result = TransferResult::FileError;
+    if (!fileops::DeleteMatchingFiles(Folders.texture, Name + ".?af").Complete())
+        result = TransferResult::FileError;
     return result;
 }
 

@@ -7,10 +7,10 @@
 
 namespace aircraft {
 
-int32_t TAircraft::SetPanel(uint8_t panelChar)
+SetPanelResult TAircraft::SetPanel(uint8_t panelChar)
 {
     if (IsFS5 || PanelChar == 0)
-        return SetPanelNoPanelByte;
+        return SetPanelResult::NoPanelByte;
 
     const std::string fileName = Folder + "\\" + FileName;
     std::string content = platform::ReadFileBytes(fileName);
@@ -19,7 +19,7 @@ int32_t TAircraft::SetPanel(uint8_t panelChar)
     // other field. Write only where the same panel record still stands.
     const AirFileInfo now = ReadAirFile(content);
     if (now.IsFS5 || now.PanelOffset != PanelOffset || now.PanelChar != PanelChar)
-        return SetPanelFileChanged;
+        return SetPanelResult::FileChanged;
 
     content[static_cast<std::size_t>(PanelOffset)] = static_cast<char>(panelChar);
     // The whole file goes through the atomic replace, so an interrupted write leaves
@@ -27,7 +27,7 @@ int32_t TAircraft::SetPanel(uint8_t panelChar)
     // read-only file is refused as Windows refuses to open it for writing.
     platform::ReplaceFile(fileName, content);
     PanelChar = panelChar;
-    return SetPanelOk;
+    return SetPanelResult::Ok;
 }
 
 } // namespace aircraft

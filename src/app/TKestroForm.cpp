@@ -2,14 +2,13 @@
 #include "app/TKestroForm.h"
 
 #include "app/Forms.h"
-#include "app/Settings.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
-#include "fileops/Archiver.h"
 #include "panels/TFSPanels.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/WorkArea.h"
 #include "scenery/TVis.h"
 
 #include <QAction>
@@ -156,9 +155,11 @@ TKestroForm::TKestroForm(QWidget* parent)
 
 TKestroForm::~TKestroForm()
 {
-    FreeAircraftEntries();
-    FreeSituationEntries();
-    UnloadArchiver();
+    // The rows point at the catalogues' entries, which go with the window.
+    AircraftList1->Clear();
+    AircraftList2->Clear();
+    StnList1->Clear();
+    StnList2->Clear();
     delete Panels;
     delete Vis;
 }
@@ -332,35 +333,24 @@ void TKestroForm::closeEvent(QCloseEvent* event)
 void TKestroForm::FormShow()
 {
     LoadArchiver();
-    ReadSettings(*this);
+    ReadSettings();
     FormResize();
     // The panel set is read here only, once per run, from the FS95 folder. A set that
     // is there but cannot be read is reported, and the start goes on.
-    Guarded([this] { Panels->Load(SimFolder); });
+    Guarded([this] { Panels->Load(Session.SimFolder()); });
     KestroPageControl->setCurrentWidget(ScenerySheet);
     KestroPageControlChange();
 }
 
 void TKestroForm::LoadArchiver()
 {
-    ArchiverModule = platform::LoadLibrary(ArchiverLibraryName.c_str());
-    if (!ArchiverModule) {
+    // A library without the entry point leaves the page enabled; every run is then
+    // refused instead of jumping to nowhere.
+    Archiver = archiver::UnlhaLibrary(ArchiverLibraryName, this);
+    if (!Archiver.Loaded()) {
         MessageBox(this, "There is no Unlha32.dll!", "Warning", MB_OK);
         AircraftSheet->setEnabled(false);
-        return;
     }
-    UnlhaProc = platform::GetProcAddress(ArchiverModule, "Unlha");
-    // A library without the entry point leaves the page enabled; RunArchiver then
-    // refuses every call instead of jumping to nowhere.
-    fileops::BindArchiver(reinterpret_cast<fileops::UnlhaEntry>(UnlhaProc), this);
-}
-
-void TKestroForm::UnloadArchiver()
-{
-    fileops::BindArchiver(nullptr, nullptr);
-    UnlhaProc = nullptr;
-    platform::FreeLibrary(ArchiverModule);
-    ArchiverModule = nullptr;
 }
 
 void TKestroForm::FormResize()
@@ -379,12 +369,12 @@ void TKestroForm::WMSizing(QRect& proposed) const
 
 void TKestroForm::FormClose()
 {
-    WriteWindowSettings(*this);
+    Session.StoreWindowPlace({y(), x(), height()});
     // The save question comes before the archiver is unloaded, and the library is
     // unloaded only once the window really closes: a failed save at close leaves the
     // window open with a working Aircraft page.
     QuerySaveScenery();
-    UnloadArchiver();
+    Archiver = archiver::UnlhaLibrary();
 }
 
 void TKestroForm::KestroPageControlChange()
@@ -404,26 +394,59 @@ void TKestroForm::KestroPageControlChange()
     }
 }
 
-void TKestroForm::SelectSimulator(bool fs95)
+void TKestroForm::ReadSettings()
 {
+    std::optional<session::WindowPlace> place = Session.Load();
+    if (!place) {
+        // A first start: the designed place, and the folders from the user.
+        place = session::WindowPlace{y(), x(), height()};
+        EditPreferences();
+    }
+    Vis->SaveOldList = Session.GetPreferences().saveDeletedScenery;
+    Session.Select(session::Simulator::Fs95);
+    VisFileName = Session.SceneryLibrary();
+
+    const QRect area = DesktopWorkArea();
+    const session::WindowPlace shown =
+        session::KeepOnWorkArea(*place, area.right() + 1 - area.left(), area.bottom() + 1 - area.top());
+    move(x(), shown.top);
+    move(shown.left, shown.top);
+    resize(width(), shown.height);
+}
+
+void TKestroForm::EditPreferences()
+{
+    if (OptionDialog->Execute(Session))
+        Vis->SaveOldList = Session.GetPreferences().saveDeletedScenery;
+}
+
+void TKestroForm::ShowSimulatorInUse()
+{
+    FSFW1->setChecked(Session.Selected() == session::Simulator::Fs95);
+    FS511->setChecked(Session.Selected() == session::Simulator::Fs5);
+}
+
+void TKestroForm::SelectSimulator(session::Simulator simulator)
+{
+    // Qt has flipped the chosen mark before this runs. Until the switch is made the
+    // marks show the simulator in use: the save question may still abandon it.
+    ShowSimulatorInUse();
     // The switch reloads the library from its file, which would drop unsaved changes.
     QuerySaveScenery();
-    FSFW1->setChecked(fs95);
-    FS511->setChecked(!fs95);
-    SimFolder = fs95 ? FSFWPath : FS5Path;
-    GarageFolder = fs95 ? FSFWGaragePath : FS5GaragePath;
-    SceneryStale = AircraftStale = SituationStale = 1;
+    Session.Select(simulator);
+    ShowSimulatorInUse();
+    SceneryStale = AircraftStale = SituationStale = true;
     KestroPageControlChange();
 }
 
 void TKestroForm::FSFW1Click()
 {
-    SelectSimulator(true);
+    SelectSimulator(session::Simulator::Fs95);
 }
 
 void TKestroForm::FS511Click()
 {
-    SelectSimulator(false);
+    SelectSimulator(session::Simulator::Fs5);
 }
 
 void TKestroForm::Exit1Click()
@@ -433,7 +456,7 @@ void TKestroForm::Exit1Click()
 
 void TKestroForm::Preference1Click()
 {
-    OptionDialog->ShowModal();
+    EditPreferences();
 }
 
 void TKestroForm::About1Click()

@@ -2,16 +2,18 @@
 #pragma once
 // The main window: four pages of lists and the menu, and the state every page
 // shares (the simulator folders, the scenery library, the panel set, the archiver
-// link and the stale flags). The page commands are members too; each subsystem
-// defines its own in its forms folder.
+// link, the aircraft and situation catalogues and the stale flags). The page
+// commands are members too; each subsystem defines its own in its forms folder.
 
-#include "platform/Library.h"
+#include "aircraft/AircraftCatalogue.h"
+#include "archiver/UnlhaLibrary.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/TListBox.h"
+#include "session/Session.h"
+#include "situations/SituationCatalogue.h"
 
 #include <QMainWindow>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -81,22 +83,21 @@ public:
     std::unique_ptr<platform::ui::TFileDialog> SaveDialog1;
 
     // --- Shared state ---
-    std::string FSFWPath;
-    std::string FSFWGaragePath;
-    std::string FS5Path;
-    std::string FS5GaragePath;
+    // The settings and the simulator in use.
+    session::Session Session;
     std::string VisFileName;
-    std::string SimFolder;
-    std::string GarageFolder;
     TVis* Vis;
     TFSPanels* Panels;
-    int32_t SceneryStale = 1;
-    int32_t AircraftStale = 1;
-    int32_t SituationStale = 1;
-    void* UnlhaProc = nullptr;
-    platform::LibraryHandle ArchiverModule = nullptr;
+    bool SceneryStale = true;
+    bool AircraftStale = true;
+    bool SituationStale = true;
+    // Loaded at the first showing, unloaded once the window has closed.
+    archiver::UnlhaLibrary Archiver;
     // The archiver library's Windows name; tests point it elsewhere.
     std::string ArchiverLibraryName = "unlha32.dll";
+    // Made with the link to the archiver; tests give one made with a fake.
+    std::unique_ptr<aircraft::AircraftCatalogue> Aircraft = std::make_unique<aircraft::AircraftCatalogue>(Archiver);
+    situations::SituationCatalogue Situations;
 
     // --- Shell handlers ---
     void FormShow();
@@ -159,12 +160,14 @@ private:
     void BuildPages();
     void BuildMenu();
     void ConnectHandlers();
-    void SelectSimulator(bool fs95);
+    void SelectSimulator(session::Simulator simulator);
+    void ShowSimulatorInUse();
+    // Reads the settings at start (asking for the folders on a first start) and
+    // places the window on the desktop's work area.
+    void ReadSettings();
+    // Asks for the preferences; what OK stores reaches the scenery library at once.
+    void EditPreferences();
     void LoadArchiver();
-    void UnloadArchiver();
-    // The aircraft and situation rows own their entries; each page frees its own.
-    void FreeAircraftEntries();
-    void FreeSituationEntries();
 
     bool shown_ = false;
 };

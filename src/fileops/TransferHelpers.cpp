@@ -62,16 +62,17 @@ bool MoveOne(const std::string& source, const std::string& target)
 
 } // namespace
 
-bool DeleteMatchingFiles(std::string Folder, std::string Pattern)
+DeleteOutcome DeleteMatchingFiles(std::string Folder, std::string Pattern)
 {
-    bool failed = false;
+    DeleteOutcome outcome;
     for (const platform::FoundEntry& entry : Matches(Folder, Pattern)) {
+        ++outcome.matched;
         const std::string path = Join(Folder, entry.name);
         platform::SetFileAttributesNormal(path); // a read-only file is deleted too
-        if (!platform::DeleteFile(path))
-            failed = true;
+        if (platform::DeleteFile(path))
+            ++outcome.deleted;
     }
-    return !failed;
+    return outcome;
 }
 
 MoveOutcome MoveMatchingFiles(std::string SourceFolder, std::string Pattern, std::string TargetFolder)

@@ -6,11 +6,17 @@
 
 namespace fileops {
 
+// What a deletion did: how many files matched and how many are gone.
+struct DeleteOutcome {
+    int matched = 0;
+    int deleted = 0;
+    // Every matching file is gone (also when nothing matched).
+    bool Complete() const { return deleted == matched; }
+};
+
 // Deletes every file of Folder matching Pattern (hidden, system and folder entries
-// never match), clearing read-only first. A failure does not stop the others. Returns
-// false when at least one matching file could not be deleted; true otherwise (also
-// when nothing matched).
-bool DeleteMatchingFiles(std::string Folder, std::string Pattern);
+// never match), clearing read-only first. A failure does not stop the others.
+DeleteOutcome DeleteMatchingFiles(std::string Folder, std::string Pattern);
 
 // What a move did: how many files matched, how many arrived, and the first name that
 // did not (for the caller's message).

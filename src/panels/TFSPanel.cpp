@@ -27,7 +27,7 @@ TFSPanel::TFSPanel(char panelChar, std::string panelName, std::string descriptio
 {
     const char* builtIn = BuiltInName(panelChar);
     Info = builtIn ? builtIn : "User Defined";
-    IsDefault = builtIn ? 1 : 0;
+    IsDefault = builtIn != nullptr;
 }
 
 const char* TFSPanel::BuiltInName(char panelChar)

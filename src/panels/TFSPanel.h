@@ -18,7 +18,7 @@ public:
     std::string PanelName;
     std::string Description;
     std::string Info;      // the built-in panel the character stands for, or "User Defined"
-    uint8_t IsDefault = 0; // 1 for one of the simulator's built-in panel characters
+    bool IsDefault = false; // one of the simulator's built-in panel characters
 
     // The name of the built-in panel a character stands for, or nothing. The
     // character is compared as a byte: "h" is no built-in panel.

@@ -22,6 +22,12 @@ enum FileAttribute : uint32_t {
     AttrNormal = 0x80,
 };
 
+// What a write over an existing read-only file does. Windows refuses it, and so does
+// this layer unless the caller asks otherwise: a file the user made read-only is not
+// to be written over by accident. Replace is for a file the program renames away
+// first on Windows, which works whatever the attribute (the scenery library).
+enum class ReadOnlyTarget { Refuse, Replace };
+
 // The attributes of an existing file or folder; nothing when it does not exist.
 std::optional<uint32_t> GetFileAttributes(std::string_view winPath);
 

@@ -70,6 +70,12 @@ void Replace(fs::path target, const std::string& displayName, std::string_view c
 
 std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
 {
+    int64_t modifiedNs = 0;
+    return ReadFileBytes(winPath, maxBytes, modifiedNs);
+}
+
+std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes, int64_t& modifiedNs)
+{
     // Not blocking on open: a pipe of that name must not hang the program.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
     // Nearly every name the program reads is spelt as on disk; the search for a name
@@ -91,6 +97,7 @@ std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes)
         fail(Reason());
     if (!S_ISREG(st.st_mode))
         fail(NotAFile(st));
+    modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     std::string content;
     if (st.st_size > 0)
         content.reserve(std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size)));
@@ -120,7 +127,7 @@ std::size_t FileSize(std::string_view winPath)
     return static_cast<std::size_t>(st.st_size);
 }
 
-void ReplaceFile(std::string_view winPath, std::string_view content)
+void ReplaceFile(std::string_view winPath, std::string_view content, ReadOnlyTarget readOnly)
 {
     const std::string name(winPath);
     auto path = ResolvePath(winPath);
@@ -128,7 +135,8 @@ void ReplaceFile(std::string_view winPath, std::string_view content)
         throw FileCreateError(name, "no such drive or name");
     // As on Windows, a read-only file cannot be written over.
     auto attributes = HostFileAttributes(*path);
-    if (attributes && (*attributes & AttrReadOnly) && !(*attributes & AttrDirectory))
+    if (readOnly == ReadOnlyTarget::Refuse && attributes && (*attributes & AttrReadOnly)
+        && !(*attributes & AttrDirectory))
         throw FileCreateError(name, "the file is read-only");
     Replace(*path, name, content);
 }

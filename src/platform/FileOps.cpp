@@ -86,7 +86,7 @@ bool DeleteFile(std::string_view winPath)
     return unlink(path->c_str()) == 0;
 }
 
-bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath)
+bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath, ReadOnlyTarget readOnly)
 {
     auto source = ResolvePath(sourceWinPath);
     auto target = ResolvePath(targetWinPath);
@@ -95,7 +95,7 @@ bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath)
     struct stat old;
     if (stat(target->c_str(), &old) == 0) {
         // As on Windows, neither a folder nor a read-only file is copied over.
-        if (S_ISDIR(old.st_mode) || IsReadOnly(*target))
+        if (S_ISDIR(old.st_mode) || (readOnly == ReadOnlyTarget::Refuse && IsReadOnly(*target)))
             return false;
         std::error_code ec;
         fs::path real = fs::canonical(*target, ec);

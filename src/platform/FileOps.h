@@ -3,6 +3,8 @@
 // File and folder operations on Windows-style path texts. None of them throws;
 // each returns false on failure.
 
+#include "FileAttributes.h"
+
 #include <string_view>
 
 namespace platform {
@@ -18,8 +20,9 @@ bool DeleteFile(std::string_view winPath);
 // permissions (so read-only stays read-only), times and DOS attributes. The copy is
 // written to a temporary file, flushed to disk and renamed over the target, so the
 // target is either the old file or the complete copy. As on Windows, fails when the
-// target is a folder or a read-only file.
-bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath);
+// target is a folder, or a read-only file unless readOnly is Replace.
+bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath,
+              ReadOnlyTarget readOnly = ReadOnlyTarget::Refuse);
 
 // Renames a file or folder. Replaces an existing target file (as rename(2) does).
 bool RenameFile(std::string_view fromWinPath, std::string_view toWinPath);

@@ -2,6 +2,7 @@
 #include "TempFile.h"
 
 #include "Errors.h"
+#include "WinPath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,12 @@ TempFile::TempFile(fs::path target, std::string displayName)
         fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ >= 0 || errno != EEXIST)
             break;
+    }
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // The file itself may well be writable; what stops us is its folder.
+        const std::string folder = ExtractFileDir(displayName_);
+        throw FileCreateError(displayName_, "the folder " + (folder.empty() ? target_.parent_path().string() : folder)
+                                                + " is not writable");
     }
     if (fd_ < 0)
         Fail("create temporary file");

@@ -12,16 +12,14 @@ TScenery::TScenery(TVis* owner, std::string title, std::string areaText, std::ui
 {
 }
 
-bool TScenery::Sleep()
+void TScenery::Sleep()
 {
     State = 0;
-    Owner->Modified = 1;
-    return true;
+    Owner->Modified = true;
 }
 
-bool TScenery::Wake()
+void TScenery::Wake()
 {
     State = 1;
-    Owner->Modified = 1;
-    return true;
+    Owner->Modified = true;
 }

@@ -19,8 +19,8 @@ public:
 
     // Both mark the owner modified and cannot fail. Waking writes 1, so an area that
     // was default scenery loses that mark once it has slept.
-    bool Sleep();
-    bool Wake();
+    void Sleep();
+    void Wake();
 
     int GetState() const { return State; }
 

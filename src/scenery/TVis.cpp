@@ -77,20 +77,20 @@ std::string_view TVis::OldList() const { return AsText(oldList_.data(), oldListL
 
 std::string_view TVis::TailBlock() const { return AsText(tailBlock_.data(), tailLength_); }
 
-int TVis::Load(std::string_view path)
+TVis::LoadResult TVis::Load(std::string_view path)
 {
     entries_.clear();
-    Modified = 0;
+    Modified = false;
     FileName = std::string(path);
     loadFailure_.clear();
-    Loaded = 0;
+    Loaded = false;
 
     std::string image;
     try {
         // One byte more than a library can hold tells an oversized file from a full one.
         image = platform::ReadFileBytes(path, BufferSize + 1);
     } catch (const platform::FileOpenError&) {
-        return LoadCannotOpen;
+        return LoadResult::CannotOpen;
     }
 
     // Every part is checked before anything is taken over, so a refused file leaves
@@ -99,10 +99,10 @@ int TVis::Load(std::string_view path)
     if (!parts.Parse(image)) {
         loadFailure_ = "Cannot read the scenery library \"" + FileName + "\": " +
                        parts.Failure() + ".";
-        return LoadRefused;
+        return LoadResult::Refused;
     }
 
-    Loaded = 1;
+    Loaded = true;
     Title = std::string(parts.Title);
     Description = std::string(parts.Description);
     std::copy(parts.OldList.begin(), parts.OldList.end(), oldList_.begin());
@@ -114,10 +114,10 @@ int TVis::Load(std::string_view path)
         entries_.push_back(std::make_unique<TScenery>(this, std::string(r.Title),
                                                       std::string(r.AreaText), r.State,
                                                       r.Attribute));
-    return LoadOk;
+    return LoadResult::Ok;
 }
 
-int TVis::Save() { return SaveAs(FileName); }
+void TVis::Save() { SaveAs(FileName); }
 
 void TVis::CheckCapacities(std::string_view path) const
 {
@@ -139,10 +139,10 @@ void TVis::CheckCapacities(std::string_view path) const
     }
 }
 
-int TVis::SaveAs(std::string_view path)
+void TVis::SaveAs(std::string_view path)
 {
     if (!Loaded)
-        return 1;
+        return;
 
     CheckCapacities(path);
     std::array<std::uint8_t, BufferSize> buffer;
@@ -155,13 +155,15 @@ int TVis::SaveAs(std::string_view path)
 
     // A copy, not a rename, so the path never goes without a library. With no file at
     // the path there is nothing to back up and an older backup is left alone.
+    // A read-only library (files copied from a CD often are) is saved like any other
+    // and stays read-only, and a read-only backup of an earlier save is replaced: on
+    // Windows, renaming the library to its backup never needed write permission.
     if (platform::FileExists(path))
-        platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"));
+        platform::CopyFile(path, platform::ChangeFileExt(path, ".bk$"), platform::ReadOnlyTarget::Replace);
 
-    platform::ReplaceFile(path, AsText(buffer.data(), length));
-    Modified = 0;
+    platform::ReplaceFile(path, AsText(buffer.data(), length), platform::ReadOnlyTarget::Replace);
+    Modified = false;
     FileName = std::string(path);
-    return 0;
 }
 
 int TVis::BuildImage(std::span<std::uint8_t, BufferSize> buffer) const
@@ -204,5 +206,5 @@ void TVis::Remove(TScenery* entry)
     if (it == entries_.end())
         return;
     entries_.erase(it);
-    Modified = 1;
+    Modified = true;
 }

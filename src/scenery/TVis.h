@@ -18,10 +18,11 @@ class TVis {
 public:
     static constexpr std::size_t BufferSize = visformat::MaxFileSize;
 
-    // Results of Load.
-    static constexpr int LoadOk = 0;
-    static constexpr int LoadCannotOpen = 1;
-    static constexpr int LoadRefused = 2; // opened, but not a library that can be read safely
+    enum class LoadResult {
+        Ok,
+        CannotOpen,
+        Refused, // opened, but not a library that can be read safely
+    };
 
     TVis();
     TVis(const TVis&) = delete;
@@ -29,23 +30,23 @@ public:
 
     // Reads the library at a path into the model, dropping every entry and unsaved
     // change first (asking is the caller's business). FileName becomes the path and
-    // Modified 0 whatever the result.
-    // LoadOk: the file was read; Loaded is 1.
-    // LoadCannotOpen: the file could not be opened or read; Loaded is 0, Entries is
+    // Modified false whatever the result.
+    // Ok: the file was read; Loaded is true.
+    // CannotOpen: the file could not be opened or read; Loaded is false, Entries is
     //   empty, the header texts and blocks keep what the last library held.
-    // LoadRefused: the file is larger than BufferSize, shorter than its header, or a
-    //   part lies outside it, lacks its terminator or exceeds its capacity; the model is
-    //   left as for LoadCannotOpen and LoadFailure() names the file and the reason.
-    int Load(std::string_view path);
+    // Refused: the file is larger than BufferSize, shorter than its header, or a part
+    //   lies outside it, lacks its terminator or exceeds its capacity; the model is left
+    //   as for CannotOpen and LoadFailure() names the file and the reason.
+    LoadResult Load(std::string_view path);
 
     // Why the last Load refused its file, naming the file; empty after any other result.
     const std::string& LoadFailure() const { return loadFailure_; }
 
     // SaveAs(FileName).
-    int Save();
+    void Save();
 
-    // Writes the library to a path. Returns 1 without touching anything when no library
-    // is loaded, else 0 once written; Modified becomes 0 and FileName the path.
+    // Writes the library to a path; Modified becomes false and FileName the path. With
+    // no library loaded there is nothing to write, and nothing is touched.
     // The file at the path is first copied to the backup name (the path with the
     // extension ".bk$"), replacing the previous backup, so one generation is kept; a
     // failed copy is ignored. The new image then replaces the file atomically, so the
@@ -54,7 +55,7 @@ public:
     // Modified and FileName unchanged, when the image cannot be laid out (a text over
     // its capacity or holding a zero byte, or an image larger than BufferSize) or the
     // file cannot be written.
-    int SaveAs(std::string_view path);
+    void SaveAs(std::string_view path);
 
     // Lays the whole file out in the buffer and returns its length in bytes. When the
     // length exceeds BufferSize, nothing past the buffer is written and the image must
@@ -76,11 +77,11 @@ public:
     std::string FileName;    // the last Load's path, or the last written SaveAs path
     std::string Title;       // header text 1; at most 255 bytes
     std::string Description; // header text 2; at most 1023 bytes; lines joined by CR LF
-    std::int32_t Modified = 0;
-    std::int32_t Loaded = 0;
-    // "Save Deleted Scenery": non-zero writes the old list back on saving. The old list
-    // stays in memory either way, so turning the option on again restores it.
-    std::int32_t SaveOldList = 1;
+    bool Modified = false;
+    bool Loaded = false;
+    // "Save Deleted Scenery": the old list is written back on saving. It stays in memory
+    // either way, so turning the option on again restores it.
+    bool SaveOldList = true;
 
 private:
     void CheckCapacities(std::string_view path) const;

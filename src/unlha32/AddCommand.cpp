@@ -2,23 +2,31 @@
 // "a": add files to an archive, atomically.
 //
 // The new archive is written beside the old one under a temporary name: the members
-// kept, copied as they are, then the files added. It is read back and every added
-// member decoded and checked against its CRC before it is renamed over the old archive.
-// The caller deletes the originals after a 0 result, so nothing less will do.
+// kept, copied as they are, then the files added, packed on worker threads side by side
+// and written in order, so the archive is the same byte for byte whatever the number of
+// threads. It is read back and every added member decoded and checked against its CRC,
+// again side by side, before it is renamed over the old archive. The caller deletes the
+// originals after a 0 result, so nothing less will do.
 
 #include "unlha32/ArchiveReader.h"
 #include "unlha32/Commands.h"
 #include "unlha32/HostFile.h"
 #include "unlha32/HostPaths.h"
 #include "unlha32/MemberName.h"
+#include "unlha32/MemberDecoder.h"
 #include "unlha32/MemberWriter.h"
+#include "unlha32/TaskQueue.h"
 #include "unlha32/UnlhaError.h"
 
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
 #include "platform/WinPath.h"
 
+#include <condition_variable>
+#include <exception>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace unlha {
@@ -28,6 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint64_t kMaxMemberSize = 0xFFFFFFFFu; // the headers' size fields are 32-bit
+// Packed data of a member waiting for its turn beyond this goes to a temporary file.
+constexpr std::size_t kHeldPerMember = 4 * 1024 * 1024;
 
 struct Source {
     std::string name;    // stored name: the bare file name
@@ -94,6 +104,7 @@ public:
     TempArchive& operator=(const TempArchive&) = delete;
 
     HostFile& File() { return file_; }
+    const fs::path& Path() const { return path_; }
 
     void RenameTo(const fs::path& archive, const std::string& display)
     {
@@ -113,6 +124,124 @@ private:
     HostFile file_;
     bool renamed_ = false;
 };
+
+// One file packed by a worker, waiting to be written.
+struct Packed {
+    Packed(const fs::path& folder, const std::string& display) : data(folder, display, kHeldPerMember) {}
+    MemberHeader header;
+    SpillBuffer data;
+};
+
+// Packs the files on `threads` threads, at most two per thread ahead of the one written
+// next, and writes them to `out` in their order. Returns their headers. Throws the
+// failure of the first file that fails, as packing one after the other would.
+std::vector<MemberHeader> PackAll(const std::vector<Source>& sources, HostFile& out, const fs::path& folder,
+                                  const std::string& display, int threads)
+{
+    const std::size_t window = 2 * static_cast<std::size_t>(threads);
+    std::vector<std::unique_ptr<Packed>> slots(sources.size());
+    std::vector<bool> done(sources.size(), false);
+    std::mutex mutex;
+    std::condition_variable finished;
+    auto pack = [&](std::size_t i) {
+        std::unique_ptr<Packed> packed;
+        std::exception_ptr error;
+        try {
+            const Source& s = sources[i];
+            HostFile in = HostFile::OpenRead(s.host, s.display);
+            const uint64_t size = in.Size();
+            if (size > kMaxMemberSize)
+                throw UnlhaError(UnlhaFileTooLarge, s.display + ": 4 GiB or more");
+            packed = std::make_unique<Packed>(folder, display);
+            packed->header = MemberWriter::Pack(in, s.name, size, ModifiedTime(s.host), packed->data);
+        } catch (...) {
+            packed.reset();
+            error = std::current_exception();
+        }
+        // Done either way: the writer waits for it, and stops at a file that failed.
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            slots[i] = std::move(packed);
+            done[i] = true;
+        }
+        finished.notify_all();
+        if (error)
+            std::rethrow_exception(error);
+    };
+
+    std::vector<MemberHeader> written;
+    // Writes the next file once packed; false when its packing failed.
+    auto writeNext = [&]() {
+        const std::size_t i = written.size();
+        std::unique_ptr<Packed> packed;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] { return done[i]; });
+            packed = std::move(slots[i]);
+        }
+        if (!packed)
+            return false;
+        MemberWriter::Write(out, packed->header, packed->data);
+        written.push_back(packed->header);
+        return true;
+    };
+
+    // Declared last: its workers stop before what they use goes.
+    TaskQueue tasks(threads > 1 ? threads : 0, window);
+    bool sound = true;
+    std::size_t submitted = 0;
+    while (submitted < sources.size() && sound && !tasks.Failed()) {
+        if (submitted - written.size() >= window) {
+            sound = writeNext();
+            continue;
+        }
+        const std::size_t i = submitted++;
+        tasks.Submit(i, [&pack, i] { pack(i); });
+    }
+    while (sound && written.size() < submitted)
+        sound = writeNext();
+    tasks.Finish();
+    return written;
+}
+
+// Reads back what is on its way to the disk: every header, and every added member's
+// data against its CRC, decoded on `threads` threads.
+void Verify(HostFile& out, const fs::path& path, const std::string& display, std::size_t kept,
+            const std::vector<MemberHeader>& written, int threads)
+{
+    out.Seek(0);
+    TaskQueue tasks(threads > 1 ? threads : 0, 2 * static_cast<std::size_t>(threads));
+    uint64_t order = 0;
+    try {
+        ArchiveReader check(out, out.Size());
+        std::size_t index = 0;
+        while (!tasks.Failed()) {
+            const auto h = check.Next();
+            if (!h)
+                break;
+            if (index >= kept) {
+                const std::size_t w = index - kept;
+                if (w >= written.size() || h->path != written[w].path || h->crc != written[w].crc ||
+                    h->originalSize != written[w].originalSize)
+                    throw UnlhaError(UnlhaVerifyFailed, "the new archive does not read back as written");
+                tasks.Submit(order++, [&path, &display, header = *h] {
+                    NullSink discard;
+                    DecodeMemberOf(path, display, header, discard);
+                });
+            }
+            ++index;
+        }
+        if (!tasks.Failed() && index != kept + written.size())
+            throw UnlhaError(UnlhaVerifyFailed, "the new archive does not read back as written");
+    } catch (...) {
+        tasks.Fail(order);
+    }
+    try {
+        tasks.Finish();
+    } catch (const UnlhaError& e) {
+        throw UnlhaError(UnlhaVerifyFailed, std::string("the new archive does not read back: ") + e.what());
+    }
+}
 
 } // namespace
 
@@ -149,40 +278,12 @@ std::string RunAdd(const CommandLine& line)
         }
     }
 
-    std::vector<MemberHeader> written;
-    for (const Source& s : sources) {
-        HostFile in = HostFile::OpenRead(s.host, s.display);
-        const uint64_t size = in.Size();
-        if (size > kMaxMemberSize)
-            throw UnlhaError(UnlhaFileTooLarge, s.display + ": 4 GiB or more");
-        written.push_back(MemberWriter::Write(out, in, s.name, size, ModifiedTime(s.host)));
-    }
+    const int threads = TaskQueue::WorkerThreads();
+    const std::vector<MemberHeader> written = PackAll(sources, out, archive.parent_path(), line.archive, threads);
     const uint8_t end = 0;
     out.Write(&end, 1);
     out.TruncateHere();
-
-    // Read back what is on its way to the disk: every header, and every added member's
-    // data against its CRC.
-    out.Seek(0);
-    ArchiveReader check(out, out.Size());
-    NullSink discard;
-    std::size_t index = 0;
-    try {
-        while (const auto h = check.Next()) {
-            if (index >= kept) {
-                const std::size_t w = index - kept;
-                if (w >= written.size() || h->path != written[w].path || h->crc != written[w].crc ||
-                    h->originalSize != written[w].originalSize)
-                    throw UnlhaError(UnlhaVerifyFailed, "the new archive does not read back as written");
-                check.Extract(discard);
-            }
-            ++index;
-        }
-    } catch (const UnlhaError& e) {
-        throw UnlhaError(UnlhaVerifyFailed, std::string("the new archive does not read back: ") + e.what());
-    }
-    if (index != kept + written.size())
-        throw UnlhaError(UnlhaVerifyFailed, "the new archive does not read back as written");
+    Verify(out, temp.Path(), line.archive, kept, written, threads);
     out.SyncAndClose();
     temp.RenameTo(archive, line.archive);
     return std::to_string(written.size()) + " file(s) added\n";

@@ -1,34 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/ArchiveReader.h"
 
-#include "unlha32/Crc16.h"
 #include "unlha32/HeaderReader.h"
 #include "unlha32/LimitedSource.h"
-#include "unlha32/Methods.h"
+#include "unlha32/MemberDecoder.h"
 #include "unlha32/UnlhaError.h"
 
 #include <vector>
 
 namespace unlha {
-
-namespace {
-
-class CrcSink : public ByteSink {
-public:
-    explicit CrcSink(ByteSink& inner) : inner_(inner) {}
-    void Write(const uint8_t* data, std::size_t size) override
-    {
-        crc_.Update(data, size);
-        inner_.Write(data, size);
-    }
-    uint16_t Value() const { return crc_.Value(); }
-
-private:
-    ByteSink& inner_;
-    Crc16 crc_;
-};
-
-} // namespace
 
 ArchiveReader::ArchiveReader(ByteSource& source, uint64_t size) : source_(source), size_(size) {}
 
@@ -62,20 +42,7 @@ std::optional<MemberHeader> ArchiveReader::Next()
 
 void ArchiveReader::Extract(ByteSink& out)
 {
-    const MemberHeader& h = *current_;
-    const DecodeFunction decode = FindDecoder(h.method);
-    if (decode == nullptr)
-        throw UnlhaError(UnlhaUnsupportedMethod, h.path + ": method " + h.method + " is not read");
-    LimitedSource packed(source_, h.packedSize);
-    CrcSink checked(out);
-    try {
-        decode(packed, h.originalSize, checked);
-    } catch (const UnlhaError& e) {
-        throw UnlhaError(e.Code(), h.path + ": " + e.what());
-    }
-    if (checked.Value() != h.crc)
-        throw UnlhaError(UnlhaCrcError, h.path + ": CRC error");
-    offset_ += h.packedSize - packed.Left();
+    offset_ += DecodeMember(source_, *current_, out);
     SkipData();
 }
 

@@ -43,6 +43,26 @@ public:
         return value;
     }
 
+    // The bit buffer itself, for a decoder's inner loop to keep in registers: taken,
+    // used (the next bit is the top one), and put back before any other call here.
+    struct State {
+        uint64_t bits;
+        int count;
+    };
+    State Take() const { return {bits_, count_}; }
+    void Put(State state)
+    {
+        bits_ = state.bits;
+        count_ = state.count;
+    }
+
+    // Makes at least n bits (1..56) available.
+    void Ensure(int n)
+    {
+        if (count_ < n)
+            Refill();
+    }
+
 private:
     void Refill();
 

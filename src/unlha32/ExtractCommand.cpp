@@ -2,17 +2,22 @@
 // "e": extract members into folders, all or nothing.
 //
 // Every selected member is decoded into a temporary file in its destination folder and
-// checked against its CRC. Only when all are sound are they moved into place: files
-// they replace are first renamed aside, so that a failure even at that stage puts
+// checked against its CRC, on worker threads side by side while this thread walks the
+// headers; a failure is the one of the first member in the archive that fails, as one
+// thread would find it. Only when all are sound are they moved into place: files they
+// replace are first renamed aside, so that a failure even at that stage puts
 // everything back as it was.
 
 #include "unlha32/ArchiveReader.h"
 #include "unlha32/Commands.h"
 #include "unlha32/HostFile.h"
 #include "unlha32/HostPaths.h"
+#include "unlha32/MacBinary.h"
+#include "unlha32/MemberDecoder.h"
 #include "unlha32/MemberName.h"
 #include "unlha32/Methods.h"
 #include "unlha32/OpenArchive.h"
+#include "unlha32/TaskQueue.h"
 #include "unlha32/UnlhaError.h"
 
 #include "platform/CodePage.h"
@@ -29,6 +34,9 @@ namespace unlha {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system byte of Mac LHA, whose members may be MacBinary.
+constexpr char kMacOs = 'm';
 
 struct Group {
     std::string folder; // Windows-style, "" for the current folder
@@ -95,6 +103,34 @@ private:
     std::vector<HostFile>& files_;
 };
 
+// What a worker needs to decode one member into its temporary files.
+struct MemberTask {
+    fs::path archive;
+    std::string archiveDisplay;
+    MemberHeader header;
+    std::string bare;
+    std::vector<std::pair<fs::path, std::string>> temps; // path, target's display name
+
+    void operator()() const
+    {
+        std::vector<HostFile> files;
+        for (const auto& [temp, display] : temps)
+            files.push_back(HostFile::CreateNew(temp, display));
+        TeeSink tee(files);
+        if (header.osId == kMacOs) {
+            MacBinarySink dataFork(tee, bare, header.originalSize);
+            DecodeMemberOf(archive, archiveDisplay, header, dataFork);
+            dataFork.Finish();
+        } else {
+            DecodeMemberOf(archive, archiveDisplay, header, tee);
+        }
+        for (HostFile& f : files)
+            f.Close();
+        for (const auto& [temp, display] : temps)
+            SetModifiedTime(temp, header.modified);
+    }
+};
+
 class Extraction {
 public:
     ~Extraction()
@@ -106,26 +142,41 @@ public:
     void Run(const CommandLine& line)
     {
         std::vector<Group> groups = ParseGroups(line.arguments);
-        HostFile archive = OpenArchive(line.archive);
-        ArchiveReader reader(archive, archive.Size());
-        while (const auto h = reader.Next()) {
-            if (IsFolderMethod(h->method))
-                continue;
-            const std::string bare = BareName(h->path);
-            std::vector<Group*> targets;
-            for (Group& g : groups)
-                for (const std::string& pattern : g.patterns)
-                    if (platform::MatchesPattern(pattern, bare)) {
-                        targets.push_back(&g);
+        OpenedArchive archive = OpenArchive(line.archive);
+        const int threads = TaskQueue::WorkerThreads();
+        {
+            // Gone, its workers stopped, before a rollback could remove their files.
+            TaskQueue tasks(threads > 1 ? threads : 0, 2 * static_cast<std::size_t>(threads));
+            uint64_t order = 0;
+            try {
+                ArchiveReader reader(archive.file, archive.file.Size());
+                while (!tasks.Failed()) {
+                    const auto h = reader.Next();
+                    if (!h)
                         break;
-                    }
-            if (targets.empty())
-                continue;
-            if (!IsValidFileName(bare))
-                throw UnlhaError(UnlhaBadMemberName, h->path + ": no valid file name");
-            if (FindDecoder(h->method) == nullptr)
-                throw UnlhaError(UnlhaUnsupportedMethod, h->path + ": method " + h->method + " is not read");
-            ExtractMember(reader, *h, bare, targets);
+                    if (IsFolderEntry(*h))
+                        continue;
+                    const std::string bare = BareName(h->path);
+                    std::vector<Group*> targets;
+                    for (Group& g : groups)
+                        for (const std::string& pattern : g.patterns)
+                            if (platform::MatchesPattern(pattern, bare)) {
+                                targets.push_back(&g);
+                                break;
+                            }
+                    if (targets.empty())
+                        continue;
+                    if (!IsValidFileName(bare))
+                        throw UnlhaError(UnlhaBadMemberName, h->path + ": no valid file name");
+                    if (FindDecoder(h->method) == nullptr)
+                        throw UnlhaError(UnlhaUnsupportedMethod, h->path + ": method " + h->method + " is not read");
+                    tasks.Submit(order, Prepare(archive.host, line.archive, *h, bare, targets));
+                    ++order;
+                }
+            } catch (...) {
+                tasks.Fail(order);
+            }
+            tasks.Finish();
         }
         Commit();
     }
@@ -133,11 +184,10 @@ public:
     std::size_t Count() const { return pending_.size(); }
 
 private:
-    void ExtractMember(ArchiveReader& reader, const MemberHeader& h, const std::string& bare,
-                       const std::vector<Group*>& targets)
+    MemberTask Prepare(const fs::path& archive, const std::string& archiveDisplay, const MemberHeader& h,
+                       const std::string& bare, const std::vector<Group*>& targets)
     {
-        std::vector<HostFile> files;
-        std::vector<std::size_t> indexes;
+        MemberTask task{archive, archiveDisplay, h, bare, {}};
         for (Group* g : targets) {
             const fs::path& folder = FolderOf(*g);
             const std::string display = JoinWinPath(g->folder, bare);
@@ -148,26 +198,20 @@ private:
             const fs::path target = folder / ResolveOrThrow(JoinWinPath(folderText, bare)).filename();
             const std::size_t index = Reserve(target, display);
             pending_[index].temp = TempPathIn(folder, "tmp");
-            files.push_back(HostFile::CreateNew(pending_[index].temp, display));
-            indexes.push_back(index);
+            task.temps.emplace_back(pending_[index].temp, display);
         }
-        TeeSink tee(files);
-        reader.Extract(tee);
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            files[i].Close();
-            SetModifiedTime(pending_[indexes[i]].temp, h.modified);
-        }
+        return task;
     }
 
     // The slot for a target: a later member of the same name replaces an earlier one,
-    // as extracting one after the other would.
+    // as extracting one after the other would. The earlier one's file may still be in
+    // the making: it is removed once every worker is done.
     std::size_t Reserve(const fs::path& target, const std::string& display)
     {
         const std::string key = platform::AnsiUpperCase(target.string());
         const auto found = byTarget_.find(key);
         if (found != byTarget_.end()) {
-            std::error_code ec;
-            fs::remove(pending_[found->second].temp, ec);
+            superseded_.push_back(std::move(pending_[found->second].temp));
             pending_[found->second].temp.clear();
             return found->second;
         }
@@ -176,8 +220,18 @@ private:
         return pending_.size() - 1;
     }
 
+    void RemoveSuperseded() noexcept
+    {
+        for (const fs::path& p : superseded_) {
+            std::error_code ec;
+            fs::remove(p, ec);
+        }
+        superseded_.clear();
+    }
+
     void Commit()
     {
+        RemoveSuperseded();
         // The extracted data reaches the disk before any name changes: the caller
         // deletes the archive after success.
         std::set<fs::path> folders;
@@ -220,6 +274,7 @@ private:
 
     void RollBack() noexcept
     {
+        RemoveSuperseded();
         for (Pending& p : pending_) {
             std::error_code ec;
             if (p.placed)
@@ -232,6 +287,7 @@ private:
     }
 
     std::vector<Pending> pending_;
+    std::vector<fs::path> superseded_;
     std::map<std::string, std::size_t> byTarget_;
     bool committed_ = false;
 };

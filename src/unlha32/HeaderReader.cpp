@@ -13,8 +13,13 @@ namespace {
 
 constexpr std::size_t kPrefixSize = 21;   // up to and including the level byte
 constexpr std::size_t kLevel2BaseSize = 26;
-// Level-1 extensions are few and small; more than this is no header but damage.
-constexpr uint64_t kMaxLevel1Extensions = 1024 * 1024;
+constexpr std::size_t kLevel3BaseSize = 32;
+// Extensions are few and small (names, times, at most OS/2 extended attributes of up to
+// 64 KiB); a level-1 chain or a level-3 header larger than this is no header but damage.
+constexpr uint64_t kMaxExtensions = 1024 * 1024;
+// OS-9/68k LHA: its level-2 headers give the length of the header without the length
+// field itself, two bytes short.
+constexpr char kOs9_68k = 'K';
 // Seconds between 1601-01-01 (Windows file times) and 1970-01-01.
 constexpr int64_t kFileTimeEpoch = 11644473600LL;
 
@@ -54,10 +59,14 @@ public:
         case 2:
             ReadLevel2();
             break;
+        case 3:
+            ReadLevel3();
+            break;
         default:
             throw UnlhaError(UnlhaUnsupportedMethod,
                              At("header level " + std::to_string(h_.level) + " is not read"));
         }
+        SplitComment();
         h_.dataOffset = offset_ + raw_.size();
         if (h_.dataOffset > archiveSize_ || h_.packedSize > archiveSize_ - h_.dataOffset)
             Fail("the member's data passes the end of the archive");
@@ -91,6 +100,17 @@ private:
             Fail("the header is cut short");
     }
 
+    // Amiga and MorphOS LhA store a file's comment in the name field after a zero byte,
+    // which C-string readers stop at: the name ends there.
+    void SplitComment()
+    {
+        const std::size_t nul = name_.find('\0');
+        if (nul == std::string::npos)
+            return;
+        h_.comment = name_.substr(nul + 1);
+        name_.resize(nul);
+    }
+
     // Level 0: one header of up to 257 bytes, a byte sum over all but the first two.
     // Level 1 keeps that base for old readers and adds extensions, which the packed
     // size counts.
@@ -116,6 +136,9 @@ private:
         h_.modified = DosTimeToUnix(Dword(raw_, 15));
         name_ = raw_.substr(22, n);
         h_.crc = Word(raw_, 22 + n);
+        if (h_.level == 1)
+            h_.osId = raw_[24 + n];
+        SplitComment();
         // Level-0 names carry their folders, "\" from MS-DOS tools, "/" from Unix ones.
         for (char& c : name_)
             if (c == '/' || c == '\xFF')
@@ -128,11 +151,11 @@ private:
             if (next < 3)
                 Fail("an extended header is shorter than its own fields");
             extensions += next;
-            if (extensions > h_.packedSize || extensions > kMaxLevel1Extensions)
+            if (extensions > h_.packedSize || extensions > kMaxExtensions)
                 Fail("the extended headers are larger than the member");
             const std::size_t at = raw_.size();
             ReadExact(next);
-            Extension(at, next);
+            Extension(at, next, 2);
             next = Word(raw_, at + next - 2);
         }
         h_.packedSize -= extensions;
@@ -143,41 +166,88 @@ private:
     void ReadLevel2()
     {
         ReadExact(2);
-        const std::size_t total = Word(raw_, 0);
+        std::size_t total = Word(raw_, 0);
         if (total < kLevel2BaseSize)
             Fail("the header is shorter than its fixed part");
         ReadExact(total - raw_.size());
+        ReadBaseFields();
+        WalkExtensions(kLevel2BaseSize, Word(raw_, 24), 2, total);
+        CheckHeaderCrc();
+    }
+
+    // Level 3 (OS/2 LHA 2.x): a level-2 header with 32-bit sizes: the first word gives
+    // the size of those fields, 4, the total length follows the OS byte, and every
+    // extension ends with the 32-bit size of the next.
+    void ReadLevel3()
+    {
+        if (Word(raw_, 0) != 4)
+            Fail("a level-3 header whose size fields are not 4 bytes");
+        ReadExact(kLevel3BaseSize - raw_.size());
+        const uint64_t total = Dword(raw_, 24);
+        if (total < kLevel3BaseSize)
+            Fail("the header is shorter than its fixed part");
+        if (total > kMaxExtensions)
+            Fail("the header is larger than any writer makes");
+        std::size_t length = static_cast<std::size_t>(total);
+        ReadExact(length - raw_.size());
+        ReadBaseFields();
+        WalkExtensions(kLevel3BaseSize, Dword(raw_, 28), 4, length);
+        CheckHeaderCrc();
+    }
+
+    // The fields levels 2 and 3 share: sizes, Unix time, CRC and the writer's system.
+    void ReadBaseFields()
+    {
         h_.packedSize = Dword(raw_, 7);
         h_.originalSize = Dword(raw_, 11);
         h_.modified = Dword(raw_, 15);
         h_.crc = Word(raw_, 21);
-        std::size_t at = kLevel2BaseSize;
-        for (std::size_t next = Word(raw_, 24); next != 0;) {
-            if (next < 3)
+        h_.osId = raw_[23];
+    }
+
+    // The chain of extensions inside the header's `total` bytes, from `at`: each is a
+    // type, data, and the size (of `field` bytes) of the next.
+    void WalkExtensions(std::size_t at, uint64_t next, std::size_t field, std::size_t& total)
+    {
+        bool lengthened = false;
+        while (next != 0) {
+            if (next < field + 1)
                 Fail("an extended header is shorter than its own fields");
-            if (next > total - at)
-                Fail("an extended header passes the end of the header");
-            Extension(at, next);
-            at += next;
-            next = Word(raw_, at - 2);
+            if (next > total - at) {
+                // The OS-9/68k writer's short length: only its last extension, and only by
+                // the two bytes the length field misses, may pass the declared end.
+                if (h_.osId != kOs9_68k || field != 2 || lengthened || at + next != total + 2)
+                    Fail("an extended header passes the end of the header");
+                ReadExact(2);
+                total += 2;
+                lengthened = true;
+            }
+            const auto size = static_cast<std::size_t>(next);
+            Extension(at, size, field);
+            at += size;
+            next = field == 2 ? Word(raw_, at - 2) : Dword(raw_, at - 4);
         }
         // The bytes after the last extension are padding: writers add a zero byte when
         // the length's low byte would be 0, which old readers take for the archive's end.
-        if (headerCrcAt_ != 0) {
-            std::string copy = raw_;
-            copy[headerCrcAt_] = copy[headerCrcAt_ + 1] = 0;
-            if (Crc16::Of(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()) != Word(raw_, headerCrcAt_))
-                Fail("the header CRC does not match");
-        }
     }
 
-    // One extension at raw_[at, at + size): type, data, size of the next.
-    void Extension(std::size_t at, std::size_t size)
+    void CheckHeaderCrc() const
     {
-        const std::string_view data(raw_.data() + at + 1, size - 3);
+        if (headerCrcAt_ == 0)
+            return;
+        std::string copy = raw_;
+        copy[headerCrcAt_] = copy[headerCrcAt_ + 1] = 0;
+        if (Crc16::Of(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()) != Word(raw_, headerCrcAt_))
+            Fail("the header CRC does not match");
+    }
+
+    // One extension at raw_[at, at + size): type, data, size of the next (`field` bytes).
+    void Extension(std::size_t at, std::size_t size, std::size_t field)
+    {
+        const std::string_view data(raw_.data() + at + 1, size - 1 - field);
         switch (static_cast<uint8_t>(raw_[at])) {
-        case 0x00: // CRC of a level-2 header
-            if (data.size() >= 2 && h_.level == 2)
+        case 0x00: // CRC of a level-2 or level-3 header
+            if (data.size() >= 2 && h_.level >= 2)
                 headerCrcAt_ = at + 1;
             break;
         case 0x01:

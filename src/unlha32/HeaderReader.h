@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Reads one member header of level 0, 1 or 2, in a fixed order: the fixed prefix, the
+// Reads one member header of level 0, 1, 2 or 3, in a fixed order: the fixed prefix, the
 // level, the minimum length, the declared length, the checksum or CRC, the bounds of
-// every field, then the name. Nothing is read past the declared length, and a level-1
-// header's extensions never past the member's packed size.
+// every field, then the name. Nothing is read past the declared length (save the two
+// bytes OS-9/68k LHA leaves out of it), and a level-1 header's extensions never past the
+// member's packed size.
 
 #include "unlha32/ByteSource.h"
 #include "unlha32/MemberHeader.h"
@@ -21,7 +22,7 @@ public:
     // Returns nothing at the end of the archive (no more bytes, or the 0 byte that
     // ends it). Throws UnlhaError: UnlhaNotAnArchive for a damaged header or one whose
     // data passes the end of the archive, naming the offset; UnlhaUnsupportedMethod for
-    // a header level other than 0, 1 and 2. `raw` receives the header's bytes as read.
+    // a header level other than 0, 1, 2 and 3. `raw` receives the header's bytes as read.
     static std::optional<MemberHeader> Read(ByteSource& source, uint64_t offset, uint64_t archiveSize,
                                             std::string& raw);
 };

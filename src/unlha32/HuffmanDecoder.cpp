@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/HuffmanDecoder.h"
 
+#include <algorithm>
+
 namespace unlha {
 
 bool HuffmanDecoder::Build(const uint8_t* lengths, int count)
@@ -34,17 +36,18 @@ bool HuffmanDecoder::Build(const uint8_t* lengths, int count)
         if (lengths[s] != 0)
             sorted_[next[lengths[s]]++] = static_cast<uint16_t>(s);
 
-    fast_.fill(kSlow);
+    // Canonical codes up to kFastBits long fill the start of the table in order; the rest
+    // belongs to longer codes or to none.
+    uint32_t covered = 0;
     for (int len = 1; len <= kFastBits; ++len) {
+        const uint32_t span = 1u << (kFastBits - len);
         for (int i = 0; i < countOf_[len]; ++i) {
-            const uint32_t c = firstCode_[len] + static_cast<uint32_t>(i);
-            const uint32_t start = c << (kFastBits - len);
-            const uint32_t span = 1u << (kFastBits - len);
             const auto entry = static_cast<uint16_t>((sorted_[firstIndex_[len] + i] << 5) | len);
-            for (uint32_t k = 0; k < span; ++k)
-                fast_[start + k] = entry;
+            std::fill_n(fast_.begin() + covered, span, entry);
+            covered += span;
         }
     }
+    std::fill(fast_.begin() + covered, fast_.end(), kSlow);
     return true;
 }
 
@@ -53,13 +56,12 @@ void HuffmanDecoder::BuildSingle(int symbol)
     single_ = symbol;
 }
 
-int HuffmanDecoder::DecodeLong(BitReader& bits) const
+int HuffmanDecoder::LookupLong(uint32_t next, int& length) const
 {
-    const uint32_t window = bits.Peek(kMaxLength);
     for (int len = kFastBits + 1; len <= kMaxLength; ++len) {
-        const uint32_t offset = (window >> (kMaxLength - len)) - firstCode_[len];
+        const uint32_t offset = (next >> (kMaxLength - len)) - firstCode_[len];
         if (offset < countOf_[len]) {
-            bits.Skip(len);
+            length = len;
             return sorted_[firstIndex_[len] + offset];
         }
     }

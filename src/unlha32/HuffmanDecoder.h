@@ -24,24 +24,37 @@ public:
     // Every read gives `symbol` and uses no bits (a block with one symbol only).
     void BuildSingle(int symbol);
 
+    // The symbol whose code starts `next`, the next kMaxLength bits of the stream, or -1
+    // when they start no code; `length` receives the code's length.
+    int Lookup(uint32_t next, int& length) const
+    {
+        if (single_ >= 0) {
+            length = 0;
+            return single_;
+        }
+        const uint32_t entry = fast_[next >> (kMaxLength - kFastBits)];
+        if (entry != kSlow) {
+            length = static_cast<int>(entry & 0x1F);
+            return static_cast<int>(entry >> 5);
+        }
+        return LookupLong(next, length);
+    }
+
     // The next symbol, or -1 when the bits are no code.
     int Decode(BitReader& bits) const
     {
-        if (single_ >= 0)
-            return single_;
-        const uint32_t entry = fast_[bits.Peek(kFastBits)];
-        if (entry != kSlow) {
-            bits.Skip(static_cast<int>(entry & 0x1F));
-            return static_cast<int>(entry >> 5);
-        }
-        return DecodeLong(bits);
+        int length = 0;
+        const int symbol = Lookup(bits.Peek(kMaxLength), length);
+        if (symbol >= 0)
+            bits.Skip(length);
+        return symbol;
     }
 
 private:
     static constexpr int kFastBits = 10;
     static constexpr uint16_t kSlow = 0xFFFF;
 
-    int DecodeLong(BitReader& bits) const;
+    int LookupLong(uint32_t next, int& length) const;
 
     int single_ = -1;
     std::array<uint16_t, 1 << kFastBits> fast_{};

@@ -13,7 +13,11 @@ namespace unlha {
 namespace {
 
 constexpr int kDictBits = 13;
-constexpr int kMaxChain = 256;
+// Candidates examined per position, and the held match from which the next position is
+// not searched for a longer one: on the benchmark's mixed corpus, halving the chain and
+// skipping that search costs 0.2% of size and saves a fifth of the packing time.
+constexpr int kMaxChain = 128;
+constexpr int kLazyLimit = 24;
 // A 3-byte match far back costs about as much as three literals: take it only near.
 constexpr uint32_t kFarForShortMatch = 2048;
 
@@ -31,7 +35,8 @@ bool Lh5Encoder::Encode(ByteSource& in, ByteSink& out, uint64_t limit)
     uint8_t heldByte = 0;
     bool holding = false;
     for (int avail = finder->Available(); avail > 0; avail = finder->Available()) {
-        MatchFinder::Match here = finder->Longest(holding ? held.length : 0);
+        MatchFinder::Match here =
+            holding && held.length >= kLazyLimit ? MatchFinder::Match{} : finder->Longest(holding ? held.length : 0);
         if (here.length == lh::kMinMatch && here.distance >= kFarForShortMatch)
             here.length = 0;
         if (holding && held.length >= lh::kMinMatch && here.length <= held.length) {

@@ -27,7 +27,7 @@ namespace {
 class OutputWindow {
 public:
     OutputWindow(std::size_t window, ByteSink& sink)
-        : window_(window), size_(window + kFlushSize + lh::kMaxMatch), data_(new uint8_t[size_]), sink_(sink)
+        : window_(window), size_(window + kFlushSize + lh::kMaxMatch + kWord), data_(new uint8_t[size_]), sink_(sink)
     {
         std::memset(data_.get(), ' ', window_);
         pos_ = window_;
@@ -45,8 +45,14 @@ public:
     {
         uint8_t* to = data_.get() + pos_;
         const uint8_t* from = to - distance - 1;
-        if (distance + 1 >= length) {
-            std::memcpy(to, from, length);
+        if (distance + 1 >= kWord) {
+            // Word by word, a few bytes past the end into the slack: most matches are
+            // short, where a call to memcpy would cost more than the copy.
+            for (std::size_t i = 0; i < length; i += kWord) {
+                uint64_t word;
+                std::memcpy(&word, from + i, kWord);
+                std::memcpy(to + i, &word, kWord);
+            }
         } else {
             for (std::size_t i = 0; i < length; ++i)
                 to[i] = from[i];
@@ -65,6 +71,7 @@ public:
 
 private:
     static constexpr std::size_t kFlushSize = 128 * 1024;
+    static constexpr std::size_t kWord = sizeof(uint64_t);
 
     std::size_t window_;
     std::size_t size_;
@@ -96,18 +103,8 @@ public:
         }
     }
 
-    int Literal() { return literalCode_.Decode(bits_); }
-
-    // The distance minus one of the match that follows a length symbol.
-    uint32_t Distance()
-    {
-        const int p = positionCode_.Decode(bits_);
-        if (p < 0)
-            Corrupt("a distance code is not in its table");
-        if (p <= 1)
-            return static_cast<uint32_t>(p);
-        return (1u << (p - 1)) + bits_.Get(p - 1);
-    }
+    const HuffmanDecoder& LiteralCode() const { return literalCode_; }
+    const HuffmanDecoder& PositionCode() const { return positionCode_; }
 
 private:
     // The code of the temporary table and of the distances: 3-bit lengths, 7 and up
@@ -197,24 +194,57 @@ void LhDecoder<DictBits>::Decode(ByteSource& packed, uint64_t originalSize, Byte
     OutputWindow window(std::size_t{1} << DictBits, out);
     uint64_t left = originalSize;
     uint32_t blockLeft = 0;
+    // The bit buffer lives in locals here: the bytes stored into the window could alias
+    // anything in memory, so a buffer there would be reloaded after every byte.
+    BitReader::State s = bits.Take();
+    auto skip = [&s](int n) { // 0..16
+        s.bits <<= n;
+        s.count -= n;
+    };
+    auto take = [&s, &skip](int n) { // 1..16
+        const auto value = static_cast<uint32_t>(s.bits >> (64 - n));
+        skip(n);
+        return value;
+    };
+    auto next = [&s] { return static_cast<uint32_t>(s.bits >> (64 - HuffmanDecoder::kMaxLength)); };
+    auto ensure = [&](int n) {
+        bits.Put(s);
+        bits.Ensure(n);
+        s = bits.Take();
+    };
+    constexpr int kLongestCode = HuffmanDecoder::kMaxLength;
+    constexpr int kLongestDistance = HuffmanDecoder::kMaxLength + DictBits - 1; // code and extra bits
     while (left > 0) {
-        if (blockLeft == 0)
+        if (blockLeft == 0) {
+            bits.Put(s);
             blockLeft = blocks->NextBlock();
+            s = bits.Take();
+        }
+        if (s.count < kLongestCode)
+            ensure(kLongestCode);
         --blockLeft;
-        const int c = blocks->Literal();
+        int length = 0;
+        const int c = blocks->LiteralCode().Lookup(next(), length);
         if (c < 0)
             Corrupt("a literal or length code is not in its table");
+        skip(length);
         if (c < 256) {
             window.Put(static_cast<uint8_t>(c));
             --left;
             continue;
         }
-        const uint32_t distance = blocks->Distance();
+        if (s.count < kLongestDistance)
+            ensure(kLongestDistance);
+        const int p = blocks->PositionCode().Lookup(next(), length);
+        if (p < 0)
+            Corrupt("a distance code is not in its table");
+        skip(length);
+        const uint32_t distance = p <= 1 ? static_cast<uint32_t>(p) : (1u << (p - 1)) + take(p - 1);
         // A match that runs past the end is cut, as the classic decoders do; the CRC
         // decides whether the member is sound.
-        const auto length = static_cast<std::size_t>(std::min<uint64_t>(static_cast<uint64_t>(c) - 256 + lh::kMinMatch, left));
-        window.Copy(distance, length);
-        left -= length;
+        const auto count = static_cast<std::size_t>(std::min<uint64_t>(static_cast<uint64_t>(c) - 256 + lh::kMinMatch, left));
+        window.Copy(distance, count);
+        left -= count;
     }
     window.Flush();
 }

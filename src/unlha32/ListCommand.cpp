@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// "l" and "t": walk the members, listing them or checking their data.
+// "l" and "t": walk the members, listing them or checking their data (on worker threads,
+// side by side, the failure of the first failing member reported).
 
 #include "unlha32/ArchiveReader.h"
 #include "unlha32/Commands.h"
 #include "unlha32/DosTime.h"
+#include "unlha32/MemberDecoder.h"
 #include "unlha32/MemberName.h"
-#include "unlha32/Methods.h"
 #include "unlha32/OpenArchive.h"
+#include "unlha32/TaskQueue.h"
 
 #include "platform/FileSearch.h"
 
@@ -45,8 +47,8 @@ public:
 
 std::string RunList(const CommandLine& line)
 {
-    HostFile file = OpenArchive(line.archive);
-    ArchiveReader reader(file, file.Size());
+    OpenedArchive archive = OpenArchive(line.archive);
+    ArchiveReader reader(archive.file, archive.file.Size());
     // The name comes first and may hold spaces; the six fields after it never do.
     std::string text = "Name / Original / Packed / Method / Date Time / CRC\n";
     int count = 0;
@@ -66,17 +68,28 @@ std::string RunList(const CommandLine& line)
 
 std::string RunTest(const CommandLine& line)
 {
-    HostFile file = OpenArchive(line.archive);
-    ArchiveReader reader(file, file.Size());
-    NullSink discard;
-    int count = 0;
-    while (const auto h = reader.Next()) {
-        if (IsFolderMethod(h->method) || !Selected(line, *h))
-            continue;
-        reader.Extract(discard);
-        ++count;
+    OpenedArchive archive = OpenArchive(line.archive);
+    const int threads = TaskQueue::WorkerThreads();
+    TaskQueue tasks(threads > 1 ? threads : 0, 2 * static_cast<std::size_t>(threads));
+    uint64_t order = 0;
+    try {
+        ArchiveReader reader(archive.file, archive.file.Size());
+        while (!tasks.Failed()) {
+            const auto h = reader.Next();
+            if (!h)
+                break;
+            if (IsFolderEntry(*h) || !Selected(line, *h))
+                continue;
+            tasks.Submit(order++, [&archive, &line, header = *h] {
+                NullSink discard;
+                DecodeMemberOf(archive.host, line.archive, header, discard);
+            });
+        }
+    } catch (...) {
+        tasks.Fail(order);
     }
-    return std::to_string(count) + " member(s) OK\n";
+    tasks.Finish();
+    return std::to_string(order) + " member(s) OK\n";
 }
 
 } // namespace unlha

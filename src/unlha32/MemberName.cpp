@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/MemberName.h"
 
+#include "unlha32/Methods.h"
+
 #include "platform/CodePage.h"
 
 namespace unlha {
@@ -34,6 +36,14 @@ bool IsValidFileName(std::string_view name)
             return false;
     }
     return true;
+}
+
+bool IsFolderEntry(const MemberHeader& header)
+{
+    if (IsFolderMethod(header.method))
+        return true;
+    return header.method == "-lh0-" && header.originalSize == 0 && header.packedSize == 0 &&
+           BareName(header.path).empty();
 }
 
 } // namespace unlha

@@ -2,6 +2,8 @@
 #pragma once
 // Member names as the archives store them and as we extract them.
 
+#include "unlha32/MemberHeader.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,5 +17,10 @@ std::string BareName(std::string_view storedPath);
 // True when a bare name can be a file's name: not empty, not "." or "..", and without
 // control characters or any of \ / : * ? " < > |.
 bool IsValidFileName(std::string_view name);
+
+// True for an entry that stands for a folder and holds no file: method -lhd-, or, as
+// Amiga and MorphOS LhA store an empty folder, an empty -lh0- member whose name is only
+// folders ("dir/").
+bool IsFolderEntry(const MemberHeader& header);
 
 } // namespace unlha

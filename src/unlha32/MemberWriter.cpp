@@ -41,8 +41,8 @@ private:
 
 } // namespace
 
-MemberHeader MemberWriter::Write(HostFile& archive, HostFile& input, const std::string& name, uint64_t size,
-                                 int64_t modified)
+MemberHeader MemberWriter::Pack(HostFile& input, const std::string& name, uint64_t size, int64_t modified,
+                                SpillBuffer& packed)
 {
     MemberHeader h;
     h.method = "-lh5-";
@@ -50,50 +50,48 @@ MemberHeader MemberWriter::Write(HostFile& archive, HostFile& input, const std::
     h.modified = std::clamp<int64_t>(modified, 0, 0xFFFFFFFFLL);
     h.level = 2;
     h.path = name;
-    const uint64_t headerAt = archive.Tell();
-    // A first header with the sizes still unknown; it is rewritten, at the same length,
-    // once they are.
-    const std::string draft = HeaderWriter::Level2(h);
-    archive.Write(reinterpret_cast<const uint8_t*>(draft.data()), draft.size());
-    const uint64_t dataAt = archive.Tell();
+    // A name too long for a header fails before the file is read.
+    HeaderWriter::Level2(h);
 
     Lh5Encoder encoder;
     CrcSource packedInput(input);
     // Reading one byte past the size tells a file that grew meanwhile.
     LimitedSource bounded(packedInput, size + 1);
-    if (size > 0 && encoder.Encode(bounded, archive, size)) {
+    if (size > 0 && encoder.Encode(bounded, packed, size)) {
         if (packedInput.Count() != size)
             Changed(name);
         h.packedSize = encoder.PackedSize();
         h.crc = packedInput.Crc();
-    } else {
-        // Does not shrink: store it, reading the file again.
-        archive.Seek(dataAt);
-        input.Seek(0);
-        Crc16 crc;
-        std::vector<uint8_t> buffer(64 * 1024);
-        uint64_t left = size;
-        while (left > 0) {
-            const std::size_t got = input.Read(buffer.data(), static_cast<std::size_t>(std::min<uint64_t>(buffer.size(), left)));
-            if (got == 0)
-                Changed(name);
-            crc.Update(buffer.data(), got);
-            archive.Write(buffer.data(), got);
-            left -= got;
-        }
-        uint8_t extra;
-        if (input.Read(&extra, 1) != 0)
-            Changed(name);
-        h.method = "-lh0-";
-        h.packedSize = size;
-        h.crc = crc.Value();
+        return h;
     }
-    const uint64_t endAt = archive.Tell();
-    archive.Seek(headerAt);
-    const std::string header = HeaderWriter::Level2(h);
-    archive.Write(reinterpret_cast<const uint8_t*>(header.data()), header.size());
-    archive.Seek(endAt);
+    // Does not shrink: store it, reading the file again.
+    packed.Clear();
+    input.Seek(0);
+    Crc16 crc;
+    std::vector<uint8_t> buffer(64 * 1024);
+    uint64_t left = size;
+    while (left > 0) {
+        const std::size_t got = input.Read(buffer.data(), static_cast<std::size_t>(std::min<uint64_t>(buffer.size(), left)));
+        if (got == 0)
+            Changed(name);
+        crc.Update(buffer.data(), got);
+        packed.Write(buffer.data(), got);
+        left -= got;
+    }
+    uint8_t extra;
+    if (input.Read(&extra, 1) != 0)
+        Changed(name);
+    h.method = "-lh0-";
+    h.packedSize = size;
+    h.crc = crc.Value();
     return h;
+}
+
+void MemberWriter::Write(HostFile& archive, const MemberHeader& header, SpillBuffer& packed)
+{
+    const std::string bytes = HeaderWriter::Level2(header);
+    archive.Write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    packed.CopyTo(archive);
 }
 
 } // namespace unlha

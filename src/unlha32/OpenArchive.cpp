@@ -6,7 +6,7 @@
 
 namespace unlha {
 
-HostFile OpenArchive(const std::string& winPath)
+OpenedArchive OpenArchive(const std::string& winPath)
 {
     const std::filesystem::path host = ResolveOrThrow(winPath);
     std::error_code ec;
@@ -15,7 +15,7 @@ HostFile OpenArchive(const std::string& winPath)
         throw UnlhaError(UnlhaArchiveMissing, winPath + ": no such archive");
     if (!std::filesystem::is_regular_file(status))
         throw UnlhaError(UnlhaNotAnArchive, winPath + ": not a file");
-    return HostFile::OpenRead(host, winPath);
+    return {host, HostFile::OpenRead(host, winPath)};
 }
 
 } // namespace unlha

@@ -52,8 +52,12 @@
 //       member is first written to a temporary file and checked against its CRC; only
 //       when all matched are they renamed into place. On failure no file is left under a
 //       member's name and no existing file is replaced. The extracted files are on
-//       the disk before the result returns. Folder entries (-lhd-) are skipped; of two
-//       members of one name for one folder, the later wins.
+//       the disk before the result returns. Folder entries (-lhd-, and the empty -lh0-
+//       members named only by folders that Amiga tools write) are skipped; of two
+//       members of one name for one folder, the later wins. A member of Mac LHA (system
+//       byte 'm') whose data begins with a valid MacBinary header of that member (its
+//       fields, name, fork lengths, and CRC for MacBinary II) gives its data fork only;
+//       any other member is extracted as stored.
 //   l "archive" ["pattern"...]
 //       Lists the matching members (all without patterns) into the output buffer: a
 //       heading line, then one line per member, "\n"-terminated: the stored name with
@@ -72,10 +76,21 @@
 // ask no questions; it never does either way, so they are accepted and change nothing.
 // Any other option is a bad command line.
 //
-// Archives read: header levels 0, 1 and 2 with the methods -lh0-, -lh5-, -lh6- and
-// -lh7-; folder entries (-lhd-) are skipped. Header checksums or CRCs and every
-// member's CRC-16 are verified. A damaged or hostile archive gives a failure code; it
+// Archives read: header levels 0, 1, 2 and 3 (OS/2 LHA 2.x) with the methods -lh0-,
+// -lh5-, -lh6- and -lh7-, including OS-9/68k LHA's level-2 headers, whose length leaves
+// out its own two bytes; a name ends at a zero byte (Amiga and MorphOS tools put a
+// comment after it, which is not listed). Header checksums or CRCs and every member's
+// CRC-16 are verified. A damaged or hostile archive gives a failure code; it
 // never makes the library crash, hang, or use memory beyond its fixed buffers.
+//
+// Threads: a, e and t pack or decode members on worker threads, one per processor, or
+// as many as the environment variable UNLHA32_THREADS says (1 to 64; 1 runs everything
+// on the calling thread). The count changes neither the archive's bytes nor any
+// result: a failure is the one of the first member, in archive or argument order, that
+// fails. Memory stays bounded: fixed buffers per thread, and while adding, the packed
+// data of at most two members per thread waiting to be written, up to 4 MiB each in
+// memory, the rest in a temporary file beside the archive. The call returns only when
+// every thread it started has ended.
 
 #include <cstdint>
 
@@ -91,7 +106,7 @@ enum UnlhaResult : int {
     UnlhaNoFileMatched = 4,      // a: no pattern matched any file
     UnlhaCrcError = 5,           // a member's data does not match its CRC-16
     UnlhaUnsupportedMethod = 6,  // a selected member uses a method other than the ones read,
-                                 // or a header level other than 0, 1 and 2
+                                 // or a header level other than 0, 1, 2 and 3
     UnlhaCorruptData = 7,        // compressed data is damaged (bad tables, runs past its end)
     UnlhaReadError = 8,          // a file could not be opened or read, or changed while packed
     UnlhaWriteError = 9,         // a file could not be created, written or renamed; a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Sleep and wake through the real archiver library, as the program runs them.
 #include "AircraftTestBed.h"
+#include "ImmutableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,12 @@ class AircraftArchiverTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!BindRealArchiver())
+        archiver = RealArchiver();
+        if (!archiver)
             GTEST_SKIP() << "libunlha32.so is not built yet";
     }
     AircraftTestBed bed;
+    archiver::UnlhaLibrary* archiver = nullptr;
 };
 
 TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirNames)
@@ -54,8 +57,8 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
     bed.prefix.WriteFile("FSFW/texture/other.raf", "another aircraft's");
     const auto before = bed.Snapshot();
 
-    TAircraft a = bed.LoadWithRealArchiver("Extra300.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("Extra300.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.FilesIn("Garage"), (std::vector<std::string>{"Extra300.air", "Extra300.lzh"}));
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"other.raf"});
 
@@ -66,7 +69,7 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
         EXPECT_NE(listing.find(member), std::string::npos) << member << " not in\n" << listing;
     EXPECT_EQ(RunCommand("lhasa t '" + bed.prefix.HostPath("Garage/Extra300.lzh").string() + "'").second, 0);
 
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
     EXPECT_FALSE(a.Sleeping);
 }
@@ -75,10 +78,10 @@ TEST_F(AircraftArchiverTest, ModelWithoutTexturesSleepsAndWakes)
 {
     bed.WriteAvailable("cub", "Piper Cub", Noise(60000, 4), {});
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("cub.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("cub.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -86,21 +89,21 @@ TEST_F(AircraftArchiverTest, TexturesWithoutModelSleepAndWake)
 {
     bed.WriteAvailable("balloon", "Balloon", "", {".raf"});
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("balloon.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
-    ASSERT_EQ(a.Unpack(), TransferOk);
+    TAircraft a = bed.Load("balloon.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
 TEST_F(AircraftArchiverTest, WakeIsRefusedWhenAnArchivedTextureIsAlreadyThere)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".saf"});
-    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     // Meanwhile another aircraft brought a texture of that name.
     bed.prefix.WriteFile("FSFW/texture/B737.SAF", "another aircraft's");
     const auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(), TransferNameClash);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::NameClash);
     EXPECT_EQ(a.ClashFile, "C:\\FSFW\\texture\\B737.SAF");
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -108,8 +111,8 @@ TEST_F(AircraftArchiverTest, WakeIsRefusedWhenAnArchivedTextureIsAlreadyThere)
 TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
 {
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 5), {".saf"});
-    TAircraft a = bed.LoadWithRealArchiver("b737.air", false);
-    ASSERT_EQ(a.Pack(), TransferOk);
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
     // A texture of the same base name that is not in the archive.
     bed.prefix.WriteFile("FSFW/texture/b737.raf", "another aircraft's");
     // Damage the compressed data near the end of the archive.
@@ -120,7 +123,7 @@ TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
     bed.prefix.WriteFile("Garage/b737.lzh", archive);
     const auto before = bed.Snapshot();
 
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -129,8 +132,96 @@ TEST_F(AircraftArchiverTest, MissingArchiveCannotBeWoken)
 {
     bed.prefix.WriteFile("Garage/lost.air", RecordAir("Lost"));
     const auto before = bed.Snapshot();
-    TAircraft a = bed.LoadWithRealArchiver("lost.air", true);
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    TAircraft a = bed.Load("lost.air", true);
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
+    EXPECT_EQ(bed.Snapshot(), before);
+}
+
+// The aircraft's own leftovers are no clash: the three ways they come about, each
+// followed by the sleep or wake that used to be refused.
+TEST_F(AircraftArchiverTest, WakeThatKeptTheArchiveIsFollowedByASleepThatAddsToIt)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 6), {".raf"});
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    // The archive came with a readme, which no wake writes out.
+    bed.prefix.WriteFile("readme.txt", "read me");
+    ASSERT_EQ(archiver->Run("a -m \"C:\\Garage\\b737\" \"C:\\readme.txt\""), 0);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
+
+    const std::string changed = Noise(30000, 7);
+    bed.prefix.WriteFile("FSFW/pilots/b737.mdl", changed);
+    const std::string texture = bed.prefix.ReadFile("FSFW/texture/b737.raf");
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok) << a.ClashFile;
+    EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    // The new model replaced the old member; the readme is still in the archive.
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/pilots/b737.mdl"), changed);
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.raf"), texture);
+    EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
+}
+
+TEST_F(AircraftArchiverTest, WakeWhoseArchiveStayedIsFollowedByASleep)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 8), {".raf", ".saf"});
+    const auto available = bed.Snapshot();
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    {
+        ImmutableFile stuck(bed.prefix.HostPath("Garage/b737.lzh"));
+        if (!stuck.Active())
+            GTEST_SKIP() << "the file system keeps no immutable flag";
+        ASSERT_EQ(a.Unpack(*archiver), TransferResult::FileError);
+    }
+    ASSERT_FALSE(a.Sleeping);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok) << a.ClashFile;
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    EXPECT_EQ(bed.Snapshot(), available);
+}
+
+TEST_F(AircraftArchiverTest, SleepWhoseModelStayedIsFollowedByAWake)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 9), {".raf"});
+    const auto available = bed.Snapshot();
+    TAircraft a = bed.Load("b737.air", false);
+    {
+        ImmutableFile stuck(bed.prefix.HostPath("FSFW/pilots/b737.mdl"));
+        if (!stuck.Active())
+            GTEST_SKIP() << "the file system keeps no immutable flag";
+        ASSERT_EQ(a.Pack(*archiver), TransferResult::FileError);
+    }
+    ASSERT_TRUE(a.Sleeping);
+    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok) << a.ClashFile;
+    EXPECT_EQ(bed.Snapshot(), available);
+}
+
+// What is really in the way is refused, and the reason says why.
+TEST_F(AircraftArchiverTest, RealClashesNameTheFileAndWhy)
+{
+    bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 10), {".raf"});
+    TAircraft a = bed.Load("b737.air", false);
+    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+
+    // A model of the same size that differs from the archived one.
+    std::string other = Noise(40000, 10);
+    other[100] = static_cast<char>(other[100] ^ 1);
+    bed.prefix.WriteFile("FSFW/pilots/B737.MDL", other);
+    auto before = bed.Snapshot();
+    EXPECT_EQ(a.Unpack(*archiver), TransferResult::NameClash);
+    EXPECT_EQ(a.ClashFile, "C:\\FSFW\\pilots\\B737.MDL");
+    EXPECT_EQ(a.ClashReason, "is already there and differs from the file of that name in the archive");
+    EXPECT_EQ(bed.Snapshot(), before);
+
+    // An archive of this name that holds none of this aircraft's files.
+    bed.WriteAvailable("cub", "Piper Cub", "a cub's model", {});
+    bed.prefix.WriteFile("yak.mdl", "another aircraft's model");
+    ASSERT_EQ(archiver->Run("a -m \"C:\\Garage\\cub\" \"C:\\yak.mdl\""), 0);
+    TAircraft cub = bed.Load("cub.air", false);
+    before = bed.Snapshot();
+    EXPECT_EQ(cub.Pack(*archiver), TransferResult::NameClash);
+    EXPECT_EQ(cub.ClashFile, "C:\\Garage\\cub.lzh");
+    EXPECT_EQ(cub.ClashReason, "is an archive that holds none of this aircraft's files");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 

@@ -46,10 +46,13 @@ protected:
             seam.Answer("There is no Unlha32.dll!", "Warning", MB_OK, IDOK);
         StartProgram();
     }
-    // Starts the program and shows the Aircraft page, which fills its lists.
-    void ShowAircraftPage()
+    // Starts the program and shows the Aircraft page, which fills its lists; with
+    // `withFake`, its commands run the fake archiver.
+    void ShowAircraftPage(bool withFake = false)
     {
         Start();
+        if (withFake)
+            KestroForm->Aircraft = std::make_unique<aircraft::AircraftCatalogue>(fake);
         KestroForm->KestroPageControl->setCurrentWidget(KestroForm->AircraftSheet);
     }
 
@@ -65,9 +68,9 @@ protected:
         prefix.WriteFile("FSFW/Garage/" + name + ".lzh", "archive of " + name);
     }
 
-    // Gives every listed aircraft the fake archiver. Its pack writes the archive it is
-    // asked for; its unpack writes nothing.
-    void UseFakeArchiver()
+    // Starts on the Aircraft page with the fake archiver. Its pack writes the archive
+    // it is asked for; its unpack writes nothing.
+    void ShowAircraftPageWithFakeArchiver()
     {
         fake.run = [this](const std::string& commandLine) {
             if (commandLine.front() == 'a') {
@@ -78,12 +81,7 @@ protected:
             }
             return 0;
         };
-        for (TListBox* list : {KestroForm->AircraftList1, KestroForm->AircraftList2}) {
-            for (int i = 0; i < list->Count(); ++i) {
-                list->ObjectAs<TAircraft>(i)->Runner = fake.Runner();
-                list->ObjectAs<TAircraft>(i)->ListRunner = fake.ListRunner();
-            }
-        }
+        ShowAircraftPage(true);
     }
 
     static std::vector<std::string> Titles(const TListBox* list)
@@ -131,7 +129,7 @@ TEST_F(AircraftPageTest, FillListsBothFoldersSortedWithCountsAndTheStatusWindow)
     EXPECT_EQ(Titles(f.AircraftList2), (std::vector<std::string>{"Lone", "Piper Cub"}));
     EXPECT_EQ(Count(f.AirCount1), "4");
     EXPECT_EQ(Count(f.AirCount2), "2");
-    EXPECT_EQ(f.AircraftStale, 0);
+    EXPECT_FALSE(f.AircraftStale);
     EXPECT_FALSE(AirStat->isVisible());
     // The last file read was one of the garage's.
     const std::string last = AirStat->Label2->text().toStdString();
@@ -139,7 +137,7 @@ TEST_F(AircraftPageTest, FillListsBothFoldersSortedWithCountsAndTheStatusWindow)
     const TAircraft* cub = f.AircraftList2->ObjectAs<TAircraft>(1);
     EXPECT_TRUE(cub->Sleeping);
     EXPECT_EQ(cub->Folder, "C:\\FSFW\\Garage");
-    EXPECT_EQ(cub->SimFolder, "C:\\FSFW");
+    EXPECT_EQ(cub->Folders.pilots, "C:\\FSFW\\pilots");
 
     // Showing the page again reads nothing, whatever changed on disk.
     WriteAvailable("new", "New one");
@@ -161,7 +159,7 @@ TEST_F(AircraftPageTest, FillThatMeetsAnUnreadableFileStopsClosesTheWindowAndSta
     EXPECT_EQ(Count(f.AirCount1), "2");
     EXPECT_EQ(Count(f.AirCount2), "0");
     EXPECT_FALSE(AirStat->isVisible());
-    EXPECT_EQ(f.AircraftStale, 1);
+    EXPECT_TRUE(f.AircraftStale);
 }
 
 TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
@@ -171,13 +169,12 @@ TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
     WriteAvailable("c", "Charlie");
     WriteAvailable("d", "Delta");
     WriteSleeping("b", "Bravo asleep"); // the garage already holds b.air and b.lzh
-    ShowAircraftPage();
-    UseFakeArchiver();
+    ShowAircraftPageWithFakeArchiver();
     TKestroForm& f = *KestroForm;
     Select(f.AircraftList1, {0, 1, 2});
 
-    seam.Answer("Can't Pack Bravo: C:\\FSFW\\Garage\\b.lzh has the same name and belongs to another aircraft. "
-                "Rename one of them first.",
+    seam.Answer("Can't Pack Bravo: C:\\FSFW\\Garage\\b.lzh is an archive that holds none of this aircraft's files. "
+                "Move or rename it first.",
                 Caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
     f.AircraftBtn1->click();
 
@@ -187,7 +184,7 @@ TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
     EXPECT_TRUE(SelectedRows(f.AircraftList2).empty());
     EXPECT_EQ(Count(f.AirCount1), "3");
     EXPECT_EQ(Count(f.AirCount2), "2");
-    EXPECT_EQ(fake.calls.size(), 1u); // Alpha's pack only: Charlie was never tried
+    EXPECT_EQ(fake.calls.size(), 2u); // Alpha's pack and Bravo's listing: Charlie was never tried
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.mdl"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/b.lzh"), "archive of b");
 }
@@ -197,8 +194,7 @@ TEST_F(AircraftPageTest, MoveMessagesForEachResult)
     WriteAvailable("a", "Alpha");
     prefix.WriteFile("FSFW/pilots/bare.air", RecordAir("Bare"));
     WriteSleeping("s", "Sierra");
-    ShowAircraftPage();
-    UseFakeArchiver();
+    ShowAircraftPageWithFakeArchiver();
     TKestroForm& f = *KestroForm;
 
     seam.Answer("Can't Pack Bare: it has no model (bare.mdl) and no textures (bare.?af), and an archive cannot be "
@@ -224,8 +220,8 @@ TEST_F(AircraftPageTest, MoveMessagesForEachResult)
 
     prefix.WriteFile("FSFW/pilots/s.MDL", "another aircraft's model");
     f.AircraftList2->ObjectAs<TAircraft>(0)->Sleeping = true;
-    seam.Answer("Can't Unpack Sierra: C:\\FSFW\\pilots\\s.MDL is already there and belongs to another aircraft. "
-                "Rename one of them first.",
+    seam.Answer("Can't Unpack Sierra: C:\\FSFW\\pilots\\s.MDL is already there and is not in the archive. "
+                "Move or rename it first.",
                 Caption, MB_OK | MB_ICONEXCLAMATION, IDOK);
     f.AircraftBtn2->click();
     EXPECT_EQ(f.AircraftList1->Count(), 2);
@@ -235,8 +231,7 @@ TEST_F(AircraftPageTest, MoveMessagesForEachResult)
 TEST_F(AircraftPageTest, NothingSelectedOnlyRewritesTheCounts)
 {
     WriteAvailable("a", "Alpha");
-    ShowAircraftPage();
-    UseFakeArchiver();
+    ShowAircraftPageWithFakeArchiver();
     TKestroForm& f = *KestroForm;
     f.AirCount1->setText("x");
     f.AirCount2->setText("y");
@@ -253,8 +248,7 @@ TEST_F(AircraftPageTest, TwoAircraftWithOneTitleEachMoveByTheirOwnEntry)
 {
     WriteAvailable("first", "Twin Otter");
     WriteAvailable("second", "Twin Otter");
-    ShowAircraftPage();
-    UseFakeArchiver();
+    ShowAircraftPageWithFakeArchiver();
     TKestroForm& f = *KestroForm;
     ASSERT_EQ(Titles(f.AircraftList1), (std::vector<std::string>{"Twin Otter", "Twin Otter"}));
     TAircraft* chosen = f.AircraftList1->ObjectAs<TAircraft>(1);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "AircraftTestBed.h"
 
-#include "platform/Library.h"
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -20,15 +18,10 @@ std::string ListingOf(const std::vector<std::string>& members)
     return text + "-------------------- -------- --------\n" + std::to_string(members.size()) + " files\n";
 }
 
-bool BindRealArchiver()
+archiver::UnlhaLibrary* RealArchiver()
 {
-    // Loaded once for the whole run; bound at every call, since the main window unbinds
-    // the entry point when it is destroyed.
-    static const auto entry = reinterpret_cast<fileops::UnlhaEntry>(
-        platform::GetProcAddress(platform::LoadLibrary("unlha32.dll"), "Unlha"));
-    if (entry)
-        fileops::BindArchiver(entry, nullptr);
-    return entry != nullptr;
+    static archiver::UnlhaLibrary library("unlha32.dll", nullptr);
+    return library.Callable() ? &library : nullptr;
 }
 
 AircraftTestBed::AircraftTestBed()
@@ -54,19 +47,15 @@ void AircraftTestBed::WriteSleeping(const std::string& name, const std::string& 
     prefix.WriteFile("Garage/" + name + ".lzh", "archive of " + name);
 }
 
-aircraft::TAircraft AircraftTestBed::Load(const std::string& fileName, bool sleeping, FakeArchiver& fake) const
+aircraft::AircraftFolders AircraftTestBed::Folders()
 {
-    aircraft::TAircraft a;
-    a.Load(sleeping ? Garage : std::string(Sim) + "\\pilots", fileName, Sim, Garage, sleeping, fake.Runner(),
-           fake.ListRunner());
-    return a;
+    return {std::string(Sim) + "\\pilots", std::string(Sim) + "\\texture", Garage};
 }
 
-aircraft::TAircraft AircraftTestBed::LoadWithRealArchiver(const std::string& fileName, bool sleeping) const
+aircraft::TAircraft AircraftTestBed::Load(const std::string& fileName, bool sleeping) const
 {
     aircraft::TAircraft a;
-    a.Load(sleeping ? Garage : std::string(Sim) + "\\pilots", fileName, Sim, Garage, sleeping,
-           fileops::RunArchiver, fileops::RunArchiverWithOutput);
+    a.Load(fileName, Folders(), sleeping);
     return a;
 }
 

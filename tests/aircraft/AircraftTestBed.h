@@ -7,7 +7,8 @@
 #include "AirFileMaker.h"
 #include "TempPrefix.h"
 #include "aircraft/TAircraft.h"
-#include "fileops/Archiver.h"
+#include "archiver/ArchiverLink.h"
+#include "archiver/UnlhaLibrary.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,35 +23,31 @@ constexpr const char* Garage = "C:\\Garage";
 
 // Stands in for the archiver: records every command line and answers with `run`
 // (success by default) or, for listings, with `listing` and `listResult`.
-struct FakeArchiver {
+struct FakeArchiver : archiver::ArchiverLink {
     std::vector<std::string> calls;
     std::function<int32_t(const std::string&)> run = [](const std::string&) { return 0; };
     std::string listing;
     int32_t listResult = 0;
 
-    fileops::TRunner Runner()
+    int32_t Run(const std::string& commandLine) override
     {
-        return [this](const std::string& commandLine) {
-            calls.push_back(commandLine);
-            return run(commandLine);
-        };
+        calls.push_back(commandLine);
+        return run(commandLine);
     }
-    aircraft::TListRunner ListRunner()
+    int32_t RunWithOutput(const std::string& commandLine, std::string& output) override
     {
-        return [this](const std::string& commandLine, std::string& output) {
-            calls.push_back(commandLine);
-            output = listing;
-            return listResult;
-        };
+        calls.push_back(commandLine);
+        output = listing;
+        return listResult;
     }
 };
 
 // A listing in the archiver's layout: a heading, a rule, one line per member.
 std::string ListingOf(const std::vector<std::string>& members);
 
-// Loads libunlha32.so from the test's folder (once) and binds its entry point; false
-// when the library is not built (the caller skips).
-bool BindRealArchiver();
+// libunlha32.so from the test's folder, loaded once for the whole run; null when the
+// library is not built (the caller skips).
+archiver::UnlhaLibrary* RealArchiver();
 
 class AircraftTestBed {
 public:
@@ -65,8 +62,9 @@ public:
     // Garage/<name>.air and a stand-in archive Garage/<name>.lzh.
     void WriteSleeping(const std::string& name, const std::string& title);
 
-    aircraft::TAircraft Load(const std::string& fileName, bool sleeping, FakeArchiver& fake) const;
-    aircraft::TAircraft LoadWithRealArchiver(const std::string& fileName, bool sleeping) const;
+    // The folders of the simulator C:\FSFW with the garage C:\Garage.
+    static aircraft::AircraftFolders Folders();
+    aircraft::TAircraft Load(const std::string& fileName, bool sleeping) const;
 
     // Every file below drive_c with its content: "nothing changed" is equality.
     std::map<std::string, std::string> Snapshot() const;

@@ -24,8 +24,10 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        if (!aircrafttest::BindRealArchiver())
+        archiver::UnlhaLibrary* real = aircrafttest::RealArchiver();
+        if (!real)
             GTEST_SKIP() << "libunlha32.so is not built yet";
+        KestroForm->Aircraft = std::make_unique<aircraft::AircraftCatalogue>(*real);
         const std::string command =
             std::string("\"") + SAMPLE_SIM_EXE + "\" \"" + prefix.Root().string() + "\" >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -33,9 +35,8 @@ protected:
 
     void Fill(const std::string& sim, const std::string& garage)
     {
-        KestroForm->SimFolder = sim;
-        KestroForm->GarageFolder = garage;
-        KestroForm->AircraftStale = 1;
+        UseSimulator(sim, garage);
+        KestroForm->AircraftStale = true;
         KestroForm->LoadAircraftLists();
     }
 

@@ -40,7 +40,7 @@ TEST_F(TAircraftTest, LoadTakesNameFolderAndLayoutFromTheFile)
 {
     bed.prefix.WriteFile("FSFW/pilots/Bonanza.v35.AIR", RecordAir("Bonanza", 'B'));
     bed.prefix.WriteFile("Garage/cub.air", Fs5Air("Piper Cub"));
-    const TAircraft available = bed.Load("Bonanza.v35.AIR", false, fake);
+    const TAircraft available = bed.Load("Bonanza.v35.AIR", false);
     EXPECT_EQ(available.Name, "Bonanza.v35");
     EXPECT_EQ(available.Folder, "C:\\FSFW\\pilots");
     EXPECT_EQ(available.Title, "Bonanza");
@@ -48,7 +48,7 @@ TEST_F(TAircraftTest, LoadTakesNameFolderAndLayoutFromTheFile)
     EXPECT_EQ(available.PanelChar, 'B');
     EXPECT_FALSE(available.Sleeping);
 
-    const TAircraft sleeping = bed.Load("cub.air", true, fake);
+    const TAircraft sleeping = bed.Load("cub.air", true);
     EXPECT_EQ(sleeping.Folder, "C:\\Garage");
     EXPECT_TRUE(sleeping.IsFS5);
     EXPECT_EQ(sleeping.Title, "Piper Cub");
@@ -56,8 +56,7 @@ TEST_F(TAircraftTest, LoadTakesNameFolderAndLayoutFromTheFile)
     EXPECT_TRUE(sleeping.Sleeping);
 
     TAircraft missing;
-    EXPECT_THROW(missing.Load("C:\\FSFW\\pilots", "gone.air", Sim, Garage, false, fake.Runner(), fake.ListRunner()),
-                 platform::FileOpenError);
+    EXPECT_THROW(missing.Load("gone.air", AircraftTestBed::Folders(), false), platform::FileOpenError);
 }
 
 TEST_F(TAircraftTest, PackRunsTheFixedCommandLineThenMovesTheAirAndDeletesTheOriginals)
@@ -65,9 +64,9 @@ TEST_F(TAircraftTest, PackRunsTheFixedCommandLineThenMovesTheAirAndDeletesTheOri
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".SAF", ".taf"});
     bed.prefix.WriteFile("FSFW/texture/b737.af", "not a texture of it");
     PackWritesArchive("b737");
-    TAircraft a = bed.Load("b737.air", false, fake);
+    TAircraft a = bed.Load("b737.air", false);
 
-    EXPECT_EQ(a.Pack(), TransferOk);
+    EXPECT_EQ(a.Pack(fake), TransferResult::Ok);
     ASSERT_EQ(fake.calls.size(), 1u);
     EXPECT_EQ(fake.calls[0], R"(a -m "C:\Garage\b737" "C:\FSFW\pilots\b737.mdl" "C:\FSFW\texture\b737.?af")");
     EXPECT_TRUE(a.Sleeping);
@@ -82,9 +81,9 @@ TEST_F(TAircraftTest, UnpackListsTheArchiveExtractsMovesTheAirBackAndDeletesTheA
     bed.WriteSleeping("b737", "Boeing 737");
     fake.listing = ListingOf({"b737.mdl", "b737.raf"});
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.raf"});
-    TAircraft a = bed.Load("b737.air", true, fake);
+    TAircraft a = bed.Load("b737.air", true);
 
-    EXPECT_EQ(a.Unpack(), TransferOk);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::Ok);
     EXPECT_EQ(fake.calls, (std::vector<std::string>{
                               R"(l "C:\Garage\b737")",
                               R"(e -mgm "C:\Garage\b737" "C:\FSFW\texture\" "*.?af" "C:\FSFW\pilots\" "*.mdl")"}));
@@ -97,11 +96,11 @@ TEST_F(TAircraftTest, UnpackListsTheArchiveExtractsMovesTheAirBackAndDeletesTheA
 TEST_F(TAircraftTest, WrongStateDoesNothing)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
-    TAircraft a = bed.Load("b737.air", false, fake);
+    TAircraft a = bed.Load("b737.air", false);
     const auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(), TransferWrongState);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::WrongState);
     a.Sleeping = true;
-    EXPECT_EQ(a.Pack(), TransferWrongState);
+    EXPECT_EQ(a.Pack(fake), TransferResult::WrongState);
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -111,8 +110,8 @@ TEST_F(TAircraftTest, FailedPackChangesNothingAndTakesBackAPartialArchive)
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
     const auto before = bed.Snapshot();
     PackWritesArchive("b737", 9);
-    TAircraft a = bed.Load("b737.air", false, fake);
-    EXPECT_EQ(a.Pack(), TransferArchiverFailed);
+    TAircraft a = bed.Load("b737.air", false);
+    EXPECT_EQ(a.Pack(fake), TransferResult::ArchiverFailed);
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -122,15 +121,15 @@ TEST_F(TAircraftTest, AirWithoutModelOrTexturesIsNotPacked)
     bed.WriteAvailable("glider", "Glider", "", {});
     bed.prefix.WriteFile("FSFW/texture/glider.bmp", "not a texture of it");
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("glider.air", false, fake);
-    EXPECT_EQ(a.Pack(), TransferNothingToPack);
+    TAircraft a = bed.Load("glider.air", false);
+    EXPECT_EQ(a.Pack(fake), TransferResult::NothingToPack);
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_EQ(bed.Snapshot(), before);
 
     // Either a model or one texture is enough.
     bed.prefix.WriteFile("FSFW/texture/glider.RAF", "texture");
     PackWritesArchive("glider");
-    EXPECT_EQ(a.Pack(), TransferOk);
+    EXPECT_EQ(a.Pack(fake), TransferResult::Ok);
 }
 
 struct ClashCase {
@@ -151,10 +150,11 @@ TEST_P(PackClash, RefusesBeforeTheArchiverAndNamesTheFile)
     else
         bed.prefix.WriteFile(GetParam().file, "another aircraft's");
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("b737.air", false, fake);
-    EXPECT_EQ(a.Pack(), TransferNameClash);
+    TAircraft a = bed.Load("b737.air", false);
+    EXPECT_EQ(a.Pack(fake), TransferResult::NameClash);
     EXPECT_EQ(a.ClashFile, GetParam().expected);
-    EXPECT_TRUE(fake.calls.empty());
+    for (const auto& call : fake.calls) // an archive in the way is listed, never added to
+        EXPECT_NE(call.front(), 'a') << call;
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -177,8 +177,8 @@ TEST_P(UnpackClash, RefusesBeforeExtractingAndNamesTheFile)
     bed.prefix.WriteFile(GetParam().file, "another aircraft's");
     fake.listing = ListingOf({"b737.mdl", "b737.raf", "b737.SAF", "cockpit.mdl", "readme.txt"});
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("b737.air", true, fake);
-    EXPECT_EQ(a.Unpack(), TransferNameClash);
+    TAircraft a = bed.Load("b737.air", true);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::NameClash);
     EXPECT_EQ(a.ClashFile, GetParam().expected);
     for (const auto& call : fake.calls)
         EXPECT_NE(call.front(), 'e') << call;
@@ -205,8 +205,8 @@ TEST_F(TAircraftTest, UnpackGoesAheadBesideFilesItWouldNotWrite)
     bed.prefix.WriteFile("FSFW/texture/b737.af", "x");
     fake.listing = ListingOf({"b737.mdl", "b737.raf", "readme.txt", "b737.af"});
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.raf"});
-    TAircraft a = bed.Load("b737.air", true, fake);
-    EXPECT_EQ(a.Unpack(), TransferOk);
+    TAircraft a = bed.Load("b737.air", true);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::Ok);
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.faf"), "another aircraft's");
     // readme.txt and b737.af were not extracted: the archive stays, holding them.
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
@@ -218,8 +218,8 @@ TEST_F(TAircraftTest, UnlistableArchiveIsNotExtracted)
     bed.WriteSleeping("b737", "Boeing 737");
     fake.listResult = 3;
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("b737.air", true, fake);
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    TAircraft a = bed.Load("b737.air", true);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::ArchiverFailed);
     EXPECT_EQ(fake.calls.size(), 1u);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -233,8 +233,8 @@ TEST_F(TAircraftTest, FailedUnpackRemovesOnlyWhatItWrote)
     fake.listing = ListingOf({"b737.mdl", "b737.saf"});
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.saf"}, 7);
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("b737.air", true, fake);
-    EXPECT_EQ(a.Unpack(), TransferArchiverFailed);
+    TAircraft a = bed.Load("b737.air", true);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::ArchiverFailed);
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -250,8 +250,8 @@ TEST_F(TAircraftTest, PackWhoseAirCannotMoveKeepsTheAircraftAvailableAndWhole)
         bed.prefix.MakeFolder("Garage/b737.air");
         return 0;
     };
-    TAircraft a = bed.Load("b737.air", false, fake);
-    EXPECT_EQ(a.Pack(), TransferFileError);
+    TAircraft a = bed.Load("b737.air", false);
+    EXPECT_EQ(a.Pack(fake), TransferResult::FileError);
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\FSFW\\pilots");
     auto after = bed.Snapshot();
@@ -273,8 +273,8 @@ TEST_F(TAircraftTest, UnpackWhoseAirCannotMoveStaysAsleepWithoutLooseFiles)
         return 0;
     };
     const auto before = bed.Snapshot();
-    TAircraft a = bed.Load("b737.air", true, fake);
-    EXPECT_EQ(a.Unpack(), TransferFileError);
+    TAircraft a = bed.Load("b737.air", true);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::FileError);
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\Garage");
     auto after = bed.Snapshot();
@@ -286,11 +286,11 @@ TEST_F(TAircraftTest, PackWhoseOriginalCannotBeDeletedSleepsAndReportsIt)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
     PackWritesArchive("b737");
-    TAircraft a = bed.Load("b737.air", false, fake);
+    TAircraft a = bed.Load("b737.air", false);
     ImmutableFile stuck(bed.prefix.HostPath("FSFW/pilots/b737.mdl"));
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(a.Pack(), TransferFileError);
+    EXPECT_EQ(a.Pack(fake), TransferResult::FileError);
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\Garage");
     EXPECT_EQ(bed.FilesIn("Garage"), (std::vector<std::string>{"b737.air", "b737.lzh"}));
@@ -302,11 +302,11 @@ TEST_F(TAircraftTest, UnpackWhoseArchiveCannotBeDeletedIsAvailableAndReportsIt)
     bed.WriteSleeping("b737", "Boeing 737");
     fake.listing = ListingOf({"b737.mdl"});
     UnpackWrites({"FSFW/pilots/b737.mdl"});
-    TAircraft a = bed.Load("b737.air", true, fake);
+    TAircraft a = bed.Load("b737.air", true);
     ImmutableFile stuck(bed.prefix.HostPath("Garage/b737.lzh"));
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(a.Unpack(), TransferFileError);
+    EXPECT_EQ(a.Unpack(fake), TransferResult::FileError);
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\FSFW\\pilots");
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/b737.air"));
@@ -317,14 +317,14 @@ TEST_F(TAircraftTest, DeleteFilesRemovesTheFilesWhereTheAircraftIs)
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".saf"});
     bed.WriteSleeping("b737", "Boeing 737 asleep");
     bed.prefix.WriteFile("FSFW/texture/b737.bmp", "kept");
-    TAircraft available = bed.Load("b737.air", false, fake);
-    TAircraft sleeping = bed.Load("b737.air", true, fake);
+    TAircraft available = bed.Load("b737.air", false);
+    TAircraft sleeping = bed.Load("b737.air", true);
 
-    EXPECT_EQ(sleeping.DeleteFiles(), TransferOk);
+    EXPECT_EQ(sleeping.DeleteFiles(), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("Garage").empty());
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/b737.air"));
 
-    EXPECT_EQ(available.DeleteFiles(), TransferOk);
+    EXPECT_EQ(available.DeleteFiles(), TransferResult::Ok);
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.bmp"});
     EXPECT_TRUE(fake.calls.empty());
@@ -338,10 +338,10 @@ TEST_F(TAircraftTest, DeleteFilesLeavesAnAirThatDiffersOnlyInCase)
     bed.prefix.WriteFile("Garage/Cub.Air", RecordAir("Piper Cub"));
     bed.prefix.WriteFile("Garage/Cub.lzh", "archive");
     bed.prefix.WriteFile("Garage/CUB.air", RecordAir("Another sleeping aircraft"));
-    TAircraft available = bed.Load("b737.AIR", false, fake);
-    TAircraft sleeping = bed.Load("Cub.Air", true, fake);
-    EXPECT_EQ(available.DeleteFiles(), TransferOk);
-    EXPECT_EQ(sleeping.DeleteFiles(), TransferOk);
+    TAircraft available = bed.Load("b737.AIR", false);
+    TAircraft sleeping = bed.Load("Cub.Air", true);
+    EXPECT_EQ(available.DeleteFiles(), TransferResult::Ok);
+    EXPECT_EQ(sleeping.DeleteFiles(), TransferResult::Ok);
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{"B737.air"});
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"CUB.air"});
 }
@@ -351,14 +351,14 @@ TEST_F(TAircraftTest, UndeletableModelCountsOnlyForFs5Aircraft)
     bed.WriteAvailable("rec", "Record layout", "model", {".raf"});
     bed.WriteAvailable("old", "FS5 layout", "model", {".raf"});
     bed.prefix.WriteFile("FSFW/pilots/old.air", Fs5Air("FS5 layout"));
-    TAircraft rec = bed.Load("rec.air", false, fake);
-    TAircraft old = bed.Load("old.air", false, fake);
+    TAircraft rec = bed.Load("rec.air", false);
+    TAircraft old = bed.Load("old.air", false);
     ImmutableFile recModel(bed.prefix.HostPath("FSFW/pilots/rec.mdl"));
     ImmutableFile oldModel(bed.prefix.HostPath("FSFW/pilots/old.mdl"));
     if (!recModel.Active() || !oldModel.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(rec.DeleteFiles(), TransferOk);
-    EXPECT_EQ(old.DeleteFiles(), TransferFileError);
+    EXPECT_EQ(rec.DeleteFiles(), TransferResult::Ok);
+    EXPECT_EQ(old.DeleteFiles(), TransferResult::FileError);
     // The other files went all the same.
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"old.mdl", "rec.mdl"}));
     EXPECT_TRUE(bed.FilesIn("FSFW/texture").empty());

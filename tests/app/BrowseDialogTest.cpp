@@ -257,4 +257,36 @@ TEST_F(BrowseDialogTest, MakeNewFolderWhereNothingMayBeWrittenIsRefused)
     EXPECT_FALSE(fs::exists("/proc/sys/orvik-test"));
 }
 
+// The Part names no default button: Enter presses only a button that has the focus.
+TEST_F(BrowseDialogTest, EnterPressesOnlyAFocusedButton)
+{
+    struct Case {
+        const char* focus;
+        bool closed;
+        int accepted;
+    };
+    const Case cases[] = {
+        {"DriveComboBox1", false, 0},
+        {"Edit1", false, 0},
+        {"OkButton", true, 1},
+        {"CancelButton", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bool closed = false;
+        Browse("C:\\FSFW", [&](TBrowseDialog& d) {
+            testsupport::ShowActive(d);
+            auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
+            ASSERT_NE(focus, nullptr);
+            focus->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(focus, &enter);
+            closed = !d.IsOpen();
+            d.CancelButtonClick();
+        });
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(BrowseDialog->Accepted, c.accepted);
+    }
+}
+
 } // namespace

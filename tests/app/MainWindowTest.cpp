@@ -6,8 +6,9 @@
 #include "app/TAboutDialog.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
-#include "fileops/Archiver.h"
+#include "archiver/UnlhaLibrary.h"
 #include "platform/Registry.h"
+#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 
 #include <QAction>
@@ -56,9 +57,9 @@ TEST_F(MainWindowTest, NineWindowsWithTheirCaptions)
     EXPECT_EQ(KestroForm->width(), 633) << "page control 625 wide plus 8";
     EXPECT_TRUE(KestroForm->FSFW1->isChecked());
     EXPECT_FALSE(KestroForm->FS511->isChecked());
-    EXPECT_EQ(KestroForm->SceneryStale, 1);
-    EXPECT_EQ(KestroForm->AircraftStale, 1);
-    EXPECT_EQ(KestroForm->SituationStale, 1);
+    EXPECT_TRUE(KestroForm->SceneryStale);
+    EXPECT_TRUE(KestroForm->AircraftStale);
+    EXPECT_TRUE(KestroForm->SituationStale);
     const char* tabs[] = {"Scenery", "Aircraft", "Situation", "Others"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(KestroForm->KestroPageControl->tabText(i).toStdString(), tabs[i]);
@@ -78,9 +79,8 @@ TEST_F(MainWindowTest, ArchiverThatCannotBeLoadedDisablesTheAircraftPage)
         seam.Answer("There is no Unlha32.dll!", "Warning", MB_OK, IDOK);
         StartProgram();
         EXPECT_FALSE(KestroForm->AircraftSheet->isEnabled()) << name;
-        EXPECT_EQ(KestroForm->ArchiverModule, nullptr);
-        EXPECT_FALSE(fileops::ArchiverBound());
-        EXPECT_EQ(fileops::RunArchiver("l x"), fileops::ArchiverUnavailable);
+        EXPECT_FALSE(KestroForm->Archiver.Loaded());
+        EXPECT_EQ(KestroForm->Archiver.Run("l x"), archiver::ArchiverUnavailable);
     }
 }
 
@@ -88,30 +88,31 @@ TEST_F(MainWindowTest, LibraryWithoutEntryPointIsNeverCalled)
 {
     Start();
     EXPECT_TRUE(KestroForm->AircraftSheet->isEnabled());
-    EXPECT_NE(KestroForm->ArchiverModule, nullptr);
-    EXPECT_EQ(KestroForm->UnlhaProc, nullptr);
-    EXPECT_EQ(fileops::RunArchiver("a -m \"C:\\x\""), fileops::ArchiverUnavailable);
+    EXPECT_TRUE(KestroForm->Archiver.Loaded());
+    EXPECT_FALSE(KestroForm->Archiver.Callable());
+    EXPECT_EQ(KestroForm->Archiver.Run("a -m \"C:\\x\""), archiver::ArchiverUnavailable);
 }
 
 TEST_F(MainWindowTest, SwitchingSimulatorOnTheOthersPageOnlyMarksPagesStale)
 {
     Start();
     KestroForm->KestroPageControl->setCurrentWidget(KestroForm->TabSheet2);
-    KestroForm->SceneryStale = KestroForm->AircraftStale = KestroForm->SituationStale = 0;
+    KestroForm->SceneryStale = KestroForm->AircraftStale = KestroForm->SituationStale = false;
     KestroForm->FS511Click();
     EXPECT_TRUE(KestroForm->FS511->isChecked());
     EXPECT_FALSE(KestroForm->FSFW1->isChecked());
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\Fltsim5");
-    EXPECT_EQ(KestroForm->GarageFolder, "C:\\Fltsim5\\garage");
-    EXPECT_EQ(KestroForm->SceneryStale, 1);
-    EXPECT_EQ(KestroForm->AircraftStale, 1);
-    EXPECT_EQ(KestroForm->SituationStale, 1);
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Fltsim5");
+    EXPECT_EQ(KestroForm->Session.GarageFolder(), "C:\\Fltsim5\\garage");
+    EXPECT_TRUE(KestroForm->SceneryStale);
+    EXPECT_TRUE(KestroForm->AircraftStale);
+    EXPECT_TRUE(KestroForm->SituationStale);
 
-    KestroForm->FSFWPath = "C:\\Changed"; // as after Preferences OK: used at the next switch
+    // As after Preferences OK: used at the next switch.
+    KestroForm->Session.StorePreferences({{"C:\\Changed", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
     KestroForm->FSFW1Click();
     EXPECT_TRUE(KestroForm->FSFW1->isChecked());
     EXPECT_FALSE(KestroForm->FS511->isChecked());
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\Changed");
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Changed");
     EXPECT_EQ(KestroForm->VisFileName, "C:\\FSFW\\scenery\\world.vis") << "a switch keeps the library file";
 }
 
@@ -131,6 +132,28 @@ TEST_F(MainWindowTest, EnteringAListClearsItsPartner)
     EXPECT_TRUE(f.AircraftList1->Selected(0));
     f.AircraftList1->Clear();
     f.AircraftList2->Clear();
+}
+
+// A title wider than its list is cut with an ellipsis; each row's tip shows it whole,
+// whether the row was added alone or in a batch.
+TEST_F(MainWindowTest, EachRowShowsItsWholeTitleAsItsTip)
+{
+    Start();
+    static int one, two;
+    TListBox& list = *KestroForm->SceneryList1;
+    const std::string longTitle = std::string(120, 'W') + " \x93\xfa\x96\x7b"; // ends in "日本"
+    list.AddObject(longTitle, &one);
+    list.BeginUpdate();
+    list.AddObject("short", &two);
+    list.EndUpdate();
+    const int longRow = list.IndexOfObject(&one);
+    const int shortRow = list.IndexOfObject(&two);
+    ASSERT_GE(longRow, 0);
+    ASSERT_GE(shortRow, 0);
+    auto tip = [&list](int row) { return list.model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tip(longRow), QString(120, QChar('W')) + QStringLiteral(" 日本"));
+    EXPECT_EQ(tip(shortRow), QStringLiteral("short"));
+    list.Clear();
 }
 
 TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)
@@ -153,13 +176,13 @@ TEST_F(MainWindowTest, CloseWritesTheWindowPlaceAndAsksToSaveAChangedLibrary)
 {
     Start();
     KestroForm->move(11, 22);
-    KestroForm->Vis->Modified = 1;
+    KestroForm->Vis->Modified = true;
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", MB_YESNO | MB_ICONEXCLAMATION, IDNO);
     EXPECT_TRUE(KestroForm->close());
     const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
     EXPECT_EQ(key.ReadInteger("WindowTop"), 22);
     EXPECT_EQ(key.ReadInteger("WindowLeft"), 11);
-    EXPECT_EQ(KestroForm->ArchiverModule, nullptr) << "unloaded once the window closed";
+    EXPECT_FALSE(KestroForm->Archiver.Loaded()) << "unloaded once the window closed";
 }
 
 TEST_F(MainWindowTest, HelpAboutAndTheStatusWindow)

@@ -61,7 +61,7 @@ TEST_F(TransferHelpersTest, DeleteTakesReadOnlyFilesAndSkipsHiddenAndFolders)
     Write("sim/texture/c172.sa");
     Write("sim/texture/c1720.saf");
 
-    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\texture", "c172.?af"));
+    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\texture", "c172.?af").Complete());
 
     EXPECT_EQ(Names("sim/texture"), (std::set<std::string>{".c172.haf", "c172.daf", "c172.af", "c172.xxaf",
                                                             "c172.saff", "c172.sa", "c1720.saf"}));
@@ -70,8 +70,8 @@ TEST_F(TransferHelpersTest, DeleteTakesReadOnlyFilesAndSkipsHiddenAndFolders)
 TEST_F(TransferHelpersTest, NothingToDeleteIsNoFailure)
 {
     prefix.MakeFolder("sim/pilots");
-    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\pilots", "a.air"));
-    EXPECT_TRUE(DeleteMatchingFiles("C:\\no such folder", "*.air"));
+    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\pilots", "a.air").Complete());
+    EXPECT_TRUE(DeleteMatchingFiles("C:\\no such folder", "*.air").Complete());
     EXPECT_TRUE(MoveMatchingFiles("C:\\no such folder", "*.air", "C:\\sim\\pilots").Complete());
 }
 
@@ -83,7 +83,10 @@ TEST_F(TransferHelpersTest, AFileThatCannotBeDeletedDoesNotStopTheOthers)
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable here";
 
-    EXPECT_FALSE(DeleteMatchingFiles("C:\\sim\\pilots", "a?.air"));
+    const fileops::DeleteOutcome outcome = DeleteMatchingFiles("C:\\sim\\pilots", "a?.air");
+    EXPECT_EQ(outcome.matched, 2);
+    EXPECT_EQ(outcome.deleted, 1);
+    EXPECT_FALSE(outcome.Complete());
 
     EXPECT_EQ(Names("sim/pilots"), std::set<std::string>{"a1.air"});
 }
@@ -142,7 +145,7 @@ TEST_F(TransferHelpersTest, AnExactNameMeansThatOneFile)
     prefix.MakeFolder("garage");
 
     EXPECT_EQ(MoveMatchingFiles("C:\\sim\\pilots", "A.STN", "C:\\garage").moved, 1);
-    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\pilots", "a.stn"));
+    EXPECT_TRUE(DeleteMatchingFiles("C:\\sim\\pilots", "a.stn").Complete());
 
     EXPECT_TRUE(Names("sim/pilots").empty());
     EXPECT_EQ(prefix.ReadFile("garage/A.STN"), "upper");
@@ -232,7 +235,7 @@ TEST_F(TransferHelpersTest, AFolderEndingInADoubleByteCharacter)
     EXPECT_EQ(MoveMatchingFiles("C:\\\x95\x5c", "a.stn", "C:\\garage").moved, 1);
     EXPECT_EQ(prefix.ReadFile("garage/a.stn"), "flight");
     EXPECT_EQ(MoveMatchingFiles("C:\\garage", "a.stn", "C:\\\x95\x5c").moved, 1);
-    EXPECT_TRUE(DeleteMatchingFiles("C:\\\x95\x5c", "a.stn"));
+    EXPECT_TRUE(DeleteMatchingFiles("C:\\\x95\x5c", "a.stn").Complete());
     EXPECT_TRUE(Names("\xe8\xa1\xa8").empty());
 }
 

@@ -6,9 +6,13 @@
 #include "platform/ui/Centre.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 
 #include <filesystem>
+#include <memory>
 
 using namespace platform::ui;
 using namespace paneltests;
@@ -323,7 +327,7 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     KestroForm->AircraftBtn4Click();
 
     prefix.WriteFile(kAirPath, std::string(5000, '\0'));
-    KestroForm->AircraftStale = 1;
+    KestroForm->AircraftStale = true;
     SelectAircraft();
     seam.Answer("I can't change FS5 panel", "Sorry", MB_OK, IDOK);
     KestroForm->AircraftBtn4Click();
@@ -332,6 +336,71 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     // Nothing selected: nothing happens.
     KestroForm->AircraftList1->SetSelected(0, false);
     KestroForm->AircraftBtn4Click();
+}
+
+// Enter in the list edits the selected entry, as a double-click does; it presses OK
+// or Cancel only when that button has the focus.
+TEST_F(ChangePanelTest, EnterInTheListEditsAndOnAButtonPressesIt)
+{
+    Start();
+    struct Case {
+        const char* focus;
+        bool edits;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"ListView1", true, false},
+        {"Button2", false, true},
+        {"Button1", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        bool closed = false;
+        seam.OnModal("ChangePanelDialog", [&](TForm& f) {
+            TChangePanelDialog& d = AsChange(f);
+            if (c.edits)
+                seam.OnModal("PanelEditDialog", [](TForm& e) { AsEdit(e).Button2Click(); });
+            testsupport::ShowActive(d);
+            d.ListView1->setCurrentItem(ItemWithChar(d, "0"));
+            d.Modified = false;
+            auto* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
+            ASSERT_NE(focus, nullptr);
+            focus->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(focus, &enter);
+            closed = !d.IsOpen();
+            d.Button2Click();
+        });
+        KestroForm->Button1Click();
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(seam.ModalForms().back(), c.edits ? "PanelEditDialog" : "ChangePanelDialog");
+    }
+}
+
+// With more entries than the list shows at once, its vertical scroll bar takes room;
+// the four columns still fit beside it and "Char" shows its whole heading.
+TEST_F(ChangePanelTest, FourColumnsFitTheListBesideItsScrollBar)
+{
+    Start();
+    for (char c = 'I'; c <= 'Z'; ++c)
+        KestroForm->Panels->Entries.push_back(std::make_unique<TFSPanel>(c, "PANEL", "A panel with a description"));
+    seam.OnModal("ChangePanelDialog", [](TForm& f) {
+        TChangePanelDialog& d = AsChange(f);
+        d.show();
+        QApplication::processEvents();
+        QHeaderView* header = d.ListView1->header();
+        EXPECT_TRUE(d.ListView1->verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_FALSE(header->isSectionHidden(column));
+            total += header->sectionSize(column);
+        }
+        EXPECT_LE(total, d.ListView1->viewport()->width());
+        EXPECT_GE(header->sectionSize(3), header->sectionSizeHint(3));
+        EXPECT_FALSE(d.ListView1->horizontalScrollBar()->isVisible());
+        d.Button2Click();
+    });
+    KestroForm->Button1Click();
 }
 
 } // namespace

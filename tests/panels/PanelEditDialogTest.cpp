@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "PanelsGuiTest.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -97,7 +100,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
               cessna);
     EXPECT_EQ(cessna->PanelChar, '7');
     EXPECT_EQ(cessna->Info, "User Defined");
-    EXPECT_EQ(cessna->IsDefault, 0);
+    EXPECT_FALSE(cessna->IsDefault);
     EXPECT_EQ(Entry(0), cessna) << "edited in place";
 
     // A user-defined entry becoming ">" asks nothing; so does a built-in entry whose
@@ -108,7 +111,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
         e.Button1Click();
     });
     EXPECT_EQ(mine->Info, "FSFS Prop 2");
-    EXPECT_EQ(mine->IsDefault, 1);
+    EXPECT_TRUE(mine->IsDefault);
     Edit(Entry(1), [](TPanelEditDialog& e) {
         e.ComboBox1->setEditText(QStringLiteral("LEAR35"));
         e.Button1Click();
@@ -132,6 +135,90 @@ TEST_F(PanelEditTest, OnlyTheFirstCharacterCountsAndShiftJisTextIsKept)
     EXPECT_EQ(made->Info, "FSFS Small Jet 1");
     std::unique_ptr<TFSPanel> taken = PanelEditDialog->TakeNewPanel();
     EXPECT_EQ(taken.get(), made);
+}
+
+void Type(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+    }
+}
+
+// A lower-case character or name is its own byte string, not the upper-case one of the
+// list, whichever box the user confirms with Enter.
+TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
+{
+    Start();
+    for (const char* enterIn : {"ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(enterIn);
+        TFSPanel* made = Edit(nullptr, [enterIn](TPanelEditDialog& e) {
+            ASSERT_NE(e.ComboBox1->findText(QStringLiteral("CESSNA")), -1);
+            ASSERT_NE(e.ComboBox2->findText(QStringLiteral("A")), -1);
+            e.show();
+            Type(e.ComboBox1->lineEdit(), QStringLiteral("cessna"));
+            Type(e.ComboBox2->lineEdit(), QStringLiteral("a"));
+            Type(e.Edit1, QStringLiteral("typed"));
+            QWidget* box = e.findChild<QComboBox*>(QString::fromLatin1(enterIn))->lineEdit();
+            box->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(box, &enter);
+            if (e.IsOpen())
+                e.Button1Click();
+        });
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->PanelChar, 'a');
+        EXPECT_EQ(made->PanelName, "cessna");
+        EXPECT_EQ(made->Info, "User Defined");
+        PanelEditDialog->TakeNewPanel();
+    }
+    // Choosing from the list still gives the list's text.
+    TFSPanel* chosen = Edit(nullptr, [](TPanelEditDialog& e) {
+        e.ComboBox1->setCurrentIndex(e.ComboBox1->findText(QStringLiteral("CESSNA")));
+        e.ComboBox2->setCurrentIndex(e.ComboBox2->findText(QStringLiteral("A")));
+        e.Button1Click();
+    });
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->PanelChar, 'A');
+    EXPECT_EQ(chosen->PanelName, "CESSNA");
+}
+
+// Name and description the user did not edit keep their bytes, although 87 90 and
+// ED 40 come back from Unicode as 81 E0 and FA 5C.
+TEST_F(PanelEditTest, UneditedTextsKeepTheirBytes)
+{
+    Start();
+    struct Case {
+        const char* what;
+        std::function<void(TPanelEditDialog&)> edit;
+        std::string name;
+        std::string description;
+    };
+    const std::string name = "\xED\x40\x87\x90";
+    const std::string description = "\x87\x90 \xED\x40";
+    const Case cases[] = {
+        {"nothing edited", [](TPanelEditDialog&) {}, name, description},
+        {"description edited", [](TPanelEditDialog& e) { e.Edit1->setText(e.Edit1->text() + QStringLiteral("!")); },
+         name, "\x81\xE0 \xFA\x5C!"},
+        {"name edited",
+         [](TPanelEditDialog& e) { e.ComboBox1->setEditText(e.ComboBox1->currentText() + QStringLiteral("X")); },
+         "\xFA\x5C\x81\xE0X", description},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFSPanel* entry = Entry(2);
+        const char panelChar = entry->PanelChar;
+        entry->PanelName = name;
+        entry->Description = description;
+        EXPECT_EQ(Edit(entry, [&](TPanelEditDialog& e) {
+                      c.edit(e);
+                      e.Button1Click();
+                  }),
+                  entry);
+        EXPECT_EQ(entry->PanelName, c.name);
+        EXPECT_EQ(entry->Description, c.description);
+        EXPECT_EQ(entry->PanelChar, panelChar);
+    }
 }
 
 TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)

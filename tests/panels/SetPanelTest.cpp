@@ -18,6 +18,8 @@ namespace {
 
 constexpr int32_t kPanelOffset = 57; // where c182.air holds its panel character
 
+const aircraft::AircraftFolders Folders{"C:\\FSFW\\pilots", "C:\\FSFW\\texture", "C:\\FSFW\\garage"};
+
 class SetPanelTest : public ::testing::Test {
 protected:
     testsupport::TempPrefix prefix;
@@ -30,7 +32,7 @@ protected:
         ASSERT_EQ(original.size(), 73u);
         prefix.WriteFile("FSFW/pilots/C182.AIR", original);
         prefix.MakeFolder("FSFW/garage");
-        plane.Load("C:\\FSFW\\pilots", "C182.AIR", "C:\\FSFW", "C:\\FSFW\\garage", false, {}, {});
+        plane.Load("C182.AIR", Folders, false);
         ASSERT_EQ(plane.PanelOffset, kPanelOffset);
         ASSERT_EQ(plane.PanelChar, '0');
     }
@@ -40,14 +42,14 @@ protected:
 
 TEST_F(SetPanelTest, WritesTheOneByteAtPanelOffsetAndNothingElse)
 {
-    EXPECT_EQ(plane.SetPanel('>'), aircraft::SetPanelOk);
+    EXPECT_EQ(plane.SetPanel('>'), aircraft::SetPanelResult::Ok);
     std::string expected = original;
     expected[kPanelOffset] = 62;
     EXPECT_EQ(OnDisk(), expected);
     EXPECT_EQ(plane.PanelChar, '>');
 
     // The aircraft's record follows the file, so a second change is accepted too.
-    EXPECT_EQ(plane.SetPanel('2'), aircraft::SetPanelOk);
+    EXPECT_EQ(plane.SetPanel('2'), aircraft::SetPanelResult::Ok);
     expected[kPanelOffset] = '2';
     EXPECT_EQ(OnDisk(), expected);
 }
@@ -56,8 +58,8 @@ TEST_F(SetPanelTest, SleepingAircraftIsWrittenInTheGarage)
 {
     prefix.WriteFile("FSFW/garage/C182.AIR", original);
     TAircraft sleeper;
-    sleeper.Load("C:\\FSFW\\garage", "C182.AIR", "C:\\FSFW", "C:\\FSFW\\garage", true, {}, {});
-    EXPECT_EQ(sleeper.SetPanel('A'), aircraft::SetPanelOk);
+    sleeper.Load("C182.AIR", Folders, true);
+    EXPECT_EQ(sleeper.SetPanel('A'), aircraft::SetPanelResult::Ok);
     EXPECT_EQ(prefix.ReadFile("FSFW/garage/C182.AIR")[kPanelOffset], 'A');
     EXPECT_EQ(OnDisk(), original);
 }
@@ -82,7 +84,7 @@ TEST_F(SetPanelTest, FileChangedOnDiskIsLeftAlone)
     for (const Change& c : changes) {
         SCOPED_TRACE(c.label);
         prefix.WriteFile("FSFW/pilots/C182.AIR", c.content);
-        EXPECT_EQ(plane.SetPanel('>'), aircraft::SetPanelFileChanged);
+        EXPECT_EQ(plane.SetPanel('>'), aircraft::SetPanelResult::FileChanged);
         EXPECT_EQ(OnDisk(), c.content);
         EXPECT_EQ(plane.PanelChar, '0');
     }
@@ -94,8 +96,8 @@ TEST_F(SetPanelTest, NoPanelByteWritesNothing)
     noPanel.PanelChar = 0;
     TAircraft fs5 = plane;
     fs5.IsFS5 = true;
-    EXPECT_EQ(noPanel.SetPanel('>'), aircraft::SetPanelNoPanelByte);
-    EXPECT_EQ(fs5.SetPanel('>'), aircraft::SetPanelNoPanelByte);
+    EXPECT_EQ(noPanel.SetPanel('>'), aircraft::SetPanelResult::NoPanelByte);
+    EXPECT_EQ(fs5.SetPanel('>'), aircraft::SetPanelResult::NoPanelByte);
     EXPECT_EQ(OnDisk(), original);
 }
 

@@ -15,8 +15,7 @@ void SceneryGuiTest::SetUp()
 {
     GuiTest::SetUp();
     prefix.WriteFile(LibFile, SampleLibrary());
-    KestroForm->FSFWPath = KestroForm->SimFolder = "C:\\FSFW";
-    KestroForm->FS5Path = "C:\\Fltsim5";
+    UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
     Fill(LibPath);
 }
 
@@ -33,7 +32,7 @@ std::string SceneryGuiTest::SampleLibrary()
 void SceneryGuiTest::Fill(const std::string& visFileName)
 {
     KestroForm->VisFileName = visFileName;
-    KestroForm->SceneryStale = 1;
+    KestroForm->SceneryStale = true;
     KestroForm->LoadSceneryLists();
 }
 

@@ -69,8 +69,8 @@ TEST_F(SceneryPageTest, FillShowsAvailableAndSleepingAreasSortedWithTheirCounts)
     EXPECT_EQ(Count1(), "5");
     EXPECT_EQ(Count2(), "2");
     EXPECT_EQ(NameButton(), "WORLD.VIS");
-    EXPECT_EQ(f->SceneryStale, 0);
-    EXPECT_EQ(f->Vis->Modified, 0);
+    EXPECT_FALSE(f->SceneryStale);
+    EXPECT_FALSE(f->Vis->Modified);
     ExpectRowsMatchTheLibrary();
 
     // Not stale: nothing is read again, the rows stay as they are.
@@ -86,19 +86,19 @@ TEST_F(SceneryPageTest, StartLoadsTheLibraryWithTheStoredOldListOption)
     DestroyForms();
     CreateForms();
     f = KestroForm;
-    WriteSettings("C:\\FSFW", "C:\\FSFW\\Garage", "C:\\Fltsim5", "C:\\Fltsim5\\garage", 0);
+    WriteSettings("C:\\FSFW", "C:\\FSFW\\Garage", "C:\\Fltsim5", "C:\\Fltsim5\\garage", false);
     f->ArchiverLibraryName = "orvikprobe.dll"; // loads, has no entry point: no warning
     StartProgram();
     EXPECT_EQ(f->VisFileName, LibPath);
     EXPECT_EQ(NameButton(), "WORLD.VIS");
     EXPECT_EQ(Count1(), "5");
     EXPECT_EQ(Count2(), "2");
-    EXPECT_EQ(f->Vis->SaveOldList, 0);
+    EXPECT_FALSE(f->Vis->SaveOldList);
 
     f->Vis->Entries()[0]->Wake();
     f->Save1Click();
     TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_TRUE(saved.OldList().empty());
 }
 
@@ -132,8 +132,8 @@ TEST_F(SceneryPageTest, LibraryThatCannotBeOpenedShowsCantLoadAndStaysStale)
     EXPECT_EQ(f->SceneryList2->Count(), 0);
     EXPECT_EQ(Count1(), "0");
     EXPECT_EQ(Count2(), "0");
-    EXPECT_EQ(f->SceneryStale, 1);
-    EXPECT_EQ(f->Vis->Loaded, 0);
+    EXPECT_TRUE(f->SceneryStale);
+    EXPECT_FALSE(f->Vis->Loaded);
 
     // Saving is refused quietly until a library loads: no file, no dialog, no box.
     f->Save1Click();
@@ -147,13 +147,13 @@ TEST_F(SceneryPageTest, RefusedLibrarySaysWhyAndShowsCantLoad)
     const std::string path = "C:\\FSFW\\scenery\\big.vis";
     prefix.WriteFile("FSFW/scenery/big.vis", std::string(40000, '\x01'));
     TVis probe;
-    ASSERT_EQ(probe.Load(path), TVis::LoadRefused);
+    ASSERT_EQ(probe.Load(path), TVis::LoadResult::Refused);
     seam.Answer(probe.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP, IDOK);
 
     Fill(path);
     EXPECT_EQ(NameButton(), "Can't Load.");
     EXPECT_EQ(f->SceneryList1->Count(), 0);
-    EXPECT_EQ(f->SceneryStale, 1);
+    EXPECT_TRUE(f->SceneryStale);
 }
 
 TEST_F(SceneryPageTest, SleepingThreeWithTheDefaultAnsweredNoMovesTheOtherTwo)
@@ -172,7 +172,7 @@ TEST_F(SceneryPageTest, SleepingThreeWithTheDefaultAnsweredNoMovesTheOtherTwo)
     EXPECT_EQ(SelectedRows(f->SceneryList2), (std::vector<std::string>{"Hawaii"}));
     EXPECT_EQ(Count1(), "3");
     EXPECT_EQ(Count2(), "4");
-    EXPECT_EQ(f->Vis->Modified, 1);
+    EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(EntryTitles(), FileOrder);
     ExpectRowsMatchTheLibrary();
 }
@@ -186,7 +186,7 @@ TEST_F(SceneryPageTest, ArrowsWithoutASelectionInTheirSourceDoNothing)
     f->SceneryBtn2Click();
     EXPECT_EQ(f->SceneryList1->Count(), 5);
     EXPECT_EQ(f->SceneryList2->Count(), 2);
-    EXPECT_EQ(f->Vis->Modified, 0);
+    EXPECT_FALSE(f->Vis->Modified);
 }
 
 // Sleeping and waking keep the library's order; a woken default area is written with
@@ -207,10 +207,10 @@ TEST_F(SceneryPageTest, SleepAndWakeKeepFileOrderAndDefaultBecomesOrdinary)
     EXPECT_EQ(Count2(), "3");
 
     f->Save1Click();
-    EXPECT_EQ(f->Vis->Modified, 0);
+    EXPECT_FALSE(f->Vis->Modified);
     EXPECT_EQ(NameButton(), "WORLD.VIS");
     TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
     std::vector<std::pair<std::string, int>> states;
     for (const auto& e : saved.Entries())
         states.emplace_back(e->Title, e->GetState());
@@ -265,7 +265,7 @@ TEST_F(SceneryPageTest, DeleteWorksOnTheListWithASelectionAndAsksForDefaultScene
     f->SceneryBtn3Click();
     EXPECT_EQ(Rows(f->SceneryList1), (std::vector<std::string>{"Default Scenery", "Paris", Tokyo}));
     EXPECT_EQ(Count1(), "3");
-    EXPECT_EQ(f->Vis->Modified, 1);
+    EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(EntryTitles(),
               (std::vector<std::string>{"Default Scenery", "Hawaii", Tokyo, "Paris", Osaka}));
     ExpectRowsMatchTheLibrary();
@@ -285,7 +285,7 @@ TEST_F(SceneryPageTest, DeleteWithRowsSelectedOnlyInSleepingSceneryChangesOnlyIt
     // Gone from the next save.
     f->Save1Click();
     TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries().size(), 6u);
 }
 
@@ -298,13 +298,13 @@ TEST_F(SceneryPageTest, SimulatorSwitchAsksBeforeDroppingChanges)
     f->SceneryBtn3Click();
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDNO);
     f->FS511Click();
-    EXPECT_EQ(f->SimFolder, "C:\\Fltsim5");
+    EXPECT_EQ(f->Session.SimFolder(), "C:\\Fltsim5");
     EXPECT_EQ(f->Vis->Entries().size(), 7u);
     EXPECT_EQ(Rows(f->SceneryList2), (std::vector<std::string>{"Hawaii", Osaka}));
-    EXPECT_EQ(f->Vis->Modified, 0);
+    EXPECT_FALSE(f->Vis->Modified);
 
     f->FSFW1Click(); // unchanged: no question
-    EXPECT_EQ(f->SceneryStale, 0);
+    EXPECT_FALSE(f->SceneryStale);
 
     Select(f->SceneryList2, "Hawaii");
     seam.Answer("Do you want to delete selected scenery?", "OK?", Question, IDYES);
@@ -319,16 +319,41 @@ TEST_F(SceneryPageTest, SimulatorSwitchAsksBeforeDroppingChanges)
 TEST_F(SceneryPageTest, FailedSaveBeforeASwitchKeepsTheChanges)
 {
     f->Vis->Title = std::string(256, 't');
-    f->Vis->Modified = 1;
+    f->Vis->Modified = true;
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
     const std::string error =
         platform::FileCreateError(LibPath, "the library title is 256 bytes long; the file holds at most 255")
             .what();
     seam.Answer(error, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
     f->FS511->trigger();
-    EXPECT_EQ(f->SimFolder, "C:\\FSFW");
-    EXPECT_EQ(f->Vis->Modified, 1);
+    EXPECT_EQ(f->Session.SimFolder(), "C:\\FSFW");
+    EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(prefix.ReadFile(LibFile), SampleLibrary());
+}
+
+// Qt flips a checkable menu item before its handler runs; a switch that is abandoned
+// must leave the marks on the simulator still in use, whichever item was chosen.
+TEST_F(SceneryPageTest, AbandonedSwitchKeepsTheMarksOnTheSimulatorInUse)
+{
+    const std::string error =
+        platform::FileCreateError(LibPath, "the library title is 256 bytes long; the file holds at most 255").what();
+    for (QAction* chosen : {f->FS511, f->FSFW1}) {
+        SCOPED_TRACE(chosen->objectName().toStdString());
+        f->Vis->Title = std::string(256, 't');
+        f->Vis->Modified = true;
+        seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
+        seam.Answer(error, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
+        chosen->trigger();
+        EXPECT_EQ(f->Session.SimFolder(), "C:\\FSFW");
+        EXPECT_TRUE(f->FSFW1->isChecked());
+        EXPECT_FALSE(f->FS511->isChecked());
+    }
+    // A switch that happens moves the mark.
+    f->Vis->Modified = false;
+    f->FS511->trigger();
+    EXPECT_EQ(f->Session.SimFolder(), "C:\\Fltsim5");
+    EXPECT_FALSE(f->FSFW1->isChecked());
+    EXPECT_TRUE(f->FS511->isChecked());
 }
 
 TEST_F(SceneryPageTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)
@@ -345,7 +370,7 @@ TEST_F(SceneryPageTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
     f->FormClose();
     TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries()[1]->GetState(), 0);
 }
 
@@ -362,7 +387,7 @@ TEST_F(SceneryPageTest, OpenAsksToSaveThenLoadsTheChosenFile)
     f->OpenO1Click();
     EXPECT_EQ(f->OpenDialog1->InitialDir, "C:\\FSFW\\scenery\\");
     EXPECT_EQ(f->VisFileName, LibPath);
-    EXPECT_EQ(f->Vis->Modified, 1);
+    EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(Count2(), "3");
 
     // No, then a file: the changes are dropped by the load.
@@ -373,7 +398,7 @@ TEST_F(SceneryPageTest, OpenAsksToSaveThenLoadsTheChosenFile)
     EXPECT_EQ(NameButton(), "OTHER.VIS");
     EXPECT_EQ(Rows(f->SceneryList2), (std::vector<std::string>{"Other"}));
     EXPECT_EQ(Count1(), "0");
-    EXPECT_EQ(f->Vis->Modified, 0);
+    EXPECT_FALSE(f->Vis->Modified);
     EXPECT_EQ(prefix.ReadFile(LibFile), SampleLibrary());
 
     // Yes saves before the dialog; the lists fill whichever page is on show.
@@ -385,7 +410,7 @@ TEST_F(SceneryPageTest, OpenAsksToSaveThenLoadsTheChosenFile)
     f->OpenO1Click();
     EXPECT_EQ(f->SceneryList1->Count(), 5);
     TVis other;
-    ASSERT_EQ(other.Load("C:\\FSFW\\scenery\\other.vis"), TVis::LoadOk);
+    ASSERT_EQ(other.Load("C:\\FSFW\\scenery\\other.vis"), TVis::LoadResult::Ok);
     EXPECT_EQ(other.Entries()[0]->GetState(), 1);
 }
 
@@ -423,7 +448,7 @@ TEST_F(SceneryPageTest, FailedSaveAsKeepsTheNameAndTheChanges)
     }
     EXPECT_EQ(f->VisFileName, LibPath);
     EXPECT_EQ(NameButton(), "WORLD.VIS");
-    EXPECT_EQ(f->Vis->Modified, 1);
+    EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(f->Vis->FileName, LibPath);
 }
 

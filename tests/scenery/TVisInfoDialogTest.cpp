@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 using namespace platform::ui;
 
@@ -46,7 +47,7 @@ TEST_F(TVisInfoDialogTest, OkStoresBothTextsAndMarksTheLibraryModified)
         EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
         d.Button1Click(); // unchanged, still a change
     });
-    EXPECT_EQ(vis->Modified, 1);
+    EXPECT_TRUE(vis->Modified);
     EXPECT_EQ(vis->Title, "Orvik sample scenery");
     EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
 
@@ -86,7 +87,7 @@ TEST_F(TVisInfoDialogTest, CancelEscapeAndCloseBoxChangeNothing)
         });
         EXPECT_EQ(vis->Title, "Orvik sample scenery");
         EXPECT_EQ(vis->Description, "Sample library\r\nfor the tests");
-        EXPECT_EQ(vis->Modified, 0);
+        EXPECT_FALSE(vis->Modified);
     }
     // What was typed and cancelled is not seen again.
     Show([](TVisInfoDialog& d) {
@@ -126,7 +127,7 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
             EXPECT_TRUE(d.IsOpen());
             d.Button2Click();
         });
-        EXPECT_EQ(vis->Modified, 0);
+        EXPECT_FALSE(vis->Modified);
         EXPECT_EQ(vis->Title, "Orvik sample scenery");
     }
     // The largest texts the file holds are taken.
@@ -137,7 +138,7 @@ TEST_F(TVisInfoDialogTest, OkRefusesTextsTheLibraryCannotHold)
     });
     EXPECT_EQ(vis->Title.size(), 255u);
     EXPECT_EQ(vis->Description.size(), 1023u);
-    EXPECT_EQ(KestroForm->Vis->Save(), 0);
+    EXPECT_NO_THROW(KestroForm->Vis->Save());
 }
 
 TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
@@ -156,6 +157,68 @@ TEST_F(TVisInfoDialogTest, CancelIsFirstInTheTabOrderAndNoButtonIsDefault)
     EXPECT_EQ(d.windowTitle().toStdString(), "VIS Infomation");
 }
 
+// Code page 932 has characters with two encodings: 87 90 (NEC) is also 81 E0, and
+// ED 40 (NEC's copy of an IBM character) is also FA 5C. A text OK did not see edited
+// keeps its bytes; only an edited one is encoded.
+TEST_F(TVisInfoDialogTest, UneditedTextsKeepTheirBytes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TVisInfoDialog&)> edit;
+        std::string title;
+        std::string description;
+    };
+    const std::string title = "\x87\x90 \xED\x40";
+    const std::string description = "\xED\x40\r\n\x87\x90";
+    const Case cases[] = {
+        {"nothing edited", [](TVisInfoDialog&) {}, title, description},
+        {"title edited", [](TVisInfoDialog& d) { d.Edit1->setText(d.Edit1->text() + QStringLiteral("!")); },
+         "\x81\xE0 \xFA\x5C!", description},
+        {"description edited",
+         [](TVisInfoDialog& d) { d.Memo1->setPlainText(d.Memo1->toPlainText() + QStringLiteral("!")); }, title,
+         "\xFA\x5C\r\n\x81\xE0!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vis->Title = title;
+        vis->Description = description;
+        Show([&](TVisInfoDialog& d) {
+            c.edit(d);
+            d.Button1Click();
+        });
+        EXPECT_EQ(vis->Title, c.title);
+        EXPECT_EQ(vis->Description, c.description);
+        EXPECT_EQ(vis->Modified, 1);
+    }
+}
+
+// Tab and Shift+Tab in the description move the focus; no tab enters the text.
+TEST_F(TVisInfoDialogTest, TabInTheDescriptionMovesTheFocus)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "Button1"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focusAfter);
+        Show([&](TVisInfoDialog& d) {
+            testsupport::ShowActive(d);
+            d.Memo1->setFocus();
+            QKeyEvent tab(QEvent::KeyPress, c.key, c.modifiers, QStringLiteral("\t"));
+            QCoreApplication::sendEvent(d.Memo1, &tab);
+            EXPECT_EQ(d.Memo1->toPlainText().toStdString(), "Sample library\nfor the tests");
+            ASSERT_NE(d.focusWidget(), nullptr);
+            EXPECT_EQ(d.focusWidget()->objectName().toStdString(), c.focusAfter);
+            d.Button2Click();
+        });
+    }
+}
+
 // After "Can't Load." the dialog shows the last library's texts; OK changes the model,
 // and nothing can be saved until a library loads.
 TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)
@@ -167,7 +230,7 @@ TEST_F(TVisInfoDialogTest, WithoutALoadedLibraryShowsTheLastTexts)
         d.Button1Click();
     });
     EXPECT_EQ(vis->Title, "new");
-    EXPECT_EQ(vis->Modified, 1);
+    EXPECT_TRUE(vis->Modified);
     KestroForm->Save1Click();
     EXPECT_FALSE(prefix.Exists("FSFW/scenery/missing.vis"));
 }

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/TVis.h"
 
+#include "../aircraft/ImmutableFile.h"
 #include "VisBytes.h"
 #include "TempPrefix.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 using scenerytest::Bytes;
 using scenerytest::VisBytes;
@@ -30,12 +36,12 @@ protected:
     void LoadImage(const std::string& image)
     {
         prefix.WriteFile(LibFile, image);
-        ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+        ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
     }
 
     std::string SaveAndRead(const char* winPath = LibPath, const char* file = LibFile)
     {
-        EXPECT_EQ(vis.SaveAs(winPath), 0);
+        EXPECT_NO_THROW(vis.SaveAs(winPath));
         return prefix.ReadFile(file);
     }
 
@@ -61,7 +67,7 @@ TEST_F(TVisTest, EmptyLibraryIsWrittenAs49BytesAndReadsBackEmpty)
     EXPECT_EQ(out.substr(38, 8), Bytes({1, 0, 3, 0, 4, 0, 0, 0}));
     EXPECT_EQ(out.substr(46), std::string(3, '\0'));
 
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_TRUE(vis.Entries().empty());
 }
 
@@ -103,7 +109,7 @@ TEST_F(TVisTest, RewritesHeaderAndMarkersAndKeepsEverythingElse)
                                            VisBytes::Record(4, 2, "", "Two"),
                                        tail));
     // Reading our own file and writing it again changes nothing.
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_EQ(SaveAndRead(), out);
 }
 
@@ -111,19 +117,19 @@ TEST_F(TVisTest, SaveOldListOffWritesNoOldListButKeepsItInMemory)
 {
     const std::string oldList = Bytes({'d', 0, 'e'});
     LoadImage(VisBytes::Canonical("t", "", oldList, VisBytes::Record(0, 1, "a", "A"), "tail"));
-    vis.SaveOldList = 0;
+    vis.SaveOldList = false;
     const std::string off = SaveAndRead();
     EXPECT_EQ(off[WordAt(off, 14)], '\0');
     EXPECT_EQ(WordAt(off, 10), WordAt(off, 14) + 1);
     EXPECT_EQ(off.substr(WordAt(off, 12)), "tail" + std::string(2, '\0'));
 
-    vis.SaveOldList = 5; // any non-zero value is on
+    vis.SaveOldList = true;
     EXPECT_EQ(SaveAndRead(), VisBytes::Canonical("t", "", oldList,
                                                  VisBytes::Record(0, 1, "a", "A"), "tail"));
 
-    vis.SaveOldList = 0;
+    vis.SaveOldList = false;
     SaveAndRead();
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk);
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
     EXPECT_TRUE(vis.OldList().empty());
 }
 
@@ -136,16 +142,16 @@ TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
                                   ""));
     auto& e = vis.Entries();
     TScenery* a = e[1].get();
-    EXPECT_TRUE(e[0]->Sleep());
-    EXPECT_EQ(vis.Modified, 1);
-    EXPECT_TRUE(e[0]->Wake());
-    EXPECT_TRUE(e[2]->Wake());
-    EXPECT_TRUE(e[3]->Sleep());
+    e[0]->Sleep();
+    EXPECT_TRUE(vis.Modified);
+    e[0]->Wake();
+    e[2]->Wake();
+    e[3]->Sleep();
     vis.Remove(a);
     EXPECT_EQ(vis.Entries().size(), 3u);
 
     const std::string out = SaveAndRead();
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Modified);
     const std::string areas = VisBytes::Record(0, 1, "", "C") +
                               VisBytes::Record(0, 1, "", "B") +
                               VisBytes::Record(0, 0, "", "D") + '\0';
@@ -158,7 +164,7 @@ TEST_F(TVisTest, RemoveOfAForeignEntryChangesNothing)
     TScenery stranger(&vis, "A", "", 1, 0);
     vis.Remove(&stranger);
     EXPECT_EQ(vis.Entries().size(), 1u);
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Modified);
 }
 
 TEST_F(TVisTest, BackupKeepsExactlyOneGeneration)
@@ -181,23 +187,102 @@ TEST_F(TVisTest, BackupKeepsExactlyOneGeneration)
     EXPECT_EQ(vis.FileName, LibPath);
 }
 
+// Libraries copied from a CD are read-only; in a folder we may write they are saved,
+// with their backup, and keep their permissions. A read-only backup is replaced.
+TEST_F(TVisTest, ReadOnlyLibraryAndBackupAreSavedAndKeepTheirPermissions)
+{
+    namespace fs = std::filesystem;
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms writable = readOnly | fs::perms::owner_write;
+    struct Case {
+        const char* what;
+        fs::perms library;
+        fs::perms backup;
+    };
+    const Case cases[] = {
+        {"read-only library", readOnly, writable},
+        {"read-only backup", writable, readOnly},
+        {"both read-only", readOnly, readOnly},
+    };
+    const std::string before = VisBytes::Canonical("before", "", "", "", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path library = prefix.HostPath(LibFile);
+        const fs::path backup = prefix.HostPath(BackupFile);
+        for (const fs::path& file : {library, backup}) {
+            if (fs::exists(file))
+                fs::permissions(file, writable);
+        }
+        prefix.WriteFile(BackupFile, "older backup");
+        fs::permissions(backup, c.backup);
+        LoadImage(before);
+        fs::permissions(library, c.library);
+        vis.Title = "after";
+
+        EXPECT_NO_THROW(vis.Save());
+        EXPECT_EQ(prefix.ReadFile(LibFile), VisBytes::Canonical("after", "", "", "", ""));
+        EXPECT_EQ(prefix.ReadFile(BackupFile), before);
+        EXPECT_EQ(fs::status(library).permissions(), c.library);
+        EXPECT_EQ(fs::status(backup).permissions(), c.library) << "the backup is the library as it was";
+        EXPECT_FALSE(vis.Modified);
+    }
+}
+
+// A folder we may not write in: the message names the folder, and nothing changes.
+TEST_F(TVisTest, LibraryInAFolderWeCannotWriteNamesTheFolder)
+{
+    namespace fs = std::filesystem;
+    const std::string image = VisBytes::Canonical("x", "", "", "", "");
+    LoadImage(image);
+    prefix.WriteFile(BackupFile, "older backup");
+    const fs::path folder = prefix.HostPath("FSFW/scenery");
+    const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    vis.Title = "changed";
+    vis.Modified = true;
+    {
+        // Permission bits stop everyone but root; the immutable flag stops root too.
+        fs::permissions(folder, writeBits, fs::perm_options::remove);
+        aircrafttest::ImmutableFile locked(folder);
+        if (!locked.Active() && geteuid() == 0) {
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+            GTEST_SKIP() << "running as root without the immutable flag";
+        }
+        try {
+            vis.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const platform::FileCreateError& e) {
+            EXPECT_NE(std::string(e.what()).find("the folder C:\\FSFW\\scenery is not writable"), std::string::npos)
+                << e.what();
+        }
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(vis.Modified);
+    EXPECT_EQ(prefix.ReadFile(LibFile), image);
+    EXPECT_EQ(prefix.ReadFile(BackupFile), "older backup");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"world.bk$", "world.vis"}));
+}
+
 TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)
 {
     const std::string image = VisBytes::Canonical("x", "", "", "", "");
     prefix.WriteFile("FSFW/scenery/library", image);
-    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadOk);
-    EXPECT_EQ(vis.Save(), 0);
+    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadResult::Ok);
+    EXPECT_NO_THROW(vis.Save());
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/library.bk$"), image);
 }
 
 TEST_F(TVisTest, SaveBeforeAnyLoadIsRefusedQuietly)
 {
-    EXPECT_EQ(vis.Save(), 1);
-    EXPECT_EQ(vis.SaveAs(LibPath), 1);
+    vis.Save();
+    vis.SaveAs(LibPath);
     EXPECT_FALSE(prefix.Exists(LibFile));
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
-    EXPECT_EQ(vis.SaveAs(LibPath), 1);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
+    vis.SaveAs(LibPath);
     EXPECT_FALSE(prefix.Exists(LibFile));
 }
 
@@ -206,10 +291,10 @@ TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
     LoadImage(VisBytes::Canonical("T", "D", "old", VisBytes::Record(0, 1, "", "A"), "tail"));
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadCannotOpen);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
     EXPECT_TRUE(vis.Entries().empty());
-    EXPECT_EQ(vis.Loaded, 0);
-    EXPECT_EQ(vis.Modified, 0);
+    EXPECT_FALSE(vis.Loaded);
+    EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
     EXPECT_TRUE(vis.LoadFailure().empty());
     EXPECT_EQ(vis.Title, "T");
@@ -224,13 +309,15 @@ TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
     LoadImage(VisBytes::Canonical("T", "D", "", VisBytes::Record(0, 1, "", "A"), ""));
     prefix.WriteFile("FSFW/scenery/big.vis", std::string(TVis::BufferSize + 1, '\x01'));
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadRefused);
-    EXPECT_EQ(vis.Loaded, 0);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadResult::Refused);
+    EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
     EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
     EXPECT_NE(vis.LoadFailure().find("30720"), std::string::npos);
-    EXPECT_EQ(vis.SaveAs("C:\\FSFW\\scenery\\big.vis"), 1);
+    vis.SaveAs("C:\\FSFW\\scenery\\big.vis");
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis"), std::string(TVis::BufferSize + 1, '\x01'))
+        << "nothing loaded, nothing written";
 }
 
 class TVisSaveFailureTest : public TVisTest {
@@ -246,7 +333,7 @@ protected:
     // The failed save changed neither the model's state nor any file.
     void ExpectNothingChanged()
     {
-        EXPECT_EQ(vis.Modified, 1);
+        EXPECT_TRUE(vis.Modified);
         EXPECT_EQ(vis.FileName, LibPath);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
         EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
@@ -277,8 +364,8 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TVis fresh;
-        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadOk);
-        fresh.Modified = 1;
+        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadResult::Ok);
+        fresh.Modified = true;
         c.spoil(fresh);
         try {
             fresh.Save();
@@ -286,14 +373,14 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
         } catch (const platform::FileCreateError& e) {
             EXPECT_NE(std::string(e.what()).find(LibPath), std::string::npos) << e.what();
         }
-        EXPECT_EQ(fresh.Modified, 1);
+        EXPECT_TRUE(fresh.Modified);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
         EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
     }
     // The largest texts the file holds are written.
     vis.Title = std::string(255, 'x');
     vis.Description = std::string(1023, 'y');
-    EXPECT_EQ(vis.Save(), 0);
+    EXPECT_NO_THROW(vis.Save());
 }
 
 // Both blocks may point at the same bytes; written out separately they no longer fit.
@@ -306,7 +393,7 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     const std::size_t block = raw.Append(std::string(16000, 'b') + std::string(2, '\0'));
     raw.Word(12, block).Word(14, block);
     prefix.WriteFile(LibFile, raw.Image());
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadOk) << vis.LoadFailure();
+    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
     try {
         vis.Save();
         ADD_FAILURE() << "saved";
@@ -316,8 +403,8 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     EXPECT_EQ(prefix.ReadFile(LibFile), raw.Image());
     EXPECT_EQ(prefix.ReadFile(BackupFile), "previous backup");
 
-    vis.SaveOldList = 0; // now it fits
-    EXPECT_EQ(vis.Save(), 0);
+    vis.SaveOldList = false; // now it fits
+    EXPECT_NO_THROW(vis.Save());
 }
 
 } // namespace

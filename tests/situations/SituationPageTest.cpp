@@ -66,8 +66,7 @@ protected:
     {
         GuiTest::SetUp();
         form = KestroForm;
-        form->SimFolder = "C:\\FSFW";
-        form->GarageFolder = "C:\\FSFW\\Garage";
+        UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
         prefix.MakeFolder("FSFW/pilots");
         prefix.MakeFolder("FSFW/Garage");
     }
@@ -77,7 +76,7 @@ protected:
 
     void Fill()
     {
-        form->SituationStale = 1;
+        form->SituationStale = true;
         form->LoadSituationLists();
     }
 
@@ -143,7 +142,7 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
     EXPECT_EQ(FileNames(form->StnList1), (std::set<std::string>{"a.stn", "b.stn", "empty.stn", "short.stn"}));
     EXPECT_EQ(Titles(form->StnList2), std::vector<std::string>{"\x93\xfa\x96\x7b"});
     EXPECT_EQ(Counts(), "4/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(AirStat->Label2->text().toStdString(), "s.stn");
     // The status window shows each name while the fill is still reading.
@@ -162,11 +161,10 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
 
 TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
 {
-    form->SimFolder = "C:\\Nowhere";
-    form->GarageFolder = "C:\\Nowhere\\Garage";
+    UseSimulator("C:\\Nowhere", "C:\\Nowhere\\Garage");
     Fill();
     EXPECT_EQ(Counts(), "0/0");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 // A ".stn" name that open() refuses even for root: a socket.
@@ -199,7 +197,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
 
     EXPECT_EQ(Titles(form->StnList1), (std::vector<std::string>{"Alpha", "Bravo"}));
     EXPECT_EQ(form->StnList2->Count(), 0);
-    EXPECT_EQ(form->SituationStale, 1);
+    EXPECT_TRUE(form->SituationStale);
     EXPECT_FALSE(AirStat->isVisible());
     EXPECT_EQ(Counts(), "2/0");
 
@@ -208,7 +206,7 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     Garage("c.stn", "Charlie");
     form->LoadSituationLists();
     EXPECT_EQ(Counts(), "2/1");
-    EXPECT_EQ(form->SituationStale, 0);
+    EXPECT_FALSE(form->SituationStale);
 }
 
 // The available list is on screen before the garage is read. A garage file that ends
@@ -222,12 +220,10 @@ TEST_F(SituationPageTest, TheAvailableListShowsBeforeTheGarageIsRead)
     WriteSettings();
     form->ArchiverLibraryName = "orviknosuchlib.dll";
     seam.Answer("There is no Unlha32.dll!", "Warning", MB_OK, IDOK);
-    form->show();
-    form->SituationStale = 0;
+    form->show(); // FS95 in C:\FSFW, as the settings say
+    form->SituationStale = false;
     form->KestroPageControl->setCurrentWidget(form->StnSheet);
     QCoreApplication::processEvents();
-    form->SimFolder = "C:\\FSFW";
-    form->GarageFolder = "C:\\FSFW\\Garage";
 
     // The rows the list holds each time its rows are painted.
     struct RowsPainted : QObject {
@@ -310,7 +306,7 @@ TEST_F(SituationPageTest, AMoveOntoASameNamedFileIsRefused)
 // The garage folder set to the pilots folder: the file stays where it is.
 TEST_F(SituationPageTest, AGarageThatIsThePilotsFolderKeepsTheFile)
 {
-    form->GarageFolder = "c:\\fsfw\\PILOTS";
+    UseSimulator("C:\\FSFW", "c:\\fsfw\\PILOTS");
     Pilot("a.stn", "Alpha");
     Fill();
     form->StnList1->clearSelection();
@@ -326,7 +322,7 @@ TEST_F(SituationPageTest, AFailedMoveKeepsTheRowAndStopsTheWalk)
     Pilot("a.stn", "Alpha");
     Pilot("b.stn", "Bravo");
     Fill();
-    form->GarageFolder = "C:\\FSFW\\Gone";
+    std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
     Select(form->StnList1, "a.stn");
     Select(form->StnList1, "b.stn");
     seam.Answer("Can't move Alpha", "Orvik Manager", MB_OK | MB_ICONEXCLAMATION, IDOK);

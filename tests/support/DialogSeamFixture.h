@@ -13,7 +13,14 @@
 
 #include <string>
 
+class QWidget;
+
 namespace testsupport {
+
+// Shows a window as the user has it: visible and, as far as the platform lets a test
+// activate it, active, so that moving the focus sends the focus events a screen sends
+// (Qt's own choice of a default button follows them).
+void ShowActive(QWidget& window);
 
 class GuiTest : public ::testing::Test {
 protected:
@@ -24,7 +31,11 @@ protected:
     // at start: FS95 in C:\FSFW with garage C:\FSFW\Garage, FS 5.1 in C:\Fltsim5.
     void WriteSettings(const std::string& fsfw = "C:\\FSFW", const std::string& fsfwGarage = "C:\\FSFW\\Garage",
                        const std::string& fs5 = "C:\\Fltsim5", const std::string& fs5Garage = "C:\\Fltsim5\\garage",
-                       int saveOldList = 1);
+                       bool saveOldList = true);
+
+    // Puts the program's session on FS95 in `sim` with the garage `garage`, as if the
+    // preferences said so and the user had just chosen it.
+    void UseSimulator(const std::string& sim, const std::string& garage);
 
     // Creates the nine windows and runs the main window's start sequence. The test
     // queues the answers that the start asks for (the archiver warning, if the library

@@ -44,9 +44,11 @@ TempPrefix::TempPrefix()
     Remember("WINEPREFIX", oldPrefix_, hadPrefix_);
     Remember("HOME", oldHome_, hadHome_);
     Remember("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
+    Remember("XDG_DATA_HOME", oldData_, hadData_);
     setenv("WINEPREFIX", root_.c_str(), 1);
     setenv("HOME", root_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", ConfigHome().c_str(), 1);
+    setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
 
     oldCwd_ = fs::current_path();
     fs::current_path(DriveC());
@@ -59,6 +61,7 @@ TempPrefix::~TempPrefix()
     Restore("WINEPREFIX", oldPrefix_, hadPrefix_);
     Restore("HOME", oldHome_, hadHome_);
     Restore("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
+    Restore("XDG_DATA_HOME", oldData_, hadData_);
     // Tests make files read-only; give write access back so everything can go.
     for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {

@@ -120,8 +120,8 @@ TEST(Headers, DamageIsReportedNeverGuessed)
     bigExt.extensions = {{0x01, std::string(40, 'x')}};
     std::string extPastMember = Member(bigExt);
     extPastMember[7] = 5; // packed size smaller than the extensions in it
-    std::string level3 = level2;
-    level3[20] = 3;
+    std::string level4 = level2;
+    level4[20] = 4;
     RawMember lh1 = Stored(2, "A.MDL", "abc");
     lh1.method = "-lh1-";
     RawMember badCrc = Stored(2, "A.MDL", "abc");
@@ -143,7 +143,7 @@ TEST(Headers, DamageIsReportedNeverGuessed)
         {"level 0 name past its header", [&] { std::string s = level0; s[21] = 100; return s; }(), UnlhaNotAnArchive},
         {"extension smaller than its fields", badExtSize, UnlhaNotAnArchive},
         {"extensions larger than the member", extPastMember, UnlhaNotAnArchive},
-        {"level 3", level3, UnlhaUnsupportedMethod},
+        {"level 4", level4, UnlhaUnsupportedMethod},
         {"method not read", Member(lh1), UnlhaUnsupportedMethod},
         {"member CRC", Member(badCrc), UnlhaCrcError},
         {"garbage after a member", level2 + "garbage!", UnlhaNotAnArchive},

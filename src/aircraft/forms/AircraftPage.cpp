@@ -5,18 +5,15 @@
 #include "app/Forms.h"
 #include "app/TAirStat.h"
 #include "app/TKestroForm.h"
-#include "aircraft/AirFileReader.h"
 #include "aircraft/TAircraft.h"
-#include "fileops/Archiver.h"
-#include "platform/FileHeads.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLabel>
 
-#include <memory>
 #include <vector>
 
 using aircraft::TAircraft;
+using aircraft::TransferResult;
 using platform::ui::TListBox;
 using namespace platform::ui;
 
@@ -36,16 +33,18 @@ const MoveWords PackWords{"Packing was canceled", "Can't Pack ",
 const MoveWords UnpackWords{"Unpacking was canceled", "Can't Unpack ",
                             " is already there and belongs to another aircraft. Rename one of them first."};
 
-std::string MoveFailureText(const TAircraft& a, int32_t result, const MoveWords& words)
+std::string MoveFailureText(const TAircraft& a, TransferResult result, const MoveWords& words)
 {
     switch (result) {
-    case aircraft::TransferArchiverFailed:
+    case TransferResult::ArchiverFailed:
         return words.canceled;
-    case aircraft::TransferFileError:
+    case TransferResult::FileError:
         return words.cannot + a.Title;
-    case aircraft::TransferNameClash:
+    case TransferResult::NameClash:
+        if (!a.ClashReason.empty())
+            return words.cannot + a.Title + ": " + a.ClashFile + " " + a.ClashReason + ". Move or rename it first.";
         return words.cannot + a.Title + ": " + a.ClashFile + words.clash;
-    case aircraft::TransferNothingToPack:
+    case TransferResult::NothingToPack:
         return words.cannot + a.Title + ": it has no model (" + a.Name + ".mdl) and no textures (" + a.Name
             + ".?af), and an archive cannot be empty.";
     default:
@@ -58,20 +57,35 @@ void ShowCount(QLabel* label, const TListBox* list)
     label->setText(QString::number(list->Count()));
 }
 
-// Adds one entry per ".air" file of the folder, each owning its TAircraft. An error
-// (a file that cannot be read) ends the fill; the entries read so far stay listed.
-void FillAircraftList(TKestroForm& form, TListBox* list, const std::string& folder, bool sleeping)
+// The entries of the selected rows, in list order.
+std::vector<TAircraft*> SelectedEntries(const TListBox* list)
+{
+    std::vector<TAircraft*> chosen;
+    for (int i = 0; i < list->Count(); ++i) {
+        if (list->Selected(i))
+            chosen.push_back(list->ObjectAs<TAircraft>(i));
+    }
+    return chosen;
+}
+
+void RemoveRows(TListBox* list, const std::vector<TAircraft*>& handled)
+{
+    for (TAircraft* a : handled)
+        list->Delete(list->IndexOfObject(a));
+}
+
+// Lists one folder's aircraft as the catalogue reads them. An error (a file that
+// cannot be read) ends the fill; the entries read so far stay listed.
+void FillAircraftList(TKestroForm& form, TListBox* list, bool sleeping)
 {
     list->BeginUpdate();
     try {
-        platform::ReadFileHeads(folder + "\\*.air", aircraft::Fs5LayoutSize, [&](const platform::FoundFileHead& found) {
-            auto a = std::make_unique<TAircraft>();
-            a->LoadHead(folder, found.name, form.SimFolder, form.GarageFolder, sleeping, fileops::RunArchiver,
-                        fileops::RunArchiverWithOutput, found.head);
-            AirStat->SetStatusText(found.name);
-            list->AddObject(a->Title, a.get());
-            a.release();
-        });
+        form.Aircraft->ReadFolder(
+            {form.Session.PilotsFolder(), form.Session.TextureFolder(), form.Session.GarageFolder()}, sleeping,
+            [list](TAircraft& a, const std::string& fileName) {
+                AirStat->SetStatusText(fileName);
+                list->AddObject(a.Title, &a);
+            });
     } catch (...) {
         list->EndUpdate();
         throw;
@@ -79,34 +93,31 @@ void FillAircraftList(TKestroForm& form, TListBox* list, const std::string& fold
     list->EndUpdate();
 }
 
-// Moves the selected entries of `from` into `to` through `operation`, in list order,
-// stopping at the first that fails.
-void MoveAircraft(TKestroForm& form, TListBox* from, TListBox* to, int32_t (TAircraft::*operation)(),
-                  const MoveWords& words)
+// Moves the selected entries of `from` into `to` through the catalogue's walk, which
+// stops at the first that fails.
+void MoveAircraft(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping, const MoveWords& words)
 {
     std::vector<TAircraft*> moved;
-    moved.reserve(static_cast<std::size_t>(from->SelCount()));
     // The rows of the handled entries go after the walk, also when it ends in an
-    // error: an entry must never be listed twice, or it would be destroyed twice.
+    // error: an entry must never be listed twice.
     auto finish = [&] {
-        for (TAircraft* a : moved)
-            from->Delete(from->IndexOfObject(a));
+        RemoveRows(from, moved);
         ShowCount(form.AirCount1, form.AircraftList1);
         ShowCount(form.AirCount2, form.AircraftList2);
     };
-    try {
-        for (int i = 0; i < from->Count(); ++i) {
-            if (!from->Selected(i))
-                continue;
-            TAircraft* a = from->ObjectAs<TAircraft>(i);
-            const int32_t result = (a->*operation)();
-            if (result != aircraft::TransferOk) {
-                MessageBox(&form, MoveFailureText(*a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
-                break;
-            }
-            moved.push_back(a);
-            to->AddObject(from->Strings(i), a);
+    const auto report = [&](TAircraft& a, TransferResult result) {
+        if (result != TransferResult::Ok) {
+            MessageBox(&form, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
+            return;
         }
+        moved.push_back(&a);
+        to->AddObject(a.Title, &a);
+    };
+    try {
+        if (toSleeping)
+            form.Aircraft->Sleep(SelectedEntries(from), report);
+        else
+            form.Aircraft->Wake(SelectedEntries(from), report);
     } catch (...) {
         finish();
         throw;
@@ -120,7 +131,9 @@ void TKestroForm::LoadAircraftLists()
 {
     if (!AircraftStale)
         return;
-    FreeAircraftEntries();
+    AircraftList1->Clear();
+    AircraftList2->Clear();
+    Aircraft->Clear();
     AirStat->Show();
     // Whatever ends the fill, the status window goes and the counts tell what is
     // listed; AircraftStale stays set after an error, so the next showing reads again.
@@ -130,25 +143,25 @@ void TKestroForm::LoadAircraftLists()
         ShowCount(AirCount2, AircraftList2);
     };
     try {
-        FillAircraftList(*this, AircraftList1, SimFolder + "\\pilots", false);
+        FillAircraftList(*this, AircraftList1, false);
         repaint();
-        FillAircraftList(*this, AircraftList2, GarageFolder, true);
+        FillAircraftList(*this, AircraftList2, true);
     } catch (...) {
         finish();
         throw;
     }
     finish();
-    AircraftStale = 0;
+    AircraftStale = false;
 }
 
 void TKestroForm::AircraftBtn1Click()
 {
-    MoveAircraft(*this, AircraftList1, AircraftList2, &TAircraft::Pack, PackWords);
+    MoveAircraft(*this, AircraftList1, AircraftList2, true, PackWords);
 }
 
 void TKestroForm::AircraftBtn2Click()
 {
-    MoveAircraft(*this, AircraftList2, AircraftList1, &TAircraft::Unpack, UnpackWords);
+    MoveAircraft(*this, AircraftList2, AircraftList1, false, UnpackWords);
 }
 
 void TKestroForm::AircraftBtn3Click()
@@ -164,24 +177,20 @@ void TKestroForm::AircraftBtn3Click()
     if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
+    // The rows go before their entries: no row ever points at an entry that is gone.
     std::vector<TAircraft*> deleted;
     auto finish = [&] {
-        for (TAircraft* a : deleted) {
-            list->Delete(list->IndexOfObject(a));
-            delete a;
-        }
+        RemoveRows(list, deleted);
+        Aircraft->Remove(deleted);
         ShowCount(count, list);
     };
     try {
-        for (int i = 0; i < list->Count(); ++i) {
-            if (!list->Selected(i))
-                continue;
-            TAircraft* a = list->ObjectAs<TAircraft>(i);
-            if (a->DeleteFiles() == aircraft::TransferOk)
-                deleted.push_back(a);
+        Aircraft->DeleteFiles(SelectedEntries(list), [&](TAircraft& a, TransferResult result) {
+            if (result == TransferResult::Ok)
+                deleted.push_back(&a);
             else
-                MessageBox(this, "Can't delete " + a->Title, "Error", MB_OK | MB_ICONEXCLAMATION);
-        }
+                MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+        });
     } catch (...) {
         finish();
         throw;
@@ -198,14 +207,4 @@ void TKestroForm::Button2Click()
         return;
     const TAircraft* a = list->ObjectAs<TAircraft>(list->ItemIndex());
     MessageBox(this, "File Name : " + a->FileName, a->Title, MB_OK);
-}
-
-void TKestroForm::FreeAircraftEntries()
-{
-    for (TListBox* list : {AircraftList1, AircraftList2}) {
-        for (int i = 0; i < list->Count(); ++i)
-            delete list->ObjectAs<TAircraft>(i);
-    }
-    AircraftList1->Clear();
-    AircraftList2->Clear();
 }

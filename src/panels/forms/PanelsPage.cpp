@@ -36,13 +36,13 @@ void TKestroForm::AircraftBtn4Click()
     ChangePanelDialog->ShowModal();
     if (ChangePanelDialog->PanelChar == 0)
         return;
-    if (plane->SetPanel(ChangePanelDialog->PanelChar) == aircraft::SetPanelFileChanged) {
+    if (plane->SetPanel(ChangePanelDialog->PanelChar) == aircraft::SetPanelResult::FileChanged) {
         MessageBox(this,
                    "The file " + plane->Folder + "\\" + plane->FileName
                        + " has changed on disk since the aircraft list was read, so its panel was not changed. "
                          "The aircraft list is read again now.",
                    ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        AircraftStale = 1;
+        AircraftStale = true;
         LoadAircraftLists();
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -65,9 +66,13 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
     ListView1->setRootIsDecorated(false);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->header()->resizeSection(0, 90);
-    ListView1->header()->resizeSection(1, 160);
-    ListView1->header()->resizeSection(2, 110);
+    // The four columns fit the list's width beside a vertical scroll bar; "Char" is as
+    // wide as its heading and takes whatever room is left over.
+    ListView1->header()->setStretchLastSection(true);
+    ListView1->header()->resizeSection(0, 84);
+    ListView1->header()->resizeSection(1, 146);
+    ListView1->header()->resizeSection(2, 100);
+    ListView1->header()->resizeSection(3, 50);
     // Only a change of the selection counts as touching the list: the current item
     // that the view sets by itself when it gets the focus selects nothing.
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1Change(); });
@@ -158,6 +163,16 @@ void TChangePanelDialog::ListView1DblClick()
     Button3Click();
 }
 
+void TChangePanelDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPlainEnter(event) && focusWidget() == ListView1) {
+        Guarded([this] { ListView1DblClick(); });
+        event->accept();
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
 void TChangePanelDialog::Button1Click()
 {
     QTreeWidgetItem* selected = SelectedItem();
@@ -228,7 +243,7 @@ void TChangePanelDialog::Button5Click()
     if (MessageBox(this, "Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     TFSPanel* entry = EntryOf(selected);
-    if (entry->IsDefault == 1
+    if (entry->IsDefault
         && MessageBox(this, "This Panel is default! Delete?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     // The item goes first: it must not outlive the entry it points at.

@@ -53,6 +53,10 @@ public:
     // The entry an item of ListView1 stands for.
     static TFSPanel* EntryOf(const QTreeWidgetItem* item);
 
+protected:
+    // Enter in the list does what a double-click does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTreeWidgetItem* SelectedItem() const;
     QTreeWidgetItem* AddItem(TFSPanel* entry);

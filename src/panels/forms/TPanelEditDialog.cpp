@@ -32,6 +32,16 @@ std::optional<std::string> Encode(const QString& text)
     return platform::Utf8ToCp932(text.toStdString());
 }
 
+// A text left as it was shown (`shown`, the entry's bytes) keeps those bytes. Some
+// characters of code page 932 have two encodings (NEC's and IBM's), and a trip through
+// Unicode gives back one of them.
+std::optional<std::string> Typed(const QString& text, const std::string* shown)
+{
+    if (shown && text == Decode(*shown))
+        return *shown;
+    return Encode(text);
+}
+
 // The one-character text of a panel character; the zero byte (no character) shows empty.
 std::string CharText(char panelChar)
 {
@@ -50,6 +60,9 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int x, int y, int width)
     box->setEditable(true);
     // Typing picks no entry and adds none: the lists stay as FormShow made them.
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Qt's completer matches without regard to case and puts the list's "A" or "CESSNA"
+    // in place of a typed "a" or "cessna"; characters and names are bytes that differ.
+    box->setCompleter(nullptr);
     box->setGeometry(x, y, width, 22);
     return box;
 }
@@ -125,7 +138,7 @@ void TPanelEditDialog::FormShow()
     }
 
     // The current simulator's panel files, whichever simulator that is now.
-    for (const auto& found : platform::FindFiles(KestroForm->SimFolder + "\\panels\\*.pnl")) {
+    for (const auto& found : platform::FindFiles(KestroForm->Session.PanelsFolder() + "\\*.pnl")) {
         const std::size_t dot = found.name.rfind('.');
         ComboBox1->addItem(Decode(platform::AnsiUpperCase(found.name.substr(0, dot))));
     }
@@ -164,9 +177,10 @@ std::string TPanelEditDialog::Refusal(const std::string& panelChar, const std::s
 
 void TPanelEditDialog::Button1Click()
 {
-    const auto charText = Encode(ComboBox2->currentText());
-    const auto name = Encode(ComboBox1->currentText());
-    const auto description = Encode(Edit1->text());
+    const std::string shownChar = EditPanel ? CharText(EditPanel->PanelChar) : std::string();
+    const auto charText = Typed(ComboBox2->currentText(), EditPanel ? &shownChar : nullptr);
+    const auto name = Typed(ComboBox1->currentText(), EditPanel ? &EditPanel->PanelName : nullptr);
+    const auto description = Typed(Edit1->text(), EditPanel ? &EditPanel->Description : nullptr);
     if (!charText || !name || !description) {
         MessageBox(this, "A character typed here has no place in code page 932, which the panel set file uses.",
                    ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
@@ -179,7 +193,7 @@ void TPanelEditDialog::Button1Click()
     // Only the first byte counts: a panel character is one byte.
     const char panelChar = charText->front();
 
-    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault == 1) {
+    if (EditPanel && panelChar != EditPanel->PanelChar && EditPanel->IsDefault) {
         const std::string question =
             "Character " + CharText(EditPanel->PanelChar) + " stand for " + EditPanel->Info + ". Change?";
         if (MessageBox(this, question, "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)

@@ -50,7 +50,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !Valid(index.row()))
+        // A title wider than the list is cut with an ellipsis; the tip shows all of it.
+        if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !Valid(index.row()))
             return {};
         return Label(shown[static_cast<std::size_t>(index.row())].text);
     }

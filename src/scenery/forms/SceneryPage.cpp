@@ -63,8 +63,10 @@ void MoveRows(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping)
             MessageBox(&form, entry->Title + " is default scenery!! Sleep ?", "Caution",
                        MB_YESNO | MB_ICONWARNING) != IDYES)
             continue;
-        if (!(toSleeping ? entry->Sleep() : entry->Wake()))
-            continue;
+        if (toSleeping)
+            entry->Sleep();
+        else
+            entry->Wake();
         moved.push_back(entry);
         to->AddObject(from->Strings(i), entry);
     }
@@ -77,17 +79,17 @@ void MoveRows(TKestroForm& form, TListBox* from, TListBox* to, bool toSleeping)
 
 void TKestroForm::LoadSceneryLists()
 {
-    if (SceneryStale == 0)
+    if (!SceneryStale)
         return;
     // The rows point at the entries that the load is about to destroy.
     SceneryList1->Clear();
     SceneryList2->Clear();
-    const int result = Vis->Load(VisFileName);
-    if (result != TVis::LoadOk) {
+    const TVis::LoadResult result = Vis->Load(VisFileName);
+    if (result != TVis::LoadResult::Ok) {
         SetCaption(VisFileNameLabel, "Can't Load.");
         ScnCount1->setText(QStringLiteral("0"));
         ScnCount2->setText(QStringLiteral("0"));
-        if (result == TVis::LoadRefused)
+        if (result == TVis::LoadResult::Refused)
             MessageBox(this, Vis->LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
         return;
     }
@@ -103,7 +105,7 @@ void TKestroForm::LoadSceneryLists()
     SceneryList2->EndUpdate();
     SetCount(ScnCount1, SceneryList1);
     SetCount(ScnCount2, SceneryList2);
-    SceneryStale = 0;
+    SceneryStale = false;
 }
 
 void TKestroForm::SceneryBtn1Click()
@@ -152,7 +154,7 @@ void TKestroForm::SceneryBtn3Click()
 
 void TKestroForm::QuerySaveScenery()
 {
-    if (Vis->Modified == 0)
+    if (!Vis->Modified)
         return;
     const std::string text = "Save changes to " + platform::ExtractFileName(VisFileName) + " ?";
     if (MessageBox(this, text, "Orvik Manager", MB_YESNO | MB_ICONWARNING) == IDYES)
@@ -162,26 +164,26 @@ void TKestroForm::QuerySaveScenery()
 void TKestroForm::OpenO1Click()
 {
     QuerySaveScenery();
-    OpenDialog1->InitialDir = SimFolder + "\\scenery\\";
+    OpenDialog1->InitialDir = Session.SceneryFolder() + "\\";
     if (!OpenDialog1->Execute())
         return;
     VisFileName = OpenDialog1->FileName;
-    SceneryStale = 1;
+    SceneryStale = true;
     LoadSceneryLists();
 }
 
 void TKestroForm::Save1Click()
 {
-    if (Vis->Loaded != 0)
+    if (Vis->Loaded)
         Vis->Save();
 }
 
 void TKestroForm::SaveAs1Click()
 {
-    if (Vis->Loaded == 0)
+    if (!Vis->Loaded)
         return;
     SaveDialog1->FileName = "untitled.vis";
-    SaveDialog1->InitialDir = SimFolder + "\\scenery\\";
+    SaveDialog1->InitialDir = Session.SceneryFolder() + "\\";
     if (!SaveDialog1->Execute())
         return;
     Vis->SaveAs(SaveDialog1->FileName);

@@ -23,6 +23,15 @@ QString Decode(const std::string& bytes)
     return QString::fromStdString(platform::Cp932ToUtf8(bytes));
 }
 
+// The description as the box shows it: the library separates lines with CR LF, the
+// box knows only line feeds.
+QString ShownDescription(const std::string& bytes)
+{
+    QString description = Decode(bytes);
+    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return description;
+}
+
 } // namespace
 
 TVisInfoDialog::TVisInfoDialog(QWidget* owner)
@@ -46,6 +55,8 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(12, 44, 376, 164);
+    // Tab moves along the tab order; the library's description holds no tabs.
+    Memo1->setTabChangesFocus(true);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(212, 220, 80, 28);
@@ -69,10 +80,7 @@ void TVisInfoDialog::FormShow()
 {
     const TVis& vis = *KestroForm->Vis;
     Edit1->setText(Decode(vis.Title));
-    // The library separates lines with CR LF; the box knows only line feeds.
-    QString description = Decode(vis.Description);
-    description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Memo1->setPlainText(description);
+    Memo1->setPlainText(ShownDescription(vis.Description));
     Button2->setFocus();
 }
 
@@ -103,18 +111,25 @@ std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const cha
 
 void TVisInfoDialog::Button1Click()
 {
-    QString description = Memo1->toPlainText();
-    description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const std::optional<std::string> title = Encode(Edit1->text(), "title", visformat::TitleCapacity);
-    if (!title)
-        return;
-    const std::optional<std::string> text =
-        Encode(description, "description", visformat::DescriptionCapacity);
-    if (!text)
-        return;
-
     TVis& vis = *KestroForm->Vis;
-    vis.Modified = 1;
+    // A text left as it was shown keeps its bytes. Some characters of code page 932
+    // have two encodings (NEC's and IBM's), and a trip through Unicode gives back one.
+    std::optional<std::string> title = vis.Title;
+    if (Edit1->text() != Decode(vis.Title)) {
+        title = Encode(Edit1->text(), "title", visformat::TitleCapacity);
+        if (!title)
+            return;
+    }
+    std::optional<std::string> text = vis.Description;
+    if (Memo1->toPlainText() != ShownDescription(vis.Description)) {
+        QString description = Memo1->toPlainText();
+        description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        text = Encode(description, "description", visformat::DescriptionCapacity);
+        if (!text)
+            return;
+    }
+
+    vis.Modified = true;
     vis.Title = *title;
     vis.Description = *text;
     Close();

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The saved situations of the simulator in use: one TSituation for every ".stn" file
+// of its pilots folder (available) and of its garage folder (sleeping), owned here. A
+// situation sleeps by its file moving into the garage and wakes by moving back; the
+// catalogue knows which folder each entry's file is in. It shows nothing itself.
+
+#include "situations/TSituation.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace situations {
+
+// What became of one situation a move was asked for.
+enum class MoveResult {
+    Moved,
+    // A file of that name is in the target folder already: another situation, which
+    // the move would replace. Nothing was done; a walk goes on with the next.
+    Refused,
+    // The file did not arrive. A walk ends here: the next would most likely fail the
+    // same way.
+    Failed,
+};
+
+enum class DeleteResult {
+    Deleted,
+    Failed, // the file is still there
+};
+
+class SituationCatalogue {
+public:
+    // Told of each situation once its file has been read, with the file's name.
+    using ReadObserver = std::function<void(TSituation& entry, const std::string& fileName)>;
+    using MoveReport = std::function<void(TSituation& entry, MoveResult result)>;
+    using DeleteReport = std::function<void(TSituation& entry, DeleteResult result)>;
+
+    SituationCatalogue() = default;
+    SituationCatalogue(const SituationCatalogue&) = delete;
+    SituationCatalogue& operator=(const SituationCatalogue&) = delete;
+
+    // Destroys every entry; the folders (without a closing "\") are those of the
+    // simulator in use from now on.
+    void Reset(const std::string& pilotsFolder, const std::string& garageFolder);
+
+    // Reads every ".stn" file of the pilots folder (`sleeping` false) or of the garage
+    // (true), in the order the folder search gives them. Throws platform::FileOpenError
+    // naming a file that cannot be read; the entries read before it stay.
+    void ReadFolder(bool sleeping, const ReadObserver& read);
+
+    bool IsSleeping(const TSituation& entry) const;
+    std::size_t AvailableCount() const { return available_.size(); }
+    std::size_t SleepingCount() const { return sleeping_.size(); }
+
+    // Move the files of the given situations into the garage, or back into the pilots
+    // folder, in the order given, telling `report` of each. Entries already on the
+    // target side are not moved and not told of.
+    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report);
+    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report);
+
+    // Deletes the file of each; a failure does not end the walk. The entries stay
+    // until Remove, so a list may drop its rows first.
+    void DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report);
+
+    // Destroys these entries (found by identity); others are left alone.
+    void Remove(const std::vector<TSituation*>& gone);
+
+private:
+    using Entries = std::vector<std::unique_ptr<TSituation>>;
+
+    void Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder, Entries& to,
+              const std::string& toFolder, const MoveReport& report);
+
+    std::string pilots_;
+    std::string garage_;
+    Entries available_;
+    Entries sleeping_;
+};
+
+} // namespace situations

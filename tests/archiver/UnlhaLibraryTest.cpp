@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The link to the archiver library: what is loaded, what is called, and that the
+// library goes with the object.
+#include "archiver/UnlhaLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+using archiver::ArchiverUnavailable;
+using archiver::UnlhaLibrary;
+
+namespace {
+
+// Whether the process holds the shared object beside the test program.
+bool InMemory(const char* soName)
+{
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / soName;
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+void ExpectNothingCalled(UnlhaLibrary& link)
+{
+    EXPECT_FALSE(link.Loaded());
+    EXPECT_FALSE(link.Callable());
+    std::string output = "left over";
+    EXPECT_EQ(link.RunWithOutput("l x", output), ArchiverUnavailable);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(link.Run("a -m \"C:\\x\""), ArchiverUnavailable);
+}
+
+TEST(UnlhaLibraryTest, WithoutALibraryNothingIsCalled)
+{
+    UnlhaLibrary none;
+    ExpectNothingCalled(none);
+    // A missing library, and a file of the library's name that is no library.
+    for (const char* name : {"orviknosuchlib.dll", "orviknotalib.dll"}) {
+        SCOPED_TRACE(name);
+        UnlhaLibrary link(name, nullptr);
+        ExpectNothingCalled(link);
+    }
+}
+
+// liborvikprobe.so loads but has no "Unlha": nothing may jump into it.
+TEST(UnlhaLibraryTest, LibraryWithoutTheEntryPointIsLoadedButNeverCalled)
+{
+    ASSERT_FALSE(InMemory("liborvikprobe.so"));
+    {
+        UnlhaLibrary link("orvikprobe.dll", nullptr);
+        EXPECT_TRUE(link.Loaded());
+        EXPECT_FALSE(link.Callable());
+        EXPECT_EQ(link.Run("l x"), ArchiverUnavailable);
+        EXPECT_TRUE(InMemory("liborvikprobe.so"));
+    }
+    EXPECT_FALSE(InMemory("liborvikprobe.so")) << "unloaded with the object";
+}
+
+TEST(UnlhaLibraryTest, MovingHandsTheLibraryOverAndAssigningUnloadsTheOldOne)
+{
+    UnlhaLibrary first("orvikprobe.dll", nullptr);
+    UnlhaLibrary second(std::move(first));
+    EXPECT_FALSE(first.Loaded()); // NOLINT(bugprone-use-after-move): a moved-from link holds nothing
+    EXPECT_TRUE(second.Loaded());
+    second = UnlhaLibrary();
+    EXPECT_FALSE(second.Loaded());
+    EXPECT_FALSE(InMemory("liborvikprobe.so"));
+}
+
+TEST(UnlhaLibraryTest, RunsReachTheArchiverAndItsOutputComesBack)
+{
+    UnlhaLibrary link("unlha32.dll", nullptr);
+    if (!link.Loaded())
+        GTEST_SKIP() << "libunlha32.so is not built yet";
+    ASSERT_TRUE(link.Callable());
+    std::string output;
+    const int32_t result = link.RunWithOutput("l \"C:\\orvik-no-such-folder\\none\"", output);
+    EXPECT_NE(result, 0);
+    EXPECT_NE(result, ArchiverUnavailable);
+    EXPECT_NE(output.find("none"), std::string::npos) << "the reason names the archive: " << output;
+    EXPECT_NE(link.Run("x"), 0) << "a bad command line";
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The situation catalogue: the fill, and the rules of sleep, wake and delete.
+#include "situations/SituationCatalogue.h"
+
+#include "TempPrefix.h"
+#include "UndeletableFile.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace situations;
+
+namespace {
+
+// A situation file as the simulator saves it: four bytes, then the title and its zero.
+std::string Stn(const std::string& title)
+{
+    return std::string("\x10\x00\x02\x00", 4) + title + std::string(1, '\0');
+}
+
+using Moves = std::vector<std::pair<std::string, MoveResult>>;
+
+class SituationCatalogueTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        prefix.MakeFolder("FSFW/pilots");
+        prefix.MakeFolder("FSFW/Garage");
+    }
+
+    void Pilot(const std::string& name) { prefix.WriteFile("FSFW/pilots/" + name, Stn(name)); }
+    void Garage(const std::string& name) { prefix.WriteFile("FSFW/Garage/" + name, Stn(name)); }
+
+    // Reads both folders; returns the titles as reported.
+    std::vector<std::string> Fill(const std::string& garage = "C:\\FSFW\\Garage")
+    {
+        catalogue.Reset("C:\\FSFW\\pilots", garage);
+        std::vector<std::string> read;
+        const auto note = [&](TSituation& entry, const std::string& fileName) {
+            EXPECT_EQ(entry.FileName, fileName);
+            read.push_back(entry.Title);
+            entries.push_back(&entry);
+        };
+        catalogue.ReadFolder(false, note);
+        catalogue.ReadFolder(true, note);
+        return read;
+    }
+
+    TSituation* Entry(const std::string& fileName) const
+    {
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&](const TSituation* e) { return e->FileName == fileName; });
+        return found == entries.end() ? nullptr : *found;
+    }
+
+    SituationCatalogue::MoveReport Record(Moves& moves)
+    {
+        return [&moves](TSituation& entry, MoveResult result) { moves.emplace_back(entry.FileName, result); };
+    }
+
+    testsupport::TempPrefix prefix;
+    SituationCatalogue catalogue;
+    std::vector<TSituation*> entries;
+};
+
+TEST_F(SituationCatalogueTest, FillReadsBothFoldersAndKnowsWhichSleeps)
+{
+    Pilot("a.stn");
+    Pilot("b.stn");
+    Garage("s.stn");
+    prefix.WriteFile("FSFW/pilots/notes.txt", "not a situation");
+    std::vector<std::string> read = Fill();
+    std::sort(read.begin(), read.begin() + 2);
+    EXPECT_EQ(read, (std::vector<std::string>{"a.stn", "b.stn", "s.stn"}));
+    EXPECT_EQ(catalogue.AvailableCount(), 2u);
+    EXPECT_EQ(catalogue.SleepingCount(), 1u);
+    EXPECT_FALSE(catalogue.IsSleeping(*Entry("a.stn")));
+    EXPECT_TRUE(catalogue.IsSleeping(*Entry("s.stn")));
+
+    // A fill starts from nothing.
+    entries.clear();
+    Fill();
+    EXPECT_EQ(catalogue.AvailableCount(), 2u);
+}
+
+TEST_F(SituationCatalogueTest, UnreadableFileEndsTheFillNamingIt)
+{
+    Pilot("a.stn");
+    // A fifo is listed as a file, and opening it fails even for root.
+    ASSERT_EQ(::mkfifo(prefix.HostPath("FSFW/Garage/bad.stn").c_str(), 0644), 0);
+    try {
+        Fill();
+        ADD_FAILURE() << "the fill went through";
+    } catch (const platform::FileOpenError& error) {
+        EXPECT_NE(std::string(error.what()).find("bad.stn"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(catalogue.AvailableCount(), 1u);
+    EXPECT_EQ(catalogue.SleepingCount(), 0u);
+}
+
+// A refused move leaves its file and the walk goes on; the moved entries change sides.
+TEST_F(SituationCatalogueTest, SleepRefusesASameNamedFileAndGoesOn)
+{
+    Pilot("dup.stn");
+    Pilot("ok.stn");
+    Garage("dup.stn");
+    Fill();
+    prefix.WriteFile("FSFW/Garage/dup.stn", "theirs");
+    Moves moves;
+    catalogue.Sleep({Entry("dup.stn"), Entry("ok.stn")}, Record(moves));
+    EXPECT_EQ(moves, (Moves{{"dup.stn", MoveResult::Refused}, {"ok.stn", MoveResult::Moved}}));
+    EXPECT_EQ(prefix.ReadFile("FSFW/Garage/dup.stn"), "theirs");
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/dup.stn"));
+    EXPECT_TRUE(prefix.Exists("FSFW/Garage/ok.stn"));
+    EXPECT_TRUE(catalogue.IsSleeping(*Entry("ok.stn")));
+    EXPECT_EQ(catalogue.AvailableCount(), 1u);
+    EXPECT_EQ(catalogue.SleepingCount(), 2u);
+
+    // And back; an entry already where the walk would take it is passed over.
+    moves.clear();
+    catalogue.Wake({Entry("dup.stn"), Entry("ok.stn")}, Record(moves));
+    EXPECT_EQ(moves, (Moves{{"ok.stn", MoveResult::Moved}}));
+    EXPECT_EQ(prefix.ReadFile("FSFW/pilots/ok.stn"), Stn("ok.stn"));
+    EXPECT_FALSE(catalogue.IsSleeping(*Entry("ok.stn")));
+}
+
+TEST_F(SituationCatalogueTest, FailedMoveEndsTheWalk)
+{
+    Pilot("a.stn");
+    Pilot("b.stn");
+    Fill();
+    std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
+    Moves moves;
+    catalogue.Sleep({Entry("a.stn"), Entry("b.stn")}, Record(moves));
+    EXPECT_EQ(moves, (Moves{{"a.stn", MoveResult::Failed}}));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
+    EXPECT_FALSE(catalogue.IsSleeping(*Entry("a.stn")));
+}
+
+// The garage set to the pilots folder under another spelling: the file is already
+// there, and it stays.
+TEST_F(SituationCatalogueTest, GarageThatIsThePilotsFolderKeepsTheFile)
+{
+    Pilot("a.stn");
+    Fill("c:\\fsfw\\PILOTS");
+    Moves moves;
+    catalogue.Sleep({Entry("a.stn")}, Record(moves));
+    EXPECT_EQ(moves, (Moves{{"a.stn", MoveResult::Moved}}));
+    EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("a.stn"));
+}
+
+TEST_F(SituationCatalogueTest, DeleteGoesOnAfterAFailureAndRemoveDestroysOnlyTheGivenEntries)
+{
+    Pilot("a.stn");
+    Pilot("c.stn");
+    Garage("s.stn");
+    Fill();
+    testsupport::UndeletableFile stuck(prefix.HostPath("FSFW/pilots/a.stn"));
+    if (!stuck.Active())
+        GTEST_SKIP() << "the file system cannot make a file undeletable here";
+    std::vector<std::pair<std::string, DeleteResult>> deletes;
+    catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn"), Entry("c.stn")},
+                          [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); });
+    EXPECT_EQ(deletes, (std::vector<std::pair<std::string, DeleteResult>>{
+                           {"a.stn", DeleteResult::Failed}, {"s.stn", DeleteResult::Deleted},
+                           {"c.stn", DeleteResult::Deleted}}));
+    EXPECT_FALSE(prefix.Exists("FSFW/Garage/s.stn"));
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/c.stn"));
+    EXPECT_EQ(catalogue.AvailableCount(), 2u) << "the entries stay until removed";
+
+    catalogue.Remove({Entry("s.stn"), Entry("c.stn")});
+    EXPECT_EQ(catalogue.AvailableCount(), 1u);
+    EXPECT_EQ(catalogue.SleepingCount(), 0u);
+}
+
+} // namespace
