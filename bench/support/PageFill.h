@@ -138,12 +138,15 @@ public:
     MainWindow& Window() { return window_; }
     QTabWidget& Pages() { return Child<QTabWidget>(window_, "KestroPageControl"); }
 
-    // Sets the FS95 folders through Preference, as a user does, and switches to FS95.
+    // Sets the folders through Preference, as a user does, and switches to FS95. The
+    // dialog takes only folders that exist, so FS 5.1 is given the same ones.
     void UseFolders(const std::string& simulator, const std::string& garage)
     {
         seam_.OnModal("OptionDialog", [&](platform::ui::TForm& dialog) {
-            Child<QLineEdit>(dialog, "Edit1").setText(QString::fromStdString(simulator));
-            Child<QLineEdit>(dialog, "Edit3").setText(QString::fromStdString(garage));
+            for (const char* edit : {"Edit1", "Edit2"})
+                Child<QLineEdit>(dialog, edit).setText(QString::fromStdString(simulator));
+            for (const char* edit : {"Edit3", "Edit4"})
+                Child<QLineEdit>(dialog, edit).setText(QString::fromStdString(garage));
             Child<QPushButton>(dialog, "OkButton").click();
         });
         Child<QAction>(window_, "Preference1").trigger();
