@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Aircraft page's fill (search, read each ".air" file, name it in the status
-// window with its repaint, sorted lists) from 1,000 and 10,000 generated ".air" files,
-// against the floor: opening each of the same files and reading it, nothing else.
+// window, sorted lists) from 1,000, 10,000 and 50,000 generated ".air" files, against
+// the floors: opening each of the same files and reading what the reader needs of it,
+// or only its first 90 bytes, nothing else. The fill runs as a click on the tab runs
+// it, in the main window shown.
 // Then sleep and wake of 100 aircraft of realistic size (a model of 50 to 300 KiB,
 // three 64 KiB textures) through the archiver library, against copying the same
 // files to the garage and back.
@@ -15,27 +17,17 @@
 #include "aircraft/AirFileReader.h"
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/TAircraft.h"
-#include "aircraft/forms/AircraftPage.h"
 #include "../support/AircraftFiles.h"
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
 #include "archiver/UnlhaLibrary.h"
 #include "forms/LoadingStatusWindow.h"
-#include "panels/TFSPanels.h"
-#include "panels/forms/TChangePanelDialog.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
-#include "history/UndoHistory.h"
-#include "session/Session.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QLabel>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -58,20 +50,7 @@ using benchsupport::WriteFile;
 
 BenchPrefix* Prefix = nullptr;
 
-// The Aircraft page with what it works on, made once the application is there. Its
-// fill calls no archiver.
-struct Page {
-    session::Session session;
-    history::UndoHistory history;
-    archiver::UnlhaLibrary noArchiver;
-    aircraft::AircraftCatalogue catalogue{noArchiver};
-    TFSPanels panelSet;
-    QWidget host;
-    forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
-    TChangePanelDialog* changePanel = new TChangePanelDialog(&host);
-    AircraftPage* page = new AircraftPage(catalogue, session, *status, panelSet, *changePanel, history, &host);
-};
-Page* ThePage = nullptr;
+benchsupport::ShownMainWindow* Shown = nullptr;
 
 // Folders of `count` ".air" files, four in five available; one title in eight is
 // Japanese, one file in ten is an FS 5.1 file of 5000 bytes or more.
@@ -119,24 +98,21 @@ const AirSet& AirFiles(int count)
 void AircraftFill(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    ThePage->session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
-    ThePage->session.Select(session::Simulator::Fs95);
-    benchsupport::MeasurePageFill(state, *ThePage->page, *ThePage->status, "AircraftList1", "AircraftList2", "aircraft");
+    Shown->UseFolders(set.simFolder, set.garageFolder);
+    benchsupport::MeasurePageFill(state, *Shown, "AircraftSheet", "AircraftList1", "AircraftList2", "aircraft");
 }
 
 // What no fill can go below: open each file and read what the reader needs of it.
 void ReadAirFloor(benchmark::State& state)
 {
-    const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    std::vector<char> buffer(5000);
-    for (auto _ : state) {
-        for (const std::string& path : set.hostPaths) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-            ::close(fd);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasureReadFloor(state, AirFiles(static_cast<int>(state.range(0))).hostPaths,
+                                   aircraft::Fs5LayoutSize);
+}
+
+// The same with the first 90 bytes of each file, the floor of the situation fill.
+void ReadAirHeadsFloor(benchmark::State& state)
+{
+    benchsupport::MeasureReadFloor(state, AirFiles(static_cast<int>(state.range(0))).hostPaths, 90);
 }
 
 // The parts of the fill, each alone at 10,000 files, to lay the gap to the floor at
@@ -166,7 +142,7 @@ void SearchBothFolders(benchmark::State& state)
 
 void StatusRepaint(benchmark::State& state)
 {
-    forms::LoadingStatusWindow& status = *ThePage->status;
+    auto& status = benchsupport::Child<forms::LoadingStatusWindow>(Shown->Window(), "AirStat");
     status.Show();
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i)
@@ -182,7 +158,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Cessna Skylane " + std::to_string(i * 7919 % count));
-    auto* list = ThePage->page->findChild<platform::ui::TListBox*>(QStringLiteral("AircraftList1"));
+    auto* list = &benchsupport::Child<platform::ui::TListBox>(Shown->Window(), "AircraftList1");
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)
@@ -356,8 +332,9 @@ void CopyAircraftFiles(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fleet.bytesPerPass);
 }
 
-BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAirHeadsFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAirThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -380,9 +357,11 @@ int main(int argc, char** argv)
     Prefix = &prefix;
     archiver::UnlhaLibrary library("unlha32.dll", nullptr);
     Library = &library;
-    Page page;
-    ThePage = &page;
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        benchsupport::ShownMainWindow window;
+        Shown = &window;
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

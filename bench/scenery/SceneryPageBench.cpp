@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The Scenery page's fill of both lists, and putting every area to sleep and waking it
-// again, for 100 and 3,000 entries (3,000 nearly fill the largest library). Qt runs on
-// the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// The Scenery page's fill of both lists against loading the same library alone, and
+// putting every area to sleep and waking it again, for 100 and 3,000 entries (3,000
+// nearly fill the largest library). Qt runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
 //
 //   scenery_page_bench [--benchmark_filter=...]
 
@@ -51,6 +52,18 @@ void Fill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the fill cannot go below: the load of the library it shows.
+void LoadOnly(benchmark::State& state)
+{
+    const std::string path = Prefix->WriteLibrary("load.vis", static_cast<int>(state.range(0)));
+    TVis vis;
+    for (auto _ : state) {
+        if (vis.Load(path) != TVis::LoadResult::Ok)
+            state.SkipWithError("the library does not load");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void SleepAndWakeAll(benchmark::State& state)
 {
     ThePage->page->SetLibraryFile(Prefix->WriteLibrary("move.vis", static_cast<int>(state.range(0))));
@@ -66,6 +79,7 @@ void SleepAndWakeAll(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 
+BENCHMARK(LoadOnly)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SleepAndWakeAll)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 

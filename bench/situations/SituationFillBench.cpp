@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Situation page's fill (search, read each file's head, name it in the status
-// window with its repaint, sorted lists) from 1,000, 10,000 and 50,000 generated
-// situation files, against the floor: opening each of the same files and reading its
-// first 90 bytes, nothing else. The fill's parts are timed alone at 10,000 files, so
+// window, sorted lists) from 1,000, 10,000 and 50,000 generated situation files, as a
+// click on the tab runs it in the main window shown, against the floor: opening each of
+// the same files and reading its first 90 bytes, nothing else. The fill's parts are timed alone at 10,000 files, so
 // the gap between the two can be laid at the door of the layer that costs it.
 //
 //   situations_fill_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
@@ -14,22 +14,14 @@
 #include "../support/BenchPrefix.h"
 #include "../support/PageFill.h"
 #include "forms/LoadingStatusWindow.h"
+#include "platform/FileHeads.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
-#include "history/UndoHistory.h"
-#include "session/Session.h"
-#include "situations/SituationCatalogue.h"
 #include "situations/TSituation.h"
-#include "situations/forms/SituationPage.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QLabel>
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,16 +45,7 @@ using benchsupport::BenchPrefix;
 
 BenchPrefix* Prefix = nullptr;
 
-// The Situation page with what it works on, made once the application is there.
-struct Page {
-    session::Session session;
-    history::UndoHistory history;
-    situations::SituationCatalogue catalogue;
-    QWidget host;
-    forms::LoadingStatusWindow* status = new forms::LoadingStatusWindow(&host);
-    SituationPage* page = new SituationPage(catalogue, session, *status, history, &host);
-};
-Page* ThePage = nullptr;
+benchsupport::ShownMainWindow* Shown = nullptr;
 
 // One simulator folder with its garage, holding `count` situations in random title
 // order; one title in eight is Japanese, as saved by a Japanese system.
@@ -113,23 +96,14 @@ const SituationSet& Situations(int count)
 void SituationFill(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    ThePage->session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
-    ThePage->session.Select(session::Simulator::Fs95);
-    benchsupport::MeasurePageFill(state, *ThePage->page, *ThePage->status, "StnList1", "StnList2", "situation");
+    Shown->UseFolders(set.simFolder, set.garageFolder);
+    benchsupport::MeasurePageFill(state, *Shown, "StnSheet", "StnList1", "StnList2", "situation");
 }
 
 void ReadHeadsFloor(benchmark::State& state)
 {
-    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    char head[situations::TSituation::HeadBytes];
-    for (auto _ : state) {
-        for (const std::string& path : set.hostPaths) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(::read(fd, head, sizeof head));
-            ::close(fd);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchsupport::MeasureReadFloor(state, Situations(static_cast<int>(state.range(0))).hostPaths,
+                                   situations::TSituation::HeadBytes);
 }
 
 void ReadHeadsThroughPlatform(benchmark::State& state)
@@ -139,6 +113,22 @@ void ReadHeadsThroughPlatform(benchmark::State& state)
         for (const std::string& path : set.winPaths)
             benchmark::DoNotOptimize(platform::ReadFileBytes(path, situations::TSituation::HeadBytes));
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The platform part of the fill as it reads now: one pass over each folder, each file's
+// head read relative to the open folder.
+void ReadHeadsInOnePass(benchmark::State& state)
+{
+    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
+    const auto cpuStart = benchsupport::ProcessCpuSeconds();
+    for (auto _ : state) {
+        for (const std::string& folder : {set.simFolder + "\\pilots\\", set.garageFolder + "\\"}) {
+            platform::ReadFileHeads(folder + "*.stn", situations::TSituation::HeadBytes,
+                                    [](const platform::FoundFileHead& found) { benchmark::DoNotOptimize(found.head.data()); });
+        }
+    }
+    benchsupport::ReportCpuSplit(state, cpuStart);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -156,7 +146,7 @@ void SearchBothFolders(benchmark::State& state)
 void StatusRepaint(benchmark::State& state)
 {
     benchsupport::PaintCounter counter;
-    forms::LoadingStatusWindow& status = *ThePage->status;
+    auto& status = benchsupport::Child<forms::LoadingStatusWindow>(Shown->Window(), "AirStat");
     benchsupport::StatusLine(status).installEventFilter(&counter);
     status.Show();
     for (auto _ : state) {
@@ -176,7 +166,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Flight over Meigs Field " + std::to_string(i * 7919 % count));
-    TListBox* list = ThePage->page->findChild<TListBox*>(QStringLiteral("StnList1"));
+    TListBox* list = &benchsupport::Child<TListBox>(Shown->Window(), "StnList1");
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)
@@ -187,12 +177,28 @@ void SortedListFill(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The repaint of the whole main window between the two folders, with the page's
+// available list filled.
+void MainWindowRepaint(benchmark::State& state)
+{
+    const SituationSet& set = Situations(static_cast<int>(state.range(0)));
+    Shown->UseFolders(set.simFolder, set.garageFolder);
+    Shown->Pages().setCurrentWidget(&benchsupport::Child<QWidget>(Shown->Window(), "StnSheet"));
+    QCoreApplication::processEvents();
+    const auto cpuStart = benchsupport::ProcessCpuSeconds();
+    for (auto _ : state)
+        Shown->Window().repaint();
+    benchsupport::ReportCpuSplit(state, cpuStart);
+}
+
 BENCHMARK(ReadHeadsFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SituationFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadHeadsThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadHeadsInOnePass)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortedListFill)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainWindowRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -206,9 +212,11 @@ int main(int argc, char** argv)
         return 1;
     BenchPrefix prefix;
     Prefix = &prefix;
-    Page page;
-    ThePage = &page;
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        benchsupport::ShownMainWindow window;
+        Shown = &window;
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/AircraftCatalogue.h"
 
-#include "platform/FileSearch.h"
+#include "aircraft/AirFileReader.h"
+#include "platform/FileHeads.h"
 
 #include <algorithm>
 #include <set>
@@ -23,12 +24,13 @@ void AircraftCatalogue::Clear()
 void AircraftCatalogue::ReadFolder(const AircraftFolders& folders, bool sleeping, const ReadObserver& read)
 {
     const std::string& folder = sleeping ? folders.garage : folders.pilots;
-    for (const platform::FoundEntry& found : platform::FindFiles(folder + "\\*.air")) {
+    // One pass over the folder: each file's head is read as the search finds it.
+    platform::ReadFileHeads(folder + "\\*.air", Fs5LayoutSize, [&](const platform::FoundFileHead& found) {
         auto entry = std::make_unique<TAircraft>();
-        entry->Load(found.name, folders, sleeping);
+        entry->LoadHead(found.name, folders, sleeping, found.head);
         entries_.push_back(std::move(entry));
-        read(*entries_.back(), found.name);
-    }
+        read(*entries_.back(), entries_.back()->FileName);
+    });
 }
 
 bool AircraftCatalogue::MatchesFolders(const AircraftFolders& folders) const

@@ -63,16 +63,24 @@ bool MoveArrived(const std::string& from, const std::string& to, const std::stri
 
 void TAircraft::Load(const std::string& fileName, const AircraftFolders& folders, bool sleeping)
 {
+    // The first 5000 bytes decide the layout and hold everything either layout needs.
+    const std::string& folder = sleeping ? folders.garage : folders.pilots;
+    const std::string head = platform::ReadFileBytes(folder + "\\" + fileName, Fs5LayoutSize);
+    LoadHead(fileName, folders, sleeping, head);
+}
+
+void TAircraft::LoadHead(std::string_view fileName, const AircraftFolders& folders, bool sleeping,
+                         std::string_view head)
+{
     Sleeping = sleeping;
     Folders = folders;
     Folder = sleeping ? folders.garage : folders.pilots;
     FileName = fileName;
     Name = FileName.substr(0, FileName.rfind('.'));
 
-    // The first 5000 bytes decide the layout and hold everything either layout needs.
-    const AirFileInfo info = ReadAirFile(platform::ReadFileBytes(Folder + "\\" + FileName, Fs5LayoutSize));
+    AirFileInfo info = ReadAirFile(head.substr(0, Fs5LayoutSize));
     IsFS5 = info.IsFS5;
-    Title = info.Title;
+    Title = std::move(info.Title);
     PanelOffset = info.PanelOffset;
     PanelChar = info.PanelChar;
 }

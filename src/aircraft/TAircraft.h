@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace archiver {
@@ -44,6 +45,10 @@ public:
     // the garage when it sleeps. Throws platform::FileOpenError when the file cannot
     // be opened or read; a short or damaged file is no error (see AirFileReader.h).
     void Load(const std::string& fileName, const AircraftFolders& folders, bool sleeping);
+
+    // The same from the file's first bytes, already read (Fs5LayoutSize of them, or all
+    // of a shorter file): for a fill that reads every file of a folder in one pass.
+    void LoadHead(std::string_view fileName, const AircraftFolders& folders, bool sleeping, std::string_view head);
 
     // Puts the aircraft to sleep, packing through the archiver. Ok: archive and ".air"
     // in the garage, model and textures gone from the simulator. WrongState,

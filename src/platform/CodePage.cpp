@@ -91,11 +91,6 @@ const char kReplacement[] = "\xEF\xBF\xBD";
 
 } // namespace
 
-bool IsLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 std::string Cp932ToUtf8(std::string_view bytes)
 {
     if (IsAscii(bytes))

@@ -25,8 +25,12 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCh
 // double-byte characters alone (as the ANSI upper-casing of a Japanese system does).
 std::string AnsiUpperCase(std::string_view bytes);
 
-// True when the byte starts a double-byte character in code page 932.
-bool IsLeadByte(unsigned char byte);
+// True when the byte starts a double-byte character in code page 932. Inline: the
+// folder search asks it of every byte of every name.
+inline bool IsLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // The last character of a code page 932 text when it is a single byte, else '\0' (an
 // empty text, or one ending in a double-byte character, whose trail byte may be 0x5C

@@ -17,25 +17,19 @@ namespace {
 const char kDosAttrib[] = "user.DOSATTRIB";
 constexpr uint32_t kDosBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
 
-
 bool IsDotName(std::string_view name)
 {
     return !name.empty() && name[0] == '.' && name != "." && name != "..";
 }
 
-std::optional<uint32_t> ReadDosBits(const char* hostPath)
+// Wine writes "0x" and the bits in hex; Samba puts the same text first and more after it.
+std::optional<uint32_t> ParseDosBits(const char* text, ssize_t length)
 {
-    char buffer[256];
-    const ssize_t length = getxattr(hostPath, kDosAttrib, buffer, sizeof buffer);
-    if (length < 3)
-        return std::nullopt;
-    // Wine writes "0x" and the bits in hex; Samba puts the same text first and more
-    // after it.
-    if (buffer[0] != '0' || (buffer[1] != 'x' && buffer[1] != 'X'))
+    if (length < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
         return std::nullopt;
     uint32_t bits = 0;
     for (ssize_t i = 2; i < length && i < 10; ++i) {
-        const int digit = detail::HexDigitValue(buffer[i]);
+        const int digit = detail::HexDigitValue(text[i]);
         if (digit < 0)
             break;
         bits = bits << 4 | static_cast<uint32_t>(digit);
@@ -43,14 +37,13 @@ std::optional<uint32_t> ReadDosBits(const char* hostPath)
     return bits;
 }
 
-} // namespace
-
-std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
+std::optional<uint32_t> ReadDosBits(const char* hostPath)
 {
-    return ReadDosBits(hostPath.c_str());
+    char buffer[256];
+    return ParseDosBits(buffer, getxattr(hostPath, kDosAttrib, buffer, sizeof buffer));
 }
 
-uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath, uint64_t* size)
+uint32_t Attributes(const struct stat& st, std::string_view name, std::optional<uint32_t> dos, uint64_t* size)
 {
     if (size)
         *size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
@@ -60,10 +53,29 @@ uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const 
         attributes |= AttrReadOnly;
     if (IsDotName(name))
         attributes |= AttrHidden;
-    if (auto dos = ReadDosBits(hostPath))
+    if (dos)
         attributes |= *dos & kDosBits;
     return attributes;
 }
+
+} // namespace
+
+std::optional<uint32_t> ReadDosAttributes(const fs::path& hostPath)
+{
+    return ReadDosBits(hostPath.c_str());
+}
+
+std::optional<uint32_t> ReadDosAttributes(int descriptor)
+{
+    char buffer[256];
+    return ParseDosBits(buffer, fgetxattr(descriptor, kDosAttrib, buffer, sizeof buffer));
+}
+
+uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const char* hostPath, uint64_t* size)
+{
+    return Attributes(st, name, ReadDosBits(hostPath), size);
+}
+
 
 std::optional<uint32_t> HostFileAttributes(const fs::path& hostPath, uint64_t* size)
 {

@@ -44,6 +44,10 @@ uint32_t AttributesFromStat(const struct stat& st, std::string_view name, const 
 // or the file system keeps no extended attributes.
 std::optional<uint32_t> ReadDosAttributes(const std::filesystem::path& hostPath);
 
+// The same for a file the caller holds open, read through its descriptor without
+// resolving its path again.
+std::optional<uint32_t> ReadDosAttributes(int descriptor);
+
 // Clears read-only, hidden, system and archive: restores the owner's write permission
 // and clears the extended attribute's bits. Returns false on failure.
 bool SetFileAttributesNormal(std::string_view winPath);

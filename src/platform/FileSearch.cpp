@@ -2,11 +2,14 @@
 #include "FileSearch.h"
 
 #include "CodePage.h"
+#include "FolderWalk.h"
 #include "WinPath.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -60,13 +63,23 @@ bool Match(const std::vector<uint16_t>& pattern, size_t patternEnd, const std::v
     return p == patternEnd;
 }
 
+bool IsForbidden(unsigned char c)
+{
+    switch (c) {
+    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return c < 0x20;
+    }
+}
+
 bool HasForbiddenCharacter(std::string_view name)
 {
     for (size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         if (IsLeadByte(c) && i + 1 < name.size())
             ++i;
-        else if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+        else if (IsForbidden(c))
             return true;
     }
     return false;
@@ -111,32 +124,25 @@ bool MatchesPattern(std::string_view pattern, std::string_view name)
     return MatchCharacters(Characters(pattern), Characters(name));
 }
 
-namespace {
-
-// The folder search behind both calls. For the file search (`filesOnly`), entries it
-// would drop anyway are dropped before they are examined, where their name or their
-// type as the folder lists it already tells.
-std::vector<FoundEntry> Search(std::string_view winPattern, bool filesOnly)
+void detail::WalkFolder(std::string_view winPattern, bool filesOnly, const std::function<void(FolderEntry&)>& visit)
 {
-    std::vector<FoundEntry> found;
     const auto [folderText, pattern] = SplitPattern(winPattern);
     if (pattern.empty())
-        return found;
-    auto folder = ResolvePath(folderText);
+        return;
+    const auto folder = ResolvePath(folderText);
     if (!folder)
-        return found;
-    DIR* dir = opendir(folder->c_str());
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder->c_str()), &closedir);
     if (!dir)
-        return found;
+        return;
     const bool root = IsDriveRoot(*folder);
     const auto characters = Characters(pattern);
     std::vector<uint16_t> nameCharacters;
-    // Each entry's host path, for its extended attribute: the folder's part is kept.
-    std::string hostPath = folder->native();
-    if (hostPath.empty() || hostPath.back() != '/')
-        hostPath += '/';
-    const std::size_t folderLength = hostPath.size();
-    while (dirent* entry = readdir(dir)) {
+    detail::FolderEntry item;
+    item.folder = dirfd(dir.get());
+    item.hostFolder = &*folder;
+    item.winFolder = folderText;
+    while (dirent* entry = readdir(dir.get())) {
         const std::string_view hostName = entry->d_name;
         if (root && (hostName == "." || hostName == ".."))
             continue;
@@ -148,19 +154,42 @@ std::vector<FoundEntry> Search(std::string_view winPattern, bool filesOnly)
         Characters(*name, nameCharacters);
         if (!MatchCharacters(characters, nameCharacters))
             continue;
+        item.hostName = entry->d_name;
+        item.type = entry->d_type;
+        item.name = std::move(*name);
+        visit(item);
+    }
+}
+
+namespace {
+
+// The folder search behind both calls: each matching entry examined relative to the
+// open folder.
+std::vector<FoundEntry> Search(std::string_view winPattern, bool filesOnly)
+{
+    std::vector<FoundEntry> found;
+    // Each entry's host path, for its extended attribute: the folder's part is kept.
+    std::string hostPath;
+    std::size_t folderLength = 0;
+    detail::WalkFolder(winPattern, filesOnly, [&](detail::FolderEntry& entry) {
+        if (hostPath.empty()) {
+            hostPath = entry.hostFolder->native();
+            if (hostPath.empty() || hostPath.back() != '/')
+                hostPath += '/';
+            folderLength = hostPath.size();
+        }
         // A link counts as what it leads to; a broken one as itself.
         struct stat st;
-        if (fstatat(dirfd(dir), entry->d_name, &st, 0) != 0
-            && fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone since the folder was read
+        if (fstatat(entry.folder, entry.hostName, &st, 0) != 0
+            && fstatat(entry.folder, entry.hostName, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return; // gone since the folder was read
         hostPath.resize(folderLength);
-        hostPath += hostName;
+        hostPath += entry.hostName;
         FoundEntry item;
-        item.attributes = AttributesFromStat(st, hostName, hostPath.c_str(), &item.size);
-        item.name = std::move(*name);
+        item.attributes = AttributesFromStat(st, entry.hostName, hostPath.c_str(), &item.size);
+        item.name = std::move(entry.name);
         found.push_back(std::move(item));
-    }
-    closedir(dir);
+    });
     return found;
 }
 

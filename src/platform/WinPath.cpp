@@ -4,6 +4,7 @@
 #include "AsciiText.h"
 #include "CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -359,6 +360,9 @@ bool SetCurrentFolder(std::string_view winPath)
 
 std::optional<std::string> HostNameToProgram(std::string_view utf8Name)
 {
+    // ASCII is the same text on both sides, and most names are ASCII.
+    if (std::all_of(utf8Name.begin(), utf8Name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8Name);
     auto name = Utf8ToCp932(utf8Name);
     // The converter maps a few characters (the yen sign, the overline) onto ASCII
     // bytes; such a name would come back as another one, "\" even as a separator.

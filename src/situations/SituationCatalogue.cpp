@@ -3,7 +3,7 @@
 
 #include "fileops/TransferHelpers.h"
 #include "platform/FileOps.h"
-#include "platform/FileSearch.h"
+#include "platform/FileHeads.h"
 
 #include <algorithm>
 #include <set>
@@ -46,12 +46,13 @@ void SituationCatalogue::ReadFolder(bool sleeping, const ReadObserver& read)
 {
     const std::string folder = (sleeping ? garage_ : pilots_) + "\\";
     Entries& entries = sleeping ? sleeping_ : available_;
-    for (const platform::FoundEntry& found : platform::FindFiles(folder + "*.stn")) {
+    // One pass over the folder: each file's head is read as the search finds it.
+    platform::ReadFileHeads(folder + "*.stn", TSituation::HeadBytes, [&](const platform::FoundFileHead& found) {
         auto entry = std::make_unique<TSituation>();
-        entry->Load(folder, found.name);
+        entry->LoadHead(found.name, found.head);
         entries.push_back(std::move(entry));
-        read(*entries.back(), found.name);
-    }
+        read(*entries.back(), entries.back()->FileName);
+    });
 }
 
 bool SituationCatalogue::MatchesFolders() const

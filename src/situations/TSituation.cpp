@@ -10,7 +10,13 @@ namespace situations {
 void TSituation::Load(const std::string& Folder, const std::string& AFileName)
 {
     FileName = AFileName;
-    const std::string head = platform::ReadFileBytes(Folder + AFileName, HeadBytes);
+    LoadHead(AFileName, platform::ReadFileBytes(Folder + AFileName, HeadBytes));
+}
+
+void TSituation::LoadHead(std::string_view AFileName, std::string_view head)
+{
+    FileName.assign(AFileName);
+    head = head.substr(0, HeadBytes);
     if (head.size() <= TitleOffset) {
         Title.clear();
         return;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace situations {
 
@@ -21,6 +22,10 @@ public:
     // Throws platform::FileOpenError naming the file when it cannot be opened or read;
     // FileName is set even then.
     void Load(const std::string& Folder, const std::string& AFileName);
+
+    // The same from the file's first bytes, already read (HeadBytes of them, or all of
+    // a shorter file): for a fill that reads every file of a folder in one pass.
+    void LoadHead(std::string_view AFileName, std::string_view head);
 
     std::string Title;    // code page 932 bytes as the file holds them; may be empty
     std::string FileName; // name and extension as the folder search returned it

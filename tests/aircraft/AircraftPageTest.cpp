@@ -140,7 +140,7 @@ TEST_F(AircraftPageTest, FillListsBothFoldersSortedWithCountsAndTheStatusWindow)
 
     EXPECT_EQ(Titles(List1()),
               (std::vector<std::string>{"Boeing 737", "cessna 182", "Zlin 142", "\x83\x5a\x83\x58\x83\x69"}));
-    EXPECT_EQ(List1().item(3)->text(), QString::fromUtf8("セスナ"));
+    EXPECT_EQ(List1().model()->index(3, 0).data().toString(), QString::fromUtf8("セスナ"));
     EXPECT_EQ(Titles(List2()), (std::vector<std::string>{"Lone", "Piper Cub"}));
     EXPECT_EQ(Count1(), "4");
     EXPECT_EQ(Count2(), "2");

@@ -7,7 +7,11 @@
 #include "platform/WinPath.h"
 #include "platform/ui/TDirectoryListBox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QStyle>
 #include <QKeyEvent>
 
 #include <filesystem>
@@ -52,6 +56,23 @@ TEST_F(DirectoryListBoxTest, ShowsThePathDownToTheFolderThenItsSubfolders)
     EXPECT_EQ(list.ItemPath(1), "C:\\FSFW"); // a root already ends in its separator
     EXPECT_EQ(list.count(), 2);
     EXPECT_EQ(list.currentRow(), 0);
+}
+
+// The folders down to the current one show the style's open folder, its subfolders the
+// closed one, however late the icons are looked up.
+TEST_F(DirectoryListBoxTest, FoldersShowTheStylesFolderIcons)
+{
+    TDirectoryListBox list;
+    list.SetDirectory("C:\\FSFW");
+    ASSERT_EQ(list.count(), 5);
+    auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage open = image(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QImage closed = image(QApplication::style()->standardIcon(QStyle::SP_DirClosedIcon));
+    ASSERT_NE(open, closed);
+    for (int row = 0; row < list.count(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(image(list.item(row)->icon()), row <= 1 ? open : closed);
+    }
 }
 
 TEST_F(DirectoryListBoxTest, DoubleClickAndEnterOpenAFolderAndMoveTheProcess)

@@ -7,18 +7,24 @@
 
 #include "app/MainWindow.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/PaintPacer.h"
 #include "forms/TwoListPage.h"
 #include "platform/Library.h"
 #include "platform/Registry.h"
 #include "platform/ui/TListBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFocusEvent>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 using namespace platform::ui;
 using testsupport::Choose;
@@ -204,8 +210,9 @@ TEST_F(MainWindowTest, EachRowShowsItsWholeTitleAsItsTip)
     const int shortRow = list.IndexOfObject(&two);
     ASSERT_GE(longRow, 0);
     ASSERT_GE(shortRow, 0);
-    EXPECT_EQ(list.item(longRow)->toolTip(), QString(120, QChar('W')) + QStringLiteral(" 日本"));
-    EXPECT_EQ(list.item(shortRow)->toolTip(), QStringLiteral("short"));
+    auto tip = [&list](int row) { return list.model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tip(longRow), QString(120, QChar('W')) + QStringLiteral(" 日本"));
+    EXPECT_EQ(tip(shortRow), QStringLiteral("short"));
     list.Clear();
 }
 
@@ -277,30 +284,74 @@ TEST_F(MainWindowTest, HelpAboutAndTheStatusWindow)
     EXPECT_FALSE(status.isVisible());
 }
 
-// The status line draws plain names its own quicker way; what it shows must be just
-// what a label shows, kerning, ligatures and clipping included.
-TEST_F(MainWindowTest, StatusLinePaintsAsAnyLabel)
-{
-    auto& status = Find<forms::LoadingStatusWindow>(Start(), "AirStat");
-    QLabel& line = Find<QLabel>(status, "Label2");
-    QLabel plain(&status);
-    plain.setFont(line.font());
-    plain.setAlignment(line.alignment());
-    plain.setGeometry(line.geometry());
-    auto image = [](QLabel& label) {
-        QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::magenta);
-        label.render(&picture);
-        return picture;
-    };
-    for (const char* text : {"FLT00001.STN", "AVATAR To Wa.air", "Cessna 182.air", "flight.stn", "x",
-                             "LTyVAW fi ffl.stn", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW.stn", "a<b>.stn",
-                             "\x83\x5a\x83\x58\x83\x69.stn", ""}) {
-        SCOPED_TRACE(text);
-        status.SetStatusText(text);
-        plain.setText(line.text());
-        EXPECT_EQ(image(line), image(plain));
+// Records the text of a label each time it is painted, in order.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label_->installEventFilter(this); }
+    ~PaintedTexts() override { label_->removeEventFilter(this); }
+    std::vector<std::string> texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts.push_back(label_->text().toStdString());
+        return false;
     }
+
+private:
+    QLabel* label_;
+};
+
+class StatusWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        status = &Find<forms::LoadingStatusWindow>(Start(), "AirStat");
+        status->SetClock([this] { return now; });
+    }
+
+    QLabel& Line() { return Find<QLabel>(*status, "Label2"); }
+
+    forms::LoadingStatusWindow* status = nullptr;
+
+    std::chrono::steady_clock::time_point now{std::chrono::hours(5)};
+};
+
+// A fill names thousands of files a second; the window paints the first names at once
+// and then no more often than the clock allows, and still ends with the last name.
+TEST_F(StatusWindowTest, PaintsAtTheClocksPaceAndKeepsTheLastName)
+{
+    status->Show();
+    QCoreApplication::processEvents(); // the window's own first paint
+    PaintedTexts painted(&Line());
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) {
+        names.push_back("FLT" + std::to_string(i) + ".STN");
+        status->SetStatusText(names.back());
+    }
+    const std::vector<std::string> first(names.begin(), names.begin() + forms::PaintPacer::Burst);
+    EXPECT_EQ(painted.texts, first) << "a short fill shows each of its names";
+
+    now += forms::PaintPacer::Interval;
+    status->SetStatusText("\x83\x5a\x83\x58\x83\x69.stn");
+    EXPECT_EQ(painted.texts.back(), "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a.stn") << "one frame later";
+    status->SetStatusText("LAST.STN");
+    EXPECT_EQ(painted.texts.size(), first.size() + 1) << "too soon for another paint";
+    status->Close();
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(Line().text().toStdString(), "LAST.STN");
+
+    // The next showing shows the last name until its own first name, which paints at
+    // once although the clock has not moved.
+    status->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.texts.back(), "LAST.STN");
+    painted.texts.clear();
+    status->SetStatusText("NEXT.STN");
+    EXPECT_EQ(painted.texts, std::vector<std::string>{"NEXT.STN"});
+    status->Close();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "situations/TSituation.h"
 #include "situations/forms/SituationPage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QItemSelectionModel>
@@ -124,6 +125,12 @@ protected:
 
     static void Select(TListBox& list, const std::string& fileName) { list.SetSelected(RowOf(list, fileName), true); }
 
+    // Moves the focus rectangle to a row without touching the selection.
+    static void Focus(TListBox& list, int row)
+    {
+        list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+
     std::string Counts() const
     {
         return Count1Label().text().toStdString() + "/" + Count2Label().text().toStdString();
@@ -222,6 +229,38 @@ TEST_F(SituationPageTest, AFileThatCannotBeOpenedStopsTheFill)
     page->Refresh();
     EXPECT_EQ(Counts(), "2/1");
     EXPECT_FALSE(page->IsStale());
+}
+
+// The available list is on screen before the garage is read. A garage file that ends
+// the fill leaves the event loop no turn in between, so what the list painted with its
+// rows, the fill painted.
+TEST_F(SituationPageTest, TheAvailableListShowsBeforeTheGarageIsRead)
+{
+    Pilot("a.stn", "Alpha");
+    Pilot("b.stn", "Bravo");
+    MakeSocket(prefix.HostPath("FSFW/Garage/bad.stn"));
+    host.resize(640, 480);
+    page->resize(host.size());
+    host.show();
+    QCoreApplication::processEvents();
+
+    // The rows the list holds each time its rows are painted.
+    struct RowsPainted : QObject {
+        TListBox& list;
+        std::vector<int> rows;
+        explicit RowsPainted(TListBox& l) : list(l) { list.viewport()->installEventFilter(this); }
+        ~RowsPainted() override { list.viewport()->removeEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rows.push_back(list.Count());
+            return false;
+        }
+    } painted(List1());
+
+    EXPECT_THROW(Fill(), platform::FileOpenError);
+    EXPECT_EQ(painted.rows, std::vector<int>{2});
+    host.hide();
 }
 
 TEST_F(SituationPageTest, MovingTakesExactlyTheSelectedEntries)
@@ -361,18 +400,18 @@ TEST_F(SituationPageTest, InfomationShowsTheFocusedItem)
 
     // Alpha and Bravo selected, then the focus moves to Bravo, which is deselected.
     Select(List1(), "a.stn");
-    List1().setCurrentRow(RowOf(List1(), "b.stn"), QItemSelectionModel::NoUpdate);
+    Focus(List1(), RowOf(List1(), "b.stn"));
     List1().SetSelected(RowOf(List1(), "b.stn"), false);
     seam.Answer("File Name : b.stn", "Bravo", MB_OK, IDOK);
     Click("Button3");
 
-    List1().setCurrentRow(RowOf(List1(), "e.stn"), QItemSelectionModel::NoUpdate);
+    Focus(List1(), RowOf(List1(), "e.stn"));
     seam.Answer("File Name : e.stn", "", MB_OK, IDOK);
     Click("Button3");
 
     List1().clearSelection();
     Select(List2(), "s.stn");
-    List2().setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    Focus(List2(), 0);
     seam.Answer("File Name : s.stn", "Sleeping", MB_OK, IDOK);
     Click("Button3");
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/TListBox.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -42,6 +43,41 @@ public:
         size.rwidth() += index.data(LevelRole).toInt() * IndentStep;
         return size;
     }
+};
+
+// A folder icon of the style, looked up in the icon theme only when it is first
+// painted. The folder browser is made at start and filled with the current folder long
+// before anyone sees it, and the theme lookup costs more than the rest of the start.
+// Until then it says it has the size it is asked for, as the style's icons do.
+class StandardIconEngine : public QIconEngine {
+public:
+    explicit StandardIconEngine(QStyle::StandardPixmap which) : which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon_.isNull() ? size : icon_.actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new StandardIconEngine(which_); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& Icon()
+    {
+        if (icon_.isNull())
+            icon_ = QApplication::style()->standardIcon(which_);
+        return icon_;
+    }
+
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
 };
 
 // The components of a folder text: "C:\a\b" -> "C:\", "a", "b"; a host path that lies
@@ -98,6 +134,8 @@ std::vector<std::string> Subfolders(const std::string& folder, bool folderIsRoot
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
     : QListWidget(parent)
     , directory_(GetCurrentFolder())
+    , openIcon_(new StandardIconEngine(QStyle::SP_DirOpenIcon))
+    , closedIcon_(new StandardIconEngine(QStyle::SP_DirClosedIcon))
 {
     setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Open(row(item)); });
@@ -129,9 +167,6 @@ void TDirectoryListBox::SetDrive(char letter)
 void TDirectoryListBox::Reread()
 {
     clear();
-    const QStyle* style = QApplication::style();
-    const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
     auto add = [this](const std::string& text, const std::string& path, int level, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, QString::fromStdString(Cp932ToUtf8(text)), this);
         item->setData(PathRole, QByteArray::fromStdString(path));
@@ -141,12 +176,12 @@ void TDirectoryListBox::Reread()
     std::string path;
     for (size_t level = 0; level < parts.size(); ++level) {
         path = level == 0 ? parts[0] : Below(path, parts[level], level == 1);
-        add(parts[level], path, static_cast<int>(level), open);
+        add(parts[level], path, static_cast<int>(level), openIcon_);
     }
     const int current = count() - 1;
     const bool root = parts.size() <= 1;
     for (const std::string& name : Subfolders(directory_, root))
-        add(name, Below(directory_, name, root), current + 1, closed);
+        add(name, Below(directory_, name, root), current + 1, closedIcon_);
     setCurrentRow(current);
 }
 

@@ -14,6 +14,7 @@
 // for their caller to handle; one the user opened is shown in the standard error box.
 // Either way the list stays where it was.
 
+#include <QIcon>
 #include <QListWidget>
 
 #include <functional>
@@ -54,6 +55,8 @@ private:
     void Open(int row);
 
     std::string directory_;
+    QIcon openIcon_;   // the folders down to the current one
+    QIcon closedIcon_; // its subfolders
 };
 
 } // namespace platform::ui

@@ -3,17 +3,16 @@
 
 #include "platform/CodePage.h"
 
+#include <QAbstractListModel>
 #include <QFocusEvent>
-#include <QSignalBlocker>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <string_view>
 
 namespace platform::ui {
 namespace {
-
-constexpr int TextRole = Qt::UserRole;
-constexpr int ObjectRole = Qt::UserRole + 1;
 
 unsigned char Fold(char c)
 {
@@ -21,21 +20,80 @@ unsigned char Fold(char c)
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
-void SetRowData(QListWidgetItem* item, const std::string& text, void* object)
+// The text a row shows. Most titles are plain ASCII, which needs no decoding.
+QString Label(const std::string& text)
 {
-    // A title wider than the list is cut with an ellipsis; the tip shows all of it.
-    item->setToolTip(item->text());
-    item->setData(TextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    item->setData(ObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(Cp932ToUtf8(text));
 }
+
+struct Row {
+    std::string text;
+    void* object;
+};
 
 } // namespace
 
+// The rows of one list box, in the order shown, and the rows of a batch not yet sorted in.
+class TListBox::Rows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    std::vector<Row> shown;
+    std::vector<Row> pending;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(shown.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        // A title wider than the list is cut with an ellipsis; the tip shows all of it.
+        if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !Valid(index.row()))
+            return {};
+        return Label(shown[static_cast<std::size_t>(index.row())].text);
+    }
+
+    bool Valid(int row) const { return row >= 0 && static_cast<std::size_t>(row) < shown.size(); }
+
+    void Insert(std::size_t at, Row row)
+    {
+        beginInsertRows({}, static_cast<int>(at), static_cast<int>(at));
+        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
+        endInsertRows();
+    }
+
+    void Remove(int row)
+    {
+        beginRemoveRows({}, row, row);
+        shown.erase(shown.begin() + row);
+        endRemoveRows();
+    }
+
+    void Replace(std::vector<Row> rows)
+    {
+        beginResetModel();
+        shown = std::move(rows);
+        endResetModel();
+    }
+};
+
 TListBox::TListBox(QWidget* parent)
-    : QListWidget(parent)
+    : QListView(parent)
+    , rows_(std::make_unique<Rows>())
 {
+    setModel(rows_.get());
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+}
+
+TListBox::~TListBox()
+{
+    // The view lets go of the model before the model goes.
+    setModel(nullptr);
 }
 
 bool TListBox::Less(const std::string& a, const std::string& b)
@@ -44,85 +102,82 @@ bool TListBox::Less(const std::string& a, const std::string& b)
                                         [](char x, char y) { return Fold(x) < Fold(y); });
 }
 
-QListWidgetItem* TListBox::MakeItem(const std::string& text, void* object) const
-{
-    auto* item = new QListWidgetItem(QString::fromStdString(Cp932ToUtf8(text)));
-    SetRowData(item, text, object);
-    return item;
-}
-
 int TListBox::AddObject(const std::string& text, void* object)
 {
     if (updateDepth_ > 0) {
-        pending_.emplace_back(text, object);
+        rows_->pending.push_back(Row{text, object});
         return -1;
     }
-    int index = count();
+    auto at = rows_->shown.end();
     if (Sorted) {
         // After the equal ones, so items with the same title keep their order of adding.
-        int lo = 0, hi = count();
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (Less(text, Strings(mid)))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        index = lo;
+        at = std::upper_bound(rows_->shown.begin(), rows_->shown.end(), text,
+                              [](const std::string& t, const Row& row) { return Less(t, row.text); });
     }
-    insertItem(index, MakeItem(text, object));
-    return index;
+    const auto index = static_cast<std::size_t>(at - rows_->shown.begin());
+    rows_->Insert(index, Row{text, object});
+    return static_cast<int>(index);
 }
 
 void TListBox::Delete(int index)
 {
-    delete takeItem(index);
+    if (rows_->Valid(index))
+        rows_->Remove(index);
 }
 
 void TListBox::Clear()
 {
-    pending_.clear();
-    clear();
+    rows_->pending.clear();
+    rows_->Replace({});
+}
+
+int TListBox::Count() const
+{
+    return static_cast<int>(rows_->shown.size());
 }
 
 std::string TListBox::Strings(int index) const
 {
-    const QListWidgetItem* it = item(index);
-    if (!it)
-        return {};
-    return it->data(TextRole).toByteArray().toStdString();
+    return rows_->Valid(index) ? rows_->shown[static_cast<std::size_t>(index)].text : std::string();
 }
 
 void* TListBox::Objects(int index) const
 {
-    const QListWidgetItem* it = item(index);
-    return it ? reinterpret_cast<void*>(it->data(ObjectRole).value<quintptr>()) : nullptr;
+    return rows_->Valid(index) ? rows_->shown[static_cast<std::size_t>(index)].object : nullptr;
 }
 
 int TListBox::IndexOfObject(const void* object) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (Objects(i) == object)
-            return i;
-    }
-    return -1;
+    const auto& shown = rows_->shown;
+    const auto it = std::find_if(shown.begin(), shown.end(), [object](const Row& row) { return row.object == object; });
+    return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
 }
 
 bool TListBox::Selected(int index) const
 {
-    const QListWidgetItem* it = item(index);
-    return it && it->isSelected();
+    return rows_->Valid(index) && selectionModel()->isSelected(rows_->index(index));
 }
 
 void TListBox::SetSelected(int index, bool selected)
 {
-    if (QListWidgetItem* it = item(index))
-        it->setSelected(selected);
+    if (rows_->Valid(index))
+        selectionModel()->select(rows_->index(index),
+                                 selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int TListBox::SelCount() const
 {
-    return static_cast<int>(selectedItems().size());
+    return static_cast<int>(selectionModel()->selectedRows().size());
+}
+
+int TListBox::ItemIndex() const
+{
+    return currentIndex().row();
+}
+
+void TListBox::SetItemIndex(int index)
+{
+    selectionModel()->setCurrentIndex(rows_->index(index), QItemSelectionModel::SelectCurrent);
 }
 
 void TListBox::BeginUpdate()
@@ -134,47 +189,46 @@ void TListBox::EndUpdate()
 {
     if (updateDepth_ == 0 || --updateDepth_ > 0)
         return;
-    if (pending_.empty())
+    if (rows_->pending.empty())
         return;
-    std::vector<std::pair<std::string, void*>> all;
-    all.reserve(static_cast<std::size_t>(count()) + pending_.size());
-    for (int i = 0; i < count(); ++i)
-        all.emplace_back(Strings(i), Objects(i));
-    all.insert(all.end(), std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
-    pending_.clear();
-    std::vector<std::size_t> order(all.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<Row> all = rows_->shown;
+    all.insert(all.end(), std::make_move_iterator(rows_->pending.begin()), std::make_move_iterator(rows_->pending.end()));
+    rows_->pending.clear();
     if (Sorted) {
-        // Each title folded once, then compared byte for byte: the order of Less.
-        std::vector<std::string> keys;
-        keys.reserve(all.size());
-        for (const auto& row : all) {
-            std::string& key = keys.emplace_back(row.first);
-            std::transform(key.begin(), key.end(), key.begin(), [](char c) { return static_cast<char>(Fold(c)); });
+        // Each title folded once, all of them into one buffer, then compared byte for
+        // byte: the order of Less.
+        std::string folded;
+        std::size_t total = 0;
+        for (const Row& row : all)
+            total += row.text.size();
+        folded.reserve(total);
+        std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length of each key
+        spans.reserve(all.size());
+        for (const Row& row : all) {
+            spans.emplace_back(folded.size(), row.text.size());
+            std::transform(row.text.begin(), row.text.end(), std::back_inserter(folded),
+                           [](char c) { return static_cast<char>(Fold(c)); });
         }
+        std::vector<std::string_view> keys;
+        keys.reserve(all.size());
+        for (const auto& [offset, length] : spans)
+            keys.emplace_back(folded.data() + offset, length);
+        std::vector<std::size_t> order(all.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        std::vector<Row> sorted;
+        sorted.reserve(all.size());
+        for (std::size_t i : order)
+            sorted.push_back(std::move(all[i]));
+        all = std::move(sorted);
     }
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(all.size()));
-    for (std::size_t i : order)
-        labels.push_back(QString::fromStdString(Cp932ToUtf8(all[i].first)));
-    setUpdatesEnabled(false);
-    clear();
-    // All rows go in at once: one insertion for the model and its views, not one per row.
-    insertItems(0, labels);
-    {
-        // The rows' hidden data is no change anyone watching the list needs to hear of,
-        // as it was not when each row came with its data before it went in.
-        const QSignalBlocker quiet(model());
-        for (std::size_t row = 0; row < order.size(); ++row)
-            SetRowData(item(static_cast<int>(row)), all[order[row]].first, all[order[row]].second);
-    }
-    setUpdatesEnabled(true);
+    // One reset for the model and its views, not one insertion per row.
+    rows_->Replace(std::move(all));
 }
 
 void TListBox::focusInEvent(QFocusEvent* event)
 {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     emit Entered();
 }
 

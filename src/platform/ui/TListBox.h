@@ -5,18 +5,24 @@
 // pointer (not owned), selection is multiple, and a sorted list keeps its items in
 // case-insensitive byte order. A fill between BeginUpdate and EndUpdate sorts once,
 // so filling n items costs n log n, not n squared.
+//
+// The rows live in the list box itself and the view asks for the text of the rows it
+// shows, decoded then: a list of fifty thousand titles holds no fifty thousand
+// decoded texts and item objects besides.
 
-#include <QListWidget>
+#include <QListView>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform::ui {
 
-class TListBox : public QListWidget {
+class TListBox : public QListView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent = nullptr);
+    ~TListBox() override;
 
     bool Sorted = false;
 
@@ -26,7 +32,8 @@ public:
     void Delete(int index);
     void Clear();
 
-    int Count() const { return count(); }
+    int Count() const;
+    // The title bytes and the object of a row; empty and null for no such row.
     std::string Strings(int index) const;
     void* Objects(int index) const;
     template <class T>
@@ -38,9 +45,9 @@ public:
     void SetSelected(int index, bool selected);
     int SelCount() const;
 
-    // The focused item, or -1.
-    int ItemIndex() const { return currentRow(); }
-    void SetItemIndex(int index) { setCurrentRow(index); }
+    // The focused item, or -1. Setting it selects it too, as a click does.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
 
     void BeginUpdate();
     void EndUpdate();
@@ -56,10 +63,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QListWidgetItem* MakeItem(const std::string& text, void* object) const;
+    class Rows;
 
     int updateDepth_ = 0;
-    std::vector<std::pair<std::string, void*>> pending_;
+    std::unique_ptr<Rows> rows_;
 };
 
 } // namespace platform::ui

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The list box: each row's title bytes and object stay with the row it shows, through
+// batch fills, single additions in sorted order and removals.
+
+#include "platform/ui/TListBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::ui::TListBox;
+
+namespace {
+
+struct Shown {
+    std::string text;  // the title bytes
+    std::string label; // what the row shows, UTF-8
+    int object;
+};
+
+std::vector<Shown> Rows(const TListBox& list)
+{
+    std::vector<Shown> rows;
+    for (int i = 0; i < list.Count(); ++i) {
+        const int* object = list.ObjectAs<int>(i);
+        rows.push_back({list.Strings(i), list.model()->index(i, 0).data().toString().toStdString(), object ? *object : -1});
+    }
+    return rows;
+}
+
+bool operator==(const Shown& a, const Shown& b)
+{
+    return a.text == b.text && a.label == b.label && a.object == b.object;
+}
+
+void PrintTo(const Shown& row, std::ostream* out)
+{
+    *out << "{" << row.text << " / " << row.label << " / " << row.object << "}";
+}
+
+TEST(ListBoxTest, RowsKeepTheirTitleAndObjectInSortedOrder)
+{
+    int objects[] = {0, 1, 2, 3, 4, 5, 6};
+    TListBox list;
+    list.Sorted = true;
+    list.BeginUpdate();
+    list.AddObject("zulu", &objects[0]);
+    list.AddObject("\x83\x5a\x83\x58\x83\x69", &objects[1]); // Shift-JIS, shown decoded
+    list.AddObject("Alpha", &objects[2]);
+    list.AddObject("alpha", &objects[3]); // equal without regard to case: kept in order of adding
+    EXPECT_EQ(list.Count(), 0) << "nothing shows before the batch ends";
+    list.EndUpdate();
+    EXPECT_EQ(list.AddObject("Mike", &objects[4]), 2);
+    EXPECT_EQ(list.AddObject("ALPHA", &objects[5]), 2);
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{
+                              {"Alpha", "Alpha", 2},
+                              {"alpha", "alpha", 3},
+                              {"ALPHA", "ALPHA", 5},
+                              {"Mike", "Mike", 4},
+                              {"zulu", "zulu", 0},
+                              {"\x83\x5a\x83\x58\x83\x69", "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a", 1},
+                          }));
+    EXPECT_EQ(list.IndexOfObject(&objects[4]), 3);
+    EXPECT_EQ(list.IndexOfObject(&objects[6]), -1);
+
+    // A second batch merges with the rows already there.
+    list.Delete(list.IndexOfObject(&objects[3]));
+    list.Delete(99); // no such row: nothing happens
+    list.BeginUpdate();
+    list.AddObject("bravo", &objects[6]);
+    list.EndUpdate();
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{
+                              {"Alpha", "Alpha", 2},
+                              {"ALPHA", "ALPHA", 5},
+                              {"bravo", "bravo", 6},
+                              {"Mike", "Mike", 4},
+                              {"zulu", "zulu", 0},
+                              {"\x83\x5a\x83\x58\x83\x69", "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a", 1},
+                          }));
+    EXPECT_EQ(list.Strings(-1), "");
+    EXPECT_EQ(list.Objects(6), nullptr);
+
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    list.AddObject("only", &objects[0]);
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"only", "only", 0}}));
+}
+
+TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding)
+{
+    int objects[] = {0, 1, 2};
+    TListBox list;
+    list.AddObject("b", &objects[0]);
+    list.BeginUpdate();
+    list.AddObject("c", &objects[1]);
+    list.AddObject("a", &objects[2]);
+    list.EndUpdate();
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"b", "b", 0}, {"c", "c", 1}, {"a", "a", 2}}));
+}
+
+} // namespace
