@@ -3,6 +3,7 @@
 
 #include "aircraft/AirFileReader.h"
 #include "platform/FileHeads.h"
+#include "platform/FileSearch.h"
 
 #include <algorithm>
 #include <set>

@@ -4,6 +4,7 @@
 #include "fileops/TransferHelpers.h"
 #include "platform/FileOps.h"
 #include "platform/FileHeads.h"
+#include "platform/FileSearch.h"
 
 #include <algorithm>
 #include <set>
