@@ -53,6 +53,9 @@ public:
     bool IsSleeping(const TSituation& entry) const;
     std::size_t AvailableCount() const { return available_.size(); }
     std::size_t SleepingCount() const { return sleeping_.size(); }
+    // The entries of each side, in the order read or moved in; the catalogue owns them.
+    const std::vector<std::unique_ptr<TSituation>>& Available() const { return available_; }
+    const std::vector<std::unique_ptr<TSituation>>& Sleeping() const { return sleeping_; }
 
     // Move the files of the given situations into the garage, or back into the pilots
     // folder, in the order given, telling `report` of each. Entries already on the
