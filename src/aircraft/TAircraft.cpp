@@ -205,24 +205,21 @@ TransferResult TAircraft::Unpack(archiver::ArchiverLink& archiver)
 
 // The ".air" goes by the name it was listed under: where the file system tells case
 // apart, "B737.AIR" beside "b737.air" is another aircraft.
+std::vector<TAircraft::FileFamily> TAircraft::FileFamilies() const
+{
+    if (Sleeping)
+        return {{Folders.garage, FileName}, {Folders.garage, Name + ".lzh"}};
+    // A model that cannot be deleted counts only for FS 5.1 aircraft.
+    return {{Folders.pilots, FileName}, {Folders.pilots, Name + ".mdl", IsFS5}, {Folders.texture, Name + ".?af"}};
+}
+
 TransferResult TAircraft::DeleteFiles()
 {
     TransferResult result = TransferResult::Ok;
-    if (Sleeping) {
-        if (!fileops::DeleteMatchingFiles(Folders.garage, FileName).Complete())
+    for (const FileFamily& family : FileFamilies()) {
+        if (!fileops::DeleteMatchingFiles(family.folder, family.pattern).Complete() && family.counts)
             result = TransferResult::FileError;
-        if (!fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete())
-            result = TransferResult::FileError;
-        return result;
     }
-    const std::string& pilots = Folders.pilots;
-    if (!fileops::DeleteMatchingFiles(pilots, FileName).Complete())
-        result = TransferResult::FileError;
-    // A model that cannot be deleted counts only for FS 5.1 aircraft.
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete() && IsFS5)
-        result = TransferResult::FileError;
-    if (!fileops::DeleteMatchingFiles(Folders.texture, Name + ".?af").Complete())
-        result = TransferResult::FileError;
     return result;
 }
 

@@ -56,6 +56,16 @@ public:
     // stay in the garage) or with Sleeping false (only the archive could not be deleted).
     TransferResult Unpack(archiver::ArchiverLink& archiver);
 
+    // The aircraft's files where they now are, as (folder, name pattern) pairs.
+    // `counts` is false for a family whose loss a delete may leave behind: the model of
+    // an FS95 aircraft, which the simulator does not need.
+    struct FileFamily {
+        std::string folder;
+        std::string pattern;
+        bool counts = true;
+    };
+    std::vector<FileFamily> FileFamilies() const;
+
     // Deletes the aircraft's files where they now are. Ok or FileError.
     TransferResult DeleteFiles();
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's entry point: the application object, the nine windows, the event loop.
+// The program's entry point: a command of the command line, or the application
+// object, the nine windows and the event loop.
 
 #include "app/Forms.h"
 #include "app/TKestroForm.h"
+#include "commands/Commands.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = commands::RunCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName(QString::fromLatin1(platform::ui::ApplicationTitle));

@@ -75,6 +75,24 @@ DeleteOutcome DeleteMatchingFiles(std::string Folder, std::string Pattern)
     return outcome;
 }
 
+TrashOutcome TrashMatchingFiles(std::string Folder, std::string Pattern)
+{
+    TrashOutcome outcome;
+    const std::vector<platform::FoundEntry> found = Matches(Folder, Pattern);
+    outcome.matched = static_cast<int>(found.size());
+    for (const platform::FoundEntry& entry : found) {
+        const platform::TrashResult result = platform::MoveToTrash(Join(Folder, entry.name));
+        if (!result.Ok()) {
+            outcome.firstFailure = entry.name;
+            outcome.failure = result.failure;
+            outcome.reason = result.reason;
+            break;
+        }
+        ++outcome.trashed;
+    }
+    return outcome;
+}
+
 MoveOutcome MoveMatchingFiles(std::string SourceFolder, std::string Pattern, std::string TargetFolder)
 {
     MoveOutcome outcome;
