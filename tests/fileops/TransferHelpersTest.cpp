@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 using fileops::DeleteMatchingFiles;
 using fileops::MoveMatchingFiles;
 using fileops::MoveOutcome;
+using fileops::TrashMatchingFiles;
+using fileops::TrashOutcome;
 
 namespace {
 
@@ -237,6 +239,24 @@ TEST_F(TransferHelpersTest, AFolderEndingInADoubleByteCharacter)
     EXPECT_EQ(MoveMatchingFiles("C:\\garage", "a.stn", "C:\\\x95\x5c").moved, 1);
     EXPECT_TRUE(DeleteMatchingFiles("C:\\\x95\x5c", "a.stn").Complete());
     EXPECT_TRUE(Names("\xe8\xa1\xa8").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransferHelpersTest, TrashMovesTheMatchingFilesToTheTrashWithRecordsOfWhereTheyWere)
+{
+    Write("FSFW/texture/cub.raf", "red");
+    Write("FSFW/texture/cub.0af", "zero");
+    Write("FSFW/texture/cub2.raf");
+    const TrashOutcome outcome = TrashMatchingFiles("C:\\FSFW\\texture", "cub.?af");
+    EXPECT_EQ(outcome.matched, 2);
+    EXPECT_TRUE(outcome.Complete());
+    EXPECT_EQ(Names("FSFW/texture"), std::set<std::string>{"cub2.raf"});
+    const fs::path trash = prefix.DataHome() / "Trash";
+    EXPECT_EQ(fs::file_size(trash / "files" / "cub.raf"), 3u);
+    EXPECT_TRUE(fs::exists(trash / "info" / "cub.0af.trashinfo"));
 }
 
 } // namespace
