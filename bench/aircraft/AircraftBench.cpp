@@ -125,8 +125,8 @@ const AirSet& AirFiles(int count)
 void AircraftFill(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
-    KestroForm->SimFolder = set.simFolder;
-    KestroForm->GarageFolder = set.garageFolder;
+    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
     benchsupport::MeasurePageFill(state, &TKestroForm::AircraftStale, &TKestroForm::LoadAircraftLists, KestroForm->AircraftList1,
                                   KestroForm->AircraftList2, "aircraft");
 }

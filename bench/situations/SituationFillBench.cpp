@@ -100,8 +100,8 @@ const SituationSet& Situations(int count)
 void SituationFill(benchmark::State& state)
 {
     const SituationSet& set = Situations(static_cast<int>(state.range(0)));
-    KestroForm->SimFolder = set.simFolder;
-    KestroForm->GarageFolder = set.garageFolder;
+    KestroForm->Session.StorePreferences({{set.simFolder, set.garageFolder}, {}, true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
     benchsupport::MeasurePageFill(state, &TKestroForm::SituationStale, &TKestroForm::LoadSituationLists, KestroForm->StnList1,
                                   KestroForm->StnList2, "situation");
 }

@@ -2,13 +2,13 @@
 #include "app/TKestroForm.h"
 
 #include "app/Forms.h"
-#include "app/Settings.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
 #include "panels/TFSPanels.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/WorkArea.h"
 #include "scenery/TVis.h"
 
 #include <QAction>
@@ -333,11 +333,11 @@ void TKestroForm::closeEvent(QCloseEvent* event)
 void TKestroForm::FormShow()
 {
     LoadArchiver();
-    ReadSettings(*this);
+    ReadSettings();
     FormResize();
     // The panel set is read here only, once per run, from the FS95 folder. A set that
     // is there but cannot be read is reported, and the start goes on.
-    Guarded([this] { Panels->Load(SimFolder); });
+    Guarded([this] { Panels->Load(Session.SimFolder()); });
     KestroPageControl->setCurrentWidget(ScenerySheet);
     KestroPageControlChange();
 }
@@ -369,7 +369,7 @@ void TKestroForm::WMSizing(QRect& proposed) const
 
 void TKestroForm::FormClose()
 {
-    WriteWindowSettings(*this);
+    Session.StoreWindowPlace({y(), x(), height()});
     // The save question comes before the archiver is unloaded, and the library is
     // unloaded only once the window really closes: a failed save at close leaves the
     // window open with a working Aircraft page.
@@ -394,26 +394,51 @@ void TKestroForm::KestroPageControlChange()
     }
 }
 
-void TKestroForm::SelectSimulator(bool fs95)
+void TKestroForm::ReadSettings()
+{
+    std::optional<session::WindowPlace> place = Session.Load();
+    if (!place) {
+        // A first start: the designed place, and the folders from the user.
+        place = session::WindowPlace{y(), x(), height()};
+        EditPreferences();
+    }
+    Vis->SaveOldList = Session.GetPreferences().saveDeletedScenery;
+    Session.Select(session::Simulator::Fs95);
+    VisFileName = Session.SceneryLibrary();
+
+    const QRect area = DesktopWorkArea();
+    const session::WindowPlace shown =
+        session::KeepOnWorkArea(*place, area.right() + 1 - area.left(), area.bottom() + 1 - area.top());
+    move(x(), shown.top);
+    move(shown.left, shown.top);
+    resize(width(), shown.height);
+}
+
+void TKestroForm::EditPreferences()
+{
+    if (OptionDialog->Execute(Session))
+        Vis->SaveOldList = Session.GetPreferences().saveDeletedScenery;
+}
+
+void TKestroForm::SelectSimulator(session::Simulator simulator)
 {
     // The switch reloads the library from its file, which would drop unsaved changes.
     QuerySaveScenery();
-    FSFW1->setChecked(fs95);
-    FS511->setChecked(!fs95);
-    SimFolder = fs95 ? FSFWPath : FS5Path;
-    GarageFolder = fs95 ? FSFWGaragePath : FS5GaragePath;
+    FSFW1->setChecked(simulator == session::Simulator::Fs95);
+    FS511->setChecked(simulator == session::Simulator::Fs5);
+    Session.Select(simulator);
     SceneryStale = AircraftStale = SituationStale = true;
     KestroPageControlChange();
 }
 
 void TKestroForm::FSFW1Click()
 {
-    SelectSimulator(true);
+    SelectSimulator(session::Simulator::Fs95);
 }
 
 void TKestroForm::FS511Click()
 {
-    SelectSimulator(false);
+    SelectSimulator(session::Simulator::Fs5);
 }
 
 void TKestroForm::Exit1Click()
@@ -423,7 +448,7 @@ void TKestroForm::Exit1Click()
 
 void TKestroForm::Preference1Click()
 {
-    OptionDialog->ShowModal();
+    EditPreferences();
 }
 
 void TKestroForm::About1Click()

@@ -9,6 +9,7 @@
 #include "archiver/UnlhaLibrary.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/TListBox.h"
+#include "session/Session.h"
 #include "situations/SituationCatalogue.h"
 
 #include <QMainWindow>
@@ -82,13 +83,9 @@ public:
     std::unique_ptr<platform::ui::TFileDialog> SaveDialog1;
 
     // --- Shared state ---
-    std::string FSFWPath;
-    std::string FSFWGaragePath;
-    std::string FS5Path;
-    std::string FS5GaragePath;
+    // The settings and the simulator in use.
+    session::Session Session;
     std::string VisFileName;
-    std::string SimFolder;
-    std::string GarageFolder;
     TVis* Vis;
     TFSPanels* Panels;
     bool SceneryStale = true;
@@ -163,7 +160,12 @@ private:
     void BuildPages();
     void BuildMenu();
     void ConnectHandlers();
-    void SelectSimulator(bool fs95);
+    void SelectSimulator(session::Simulator simulator);
+    // Reads the settings at start (asking for the folders on a first start) and
+    // places the window on the desktop's work area.
+    void ReadSettings();
+    // Asks for the preferences; what OK stores reaches the scenery library at once.
+    void EditPreferences();
     void LoadArchiver();
 
     bool shown_ = false;

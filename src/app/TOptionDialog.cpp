@@ -3,14 +3,12 @@
 
 #include "app/Forms.h"
 #include "app/TBrowseDialog.h"
-#include "app/TKestroForm.h"
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
-#include "platform/Registry.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TDirectoryListBox.h"
-#include "scenery/TVis.h"
+#include "session/Session.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,15 +51,6 @@ QString Shown(const std::string& bytes)
 std::optional<std::string> Typed(const QLineEdit* edit)
 {
     return platform::Utf8ToCp932(edit->text().toStdString());
-}
-
-platform::RegValue Dword(int32_t value)
-{
-    const auto number = static_cast<uint32_t>(value);
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes += static_cast<char>(number >> (8 * i) & 0xFF);
-    return {platform::RegDword, bytes};
 }
 
 } // namespace
@@ -133,14 +121,24 @@ TOptionDialog::TOptionDialog(QWidget* owner)
         setTabOrder(order[i - 1], order[i]);
 }
 
+bool TOptionDialog::Execute(session::Session& session)
+{
+    session_ = &session;
+    accepted_ = false;
+    ShowModal();
+    session_ = nullptr;
+    return accepted_;
+}
+
 void TOptionDialog::FormShow()
 {
-    CentreOverOwner(this, KestroForm);
-    Edit1->setText(Shown(KestroForm->FSFWPath));
-    Edit2->setText(Shown(KestroForm->FS5Path));
-    Edit3->setText(Shown(KestroForm->FSFWGaragePath));
-    Edit4->setText(Shown(KestroForm->FS5GaragePath));
-    CheckBox1->setChecked(KestroForm->Vis->SaveOldList);
+    CentreOverOwner(this, parentWidget());
+    const session::Preferences& shown = session_->GetPreferences();
+    Edit1->setText(Shown(shown.fs95.root));
+    Edit2->setText(Shown(shown.fs5.root));
+    Edit3->setText(Shown(shown.fs95.garage));
+    Edit4->setText(Shown(shown.fs5.garage));
+    CheckBox1->setChecked(shown.saveDeletedScenery);
     OkButton->setFocus();
 }
 
@@ -157,23 +155,10 @@ void TOptionDialog::OkButtonClick()
         }
         folders[i] = *text;
     }
-    const bool saveOldList = CheckBox1->isChecked();
-
-    // All five values in one replace of the settings file, and only then into the
-    // main window: a write that fails leaves both as they were, not half new.
-    platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
-    key.WriteValues({
-        {"FSFWPath", {platform::RegSz, folders[0]}},
-        {"FSFWGaragePath", {platform::RegSz, folders[2]}},
-        {"FS5Path", {platform::RegSz, folders[1]}},
-        {"FS5GaragePath", {platform::RegSz, folders[3]}},
-        {"SaveOldList", Dword(saveOldList ? 1 : 0)},
-    });
-    KestroForm->FSFWPath = folders[0];
-    KestroForm->FSFWGaragePath = folders[2];
-    KestroForm->FS5Path = folders[1];
-    KestroForm->FS5GaragePath = folders[3];
-    KestroForm->Vis->SaveOldList = saveOldList;
+    // A write that fails leaves the session and the settings as they were, not half
+    // new, and the dialog open.
+    session_->StorePreferences({{folders[0], folders[2]}, {folders[1], folders[3]}, CheckBox1->isChecked()});
+    accepted_ = true;
     Close();
 }
 

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The Preferences dialog: the root and garage folders of both simulators and the
-// "Save Deleted Scenery" option. It holds nothing between showings: FormShow fills it
-// from the main window, and OK stores it back there and in the settings, only when
-// all four folders exist.
+// "Save Deleted Scenery" option. It holds nothing between showings: each shows the
+// session's preferences, and OK stores them into the session and the settings, only
+// when all four folders exist.
 
 #include "platform/ui/TForm.h"
+
+namespace session {
+class Session;
+}
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +20,9 @@ class TOptionDialog : public platform::ui::TForm {
     Q_OBJECT
 public:
     explicit TOptionDialog(QWidget* owner);
+
+    // Shows the dialog on the session's preferences; true when OK stored new ones.
+    bool Execute(session::Session& session);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -43,4 +50,7 @@ public:
 
 private:
     void Browse(QLineEdit* edit);
+
+    session::Session* session_ = nullptr; // while shown
+    bool accepted_ = false;
 };

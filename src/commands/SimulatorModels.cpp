@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/SimulatorModels.h"
 
-#include "platform/Errors.h"
 #include "platform/Registry.h"
 
 namespace commands {
@@ -9,33 +8,29 @@ namespace commands {
 bool SimulatorModels::ReadSettings(bool fs5, std::string& problem)
 {
     fs5_ = fs5;
-    const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
-    // The window writes the option last when its Preference dialog is confirmed; a
-    // key without it was never confirmed, and the window would ask again.
-    try {
-        scenery.SaveOldList = key.ReadInteger("SaveOldList") != 0;
-    } catch (const platform::RegistryError&) {
-        problem = "no settings yet in " + key.File().string() +
-                  ": start orvik-manager once without a command and confirm the Preference dialog";
+    if (!session_.Load()) {
+        problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
+                  ": start orvik-manager once without a command, confirm the Preference dialog and close it";
         return false;
     }
-    simFolder_ = key.ReadString(fs5 ? "FS5Path" : "FSFWPath");
-    garageFolder_ = key.ReadString(fs5 ? "FS5GaragePath" : "FSFWGaragePath");
+    session_.Select(fs5 ? session::Simulator::Fs5 : session::Simulator::Fs95);
+    scenery.SaveOldList = session_.GetPreferences().saveDeletedScenery;
     return true;
 }
 
 void SimulatorModels::Fill()
 {
     archiver = archiver::UnlhaLibrary("unlha32.dll", nullptr);
-    const aircraft::AircraftFolders folders{simFolder_ + "\\pilots", simFolder_ + "\\texture", garageFolder_};
+    const aircraft::AircraftFolders folders{session_.PilotsFolder(), session_.TextureFolder(),
+                                            session_.GarageFolder()};
     const auto ignore = [](auto&, const std::string&) {};
     aircraft.Clear();
     aircraft.ReadFolder(folders, false, ignore);
     aircraft.ReadFolder(folders, true, ignore);
-    situations.Reset(folders.pilots, garageFolder_);
+    situations.Reset(folders.pilots, folders.garage);
     situations.ReadFolder(false, ignore);
     situations.ReadFolder(true, ignore);
-    const std::string library = simFolder_ + "\\scenery\\world.vis";
+    const std::string library = session_.SceneryLibrary();
     switch (scenery.Load(library)) {
     case TVis::LoadResult::Ok:
         libraryProblem_.clear();

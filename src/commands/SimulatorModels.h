@@ -7,6 +7,7 @@
 #include "aircraft/AircraftCatalogue.h"
 #include "archiver/UnlhaLibrary.h"
 #include "scenery/TVis.h"
+#include "session/Session.h"
 #include "sets/Addons.h"
 #include "situations/SituationCatalogue.h"
 
@@ -16,8 +17,9 @@ namespace commands {
 
 class SimulatorModels {
 public:
-    // Reads the settings. False when there are none yet (or they were never
-    // confirmed): `problem` then says so and names the settings file.
+    // Reads the settings as the window does at its start. False when the window would
+    // take its first-start path (no settings yet, or never confirmed): `problem` then
+    // says so and names the settings file.
     bool ReadSettings(bool fs5, std::string& problem);
 
     // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
@@ -36,8 +38,7 @@ public:
 
 private:
     bool fs5_ = false;
-    std::string simFolder_;
-    std::string garageFolder_;
+    session::Session session_;
     std::string libraryProblem_;
 };
 

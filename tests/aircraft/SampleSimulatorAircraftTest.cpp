@@ -35,8 +35,7 @@ protected:
 
     void Fill(const std::string& sim, const std::string& garage)
     {
-        KestroForm->SimFolder = sim;
-        KestroForm->GarageFolder = garage;
+        UseSimulator(sim, garage);
         KestroForm->AircraftStale = true;
         KestroForm->LoadAircraftLists();
     }

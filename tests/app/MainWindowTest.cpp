@@ -94,17 +94,18 @@ TEST_F(MainWindowTest, SwitchingSimulatorOnTheOthersPageOnlyMarksPagesStale)
     KestroForm->FS511Click();
     EXPECT_TRUE(KestroForm->FS511->isChecked());
     EXPECT_FALSE(KestroForm->FSFW1->isChecked());
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\Fltsim5");
-    EXPECT_EQ(KestroForm->GarageFolder, "C:\\Fltsim5\\garage");
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Fltsim5");
+    EXPECT_EQ(KestroForm->Session.GarageFolder(), "C:\\Fltsim5\\garage");
     EXPECT_TRUE(KestroForm->SceneryStale);
     EXPECT_TRUE(KestroForm->AircraftStale);
     EXPECT_TRUE(KestroForm->SituationStale);
 
-    KestroForm->FSFWPath = "C:\\Changed"; // as after Preferences OK: used at the next switch
+    // As after Preferences OK: used at the next switch.
+    KestroForm->Session.StorePreferences({{"C:\\Changed", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true});
     KestroForm->FSFW1Click();
     EXPECT_TRUE(KestroForm->FSFW1->isChecked());
     EXPECT_FALSE(KestroForm->FS511->isChecked());
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\Changed");
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Changed");
     EXPECT_EQ(KestroForm->VisFileName, "C:\\FSFW\\scenery\\world.vis") << "a switch keeps the library file";
 }
 

@@ -1,29 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Preferences dialog on a temporary prefix: filling, the folder test of OK, what
-// OK stores and where, Cancel, the browse buttons and the first start.
+// OK stores and where, Cancel, the browse buttons and the first start. The dialog is
+// worked through its widgets, found by their object names.
 
 #include "DialogSeamFixture.h"
+#include "Widgets.h"
 #include "app/Forms.h"
-#include "app/Settings.h"
-#include "app/TBrowseDialog.h"
 #include "app/TKestroForm.h"
 #include "app/TOptionDialog.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/ui/TDirectoryListBox.h"
 #include "scenery/TVis.h"
+#include "session/Session.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 using namespace platform::ui;
+using testsupport::Click;
+using testsupport::Find;
 
 namespace {
 
@@ -32,10 +34,23 @@ QString Q(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-TOptionDialog& Dialog(TForm& form)
+QLineEdit& Edit(TForm& dialog, const char* name)
 {
-    return static_cast<TOptionDialog&>(form);
+    return Find<QLineEdit>(dialog, name);
 }
+
+QCheckBox& SaveDeletedScenery(TForm& dialog)
+{
+    return Find<QCheckBox>(dialog, "CheckBox1");
+}
+
+std::string SettingsText()
+{
+    std::ifstream in(platform::RegistryKey::SettingsFile(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const session::Preferences Defaults{{"C:\\FSFW", "C:\\FSFW\\Garage"}, {"C:\\Fltsim5", "C:\\Fltsim5\\garage"}, true};
 
 class OptionDialogTest : public testsupport::GuiTest {
 protected:
@@ -45,56 +60,55 @@ protected:
         for (const char* folder : {"FSFW/Garage", "FSFW/pilots", "Fltsim5/garage", "Other"})
             prefix.MakeFolder(folder);
         prefix.WriteFile("FSFW/pilots/a.air", "x");
-        KestroForm->FSFWPath = "C:\\FSFW";
-        KestroForm->FSFWGaragePath = "C:\\FSFW\\Garage";
-        KestroForm->FS5Path = "C:\\Fltsim5";
-        KestroForm->FS5GaragePath = "C:\\Fltsim5\\garage";
+        session.StorePreferences(Defaults);
+        stored = SettingsText();
     }
 
-    // Opens the dialog, fills the four edits (Edit1..Edit4) and runs `then` on it.
-    void ShowWith(const std::array<QString, 4>& texts, std::function<void(TOptionDialog&)> then)
+    // Opens the dialog on the session, fills the four edits (Edit1..Edit4) and runs
+    // `then` on it; returns whether OK stored.
+    bool ShowWith(const std::array<QString, 4>& texts, std::function<void(TForm&)> then)
     {
         seam.OnModal("OptionDialog", [&](TForm& form) {
-            TOptionDialog& d = Dialog(form);
-            d.Edit1->setText(texts[0]);
-            d.Edit2->setText(texts[1]);
-            d.Edit3->setText(texts[2]);
-            d.Edit4->setText(texts[3]);
-            then(d);
+            Edit(form, "Edit1").setText(texts[0]);
+            Edit(form, "Edit2").setText(texts[1]);
+            Edit(form, "Edit3").setText(texts[2]);
+            Edit(form, "Edit4").setText(texts[3]);
+            then(form);
         });
-        OptionDialog->ShowModal();
+        return OptionDialog->Execute(session);
     }
 
-    static std::string Stored(const char* name)
+    // Nothing of what was typed reached the session or the settings.
+    void ExpectNothingStored()
     {
-        return platform::RegistryKey::OpenSettingsKey().ReadString(name);
+        EXPECT_EQ(session.GetPreferences(), Defaults);
+        EXPECT_EQ(SettingsText(), stored);
     }
 
-    static bool SettingsExist() { return std::filesystem::exists(platform::RegistryKey::SettingsFile()); }
+    session::Session session;
+    std::string stored;
 };
 
-TEST_F(OptionDialogTest, ShowFillsFromMainWindowWithOkFirstInTabOrder)
+TEST_F(OptionDialogTest, ShowFillsFromTheSessionWithOkFirstInTabOrder)
 {
-    KestroForm->Vis->SaveOldList = true;
-    seam.OnModal("OptionDialog", [](TForm& form) {
-        TOptionDialog& d = Dialog(form);
-        EXPECT_EQ(d.Edit1->text(), Q("C:\\FSFW"));
-        EXPECT_EQ(d.Edit2->text(), Q("C:\\Fltsim5"));
-        EXPECT_EQ(d.Edit3->text(), Q("C:\\FSFW\\Garage"));
-        EXPECT_EQ(d.Edit4->text(), Q("C:\\Fltsim5\\garage"));
-        EXPECT_TRUE(d.CheckBox1->isChecked());
-        const std::vector<QWidget*> expected{d.OkButton, d.Edit1, d.Edit3, d.Edit2, d.Edit4, d.CancelButton,
-                                             d.Button1, d.Button2, d.Button3, d.Button4, d.CheckBox1};
-        QWidget* w = d.OkButton;
-        for (size_t i = 1; i < expected.size(); ++i) {
+    seam.OnModal("OptionDialog", [](TForm& d) {
+        EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
+        EXPECT_EQ(Edit(d, "Edit2").text(), Q("C:\\Fltsim5"));
+        EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\Garage"));
+        EXPECT_EQ(Edit(d, "Edit4").text(), Q("C:\\Fltsim5\\garage"));
+        EXPECT_TRUE(SaveDeletedScenery(d).isChecked());
+        const char* order[] = {"OkButton", "Edit1", "Edit3", "Edit2", "Edit4", "CancelButton",
+                               "Button1", "Button2", "Button3", "Button4", "CheckBox1"};
+        QWidget* w = &Find<QWidget>(d, order[0]);
+        for (size_t i = 1; i < std::size(order); ++i) {
             do
                 w = w->nextInFocusChain();
             while (!(w->focusPolicy() & Qt::TabFocus));
-            EXPECT_EQ(w, expected[i]) << "tab stop " << i;
+            EXPECT_EQ(w->objectName().toStdString(), order[i]) << "tab stop " << i;
         }
-        d.CancelButtonClick();
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
+    EXPECT_FALSE(OptionDialog->Execute(session));
 }
 
 struct FolderCase {
@@ -129,61 +143,55 @@ TEST_F(OptionDialogTest, FolderTestOfEveryEdit)
         SCOPED_TRACE(c.text);
         // Each edit in turn holds the text under test; the others hold good folders.
         for (int position = 0; position < 4; ++position) {
-            std::filesystem::remove(platform::RegistryKey::SettingsFile());
-            KestroForm->FSFWPath = "C:\\FSFW";
+            session.StorePreferences(Defaults);
+            stored = SettingsText();
             std::array<QString, 4> texts{Q("C:\\FSFW"), Q("C:\\Fltsim5"), Q("C:\\FSFW\\Garage"), Q("C:\\Other")};
             texts[position] = Q(c.text);
             if (!c.passes)
                 seam.Answer("Invalid Folder Name", "Caution", MB_OK, IDOK);
-            ShowWith(texts, [&](TOptionDialog& d) {
-                d.OkButtonClick();
+            const bool accepted = ShowWith(texts, [&](TForm& d) {
+                Click(d, "OkButton");
                 EXPECT_EQ(d.IsOpen(), !c.passes);
                 if (d.IsOpen())
-                    d.CancelButtonClick();
+                    Click(d, "CancelButton");
             });
-            if (!c.passes) {
-                EXPECT_FALSE(SettingsExist());
-                EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-            }
+            EXPECT_EQ(accepted, c.passes);
+            if (!c.passes)
+                ExpectNothingStored();
         }
     }
 }
 
-TEST_F(OptionDialogTest, OkStoresTextsAsTypedIntoFieldsAndSettings)
+TEST_F(OptionDialogTest, OkStoresTextsAsTypedIntoTheSessionAndTheSettings)
 {
-    WriteSettings("C:\\Old", "C:\\Old\\g", "C:\\Old5", "C:\\Old5\\g", 1);
+    WriteSettings("C:\\Old", "C:\\Old\\g", "C:\\Old5", "C:\\Old5\\g", true);
+    session.Load();
+    session.Select(session::Simulator::Fs95);
     const int32_t windowTop = platform::RegistryKey::OpenSettingsKey().ReadInteger("WindowTop");
-    ShowWith({Q("C:"), Q(""), Q("C:\\FSFW\\Garage\\"), Q("c:/fltsim5/garage")}, [](TOptionDialog& d) {
-        d.CheckBox1->setChecked(false);
-        d.OkButtonClick();
+    EXPECT_TRUE(ShowWith({Q("C:"), Q(""), Q("C:\\FSFW\\Garage\\"), Q("c:/fltsim5/garage")}, [](TForm& d) {
+        SaveDeletedScenery(d).setChecked(false);
+        Click(d, "OkButton");
         EXPECT_FALSE(d.IsOpen());
-    });
-    EXPECT_EQ(KestroForm->FSFWPath, "C:");
-    EXPECT_EQ(KestroForm->FS5Path, "");
-    EXPECT_EQ(KestroForm->FSFWGaragePath, "C:\\FSFW\\Garage\\");
-    EXPECT_EQ(KestroForm->FS5GaragePath, "c:/fltsim5/garage");
-    EXPECT_FALSE(KestroForm->Vis->SaveOldList);
-    EXPECT_EQ(Stored("FSFWPath"), "C:");
-    EXPECT_EQ(Stored("FS5Path"), "");
-    EXPECT_EQ(Stored("FSFWGaragePath"), "C:\\FSFW\\Garage\\");
-    EXPECT_EQ(Stored("FS5GaragePath"), "c:/fltsim5/garage");
-    const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
-    EXPECT_EQ(key.ReadInteger("SaveOldList"), 0);
-    EXPECT_EQ(key.ReadInteger("WindowTop"), windowTop);
+    }));
+    const session::Preferences typed{{"C:", "C:\\FSFW\\Garage\\"}, {"", "c:/fltsim5/garage"}, false};
+    EXPECT_EQ(session.GetPreferences(), typed);
+    session::Session next;
+    next.Load();
+    EXPECT_EQ(next.GetPreferences(), typed);
+    EXPECT_EQ(platform::RegistryKey::OpenSettingsKey().ReadInteger("WindowTop"), windowTop);
     // OK leaves the simulator in use alone until the next choice or start.
-    EXPECT_EQ(KestroForm->SimFolder, "");
+    EXPECT_EQ(session.SimFolder(), "C:\\Old");
 }
 
 TEST_F(OptionDialogTest, CheckBoxWritesOneAndZero)
 {
     for (const bool checked : {true, false, true}) {
-        KestroForm->Vis->SaveOldList = !checked;
-        seam.OnModal("OptionDialog", [&](TForm& form) {
-            Dialog(form).CheckBox1->setChecked(checked);
-            Dialog(form).OkButtonClick();
+        seam.OnModal("OptionDialog", [&](TForm& d) {
+            SaveDeletedScenery(d).setChecked(checked);
+            Click(d, "OkButton");
         });
-        OptionDialog->ShowModal();
-        EXPECT_EQ(KestroForm->Vis->SaveOldList, checked ? 1 : 0);
+        EXPECT_TRUE(OptionDialog->Execute(session));
+        EXPECT_EQ(session.GetPreferences().saveDeletedScenery, checked);
         EXPECT_EQ(platform::RegistryKey::OpenSettingsKey().ReadInteger("SaveOldList"), checked ? 1 : 0);
     }
 }
@@ -191,168 +199,173 @@ TEST_F(OptionDialogTest, CheckBoxWritesOneAndZero)
 TEST_F(OptionDialogTest, OneBadFolderStoresNothingAtAll)
 {
     seam.Answer("Invalid Folder Name", "Caution", MB_OK, IDOK);
-    ShowWith({Q("C:\\Other"), Q("C:\\Fltsim5"), Q("C:\\Nowhere"), Q("C:\\Fltsim5\\garage")}, [](TOptionDialog& d) {
-        d.CheckBox1->setChecked(false);
-        d.OkButtonClick();
+    ShowWith({Q("C:\\Other"), Q("C:\\Fltsim5"), Q("C:\\Nowhere"), Q("C:\\Fltsim5\\garage")}, [](TForm& d) {
+        SaveDeletedScenery(d).setChecked(false);
+        Click(d, "OkButton");
         ASSERT_TRUE(d.IsOpen());
         // The user's texts stay for correcting.
-        EXPECT_EQ(d.Edit3->text(), Q("C:\\Nowhere"));
-        d.CancelButtonClick();
+        EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\Nowhere"));
+        Click(d, "CancelButton");
     });
-    EXPECT_FALSE(SettingsExist());
-    EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-    EXPECT_TRUE(KestroForm->Vis->SaveOldList);
+    ExpectNothingStored();
 }
 
 TEST_F(OptionDialogTest, CancelAndEscDropWhatWasTyped)
 {
-    const std::function<void(TOptionDialog&)> closers[] = {
-        [](TOptionDialog& d) { d.CancelButtonClick(); },
-        [](TOptionDialog& d) {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QCoreApplication::sendEvent(&d, &esc);
-        },
-        [](TOptionDialog& d) { d.close(); },  // the close box
+    const std::function<void(TForm&)> closers[] = {
+        [](TForm& d) { Click(d, "CancelButton"); },
+        [](TForm& d) { testsupport::Press(d, Qt::Key_Escape); },
+        [](TForm& d) { d.close(); }, // the close box
     };
     for (const auto& closeIt : closers) {
-        ShowWith({Q("C:\\Other"), Q("C:\\Other"), Q("C:\\Other"), Q("C:\\Other")}, [&](TOptionDialog& d) {
-            d.CheckBox1->setChecked(false);
+        EXPECT_FALSE(ShowWith({Q("C:\\Other"), Q("C:\\Other"), Q("C:\\Other"), Q("C:\\Other")}, [&](TForm& d) {
+            SaveDeletedScenery(d).setChecked(false);
             closeIt(d);
-        });
-        EXPECT_FALSE(SettingsExist());
-        EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-        EXPECT_TRUE(KestroForm->Vis->SaveOldList);
+        }));
+        ExpectNothingStored();
     }
-    seam.OnModal("OptionDialog", [](TForm& form) {
-        EXPECT_EQ(Dialog(form).Edit1->text(), Q("C:\\FSFW"));
-        Dialog(form).CancelButtonClick();
+    seam.OnModal("OptionDialog", [](TForm& d) {
+        EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
+    OptionDialog->Execute(session);
 }
 
 TEST_F(OptionDialogTest, BrowseOkTakesTheFolderAndCancelKeepsTheText)
 {
-    seam.OnModal("OptionDialog", [&](TForm& form) {
-        TOptionDialog& d = Dialog(form);
+    seam.OnModal("OptionDialog", [&](TForm& d) {
         // OK in the browser: the edit takes the folder the list stands on.
         seam.OnModal("BrowseDialog", [](TForm& browser) {
-            auto& b = static_cast<TBrowseDialog&>(browser);
-            EXPECT_EQ(b.DirectoryListBox1->Directory(), "C:\\FSFW\\Garage");
-            b.DirectoryListBox1->SetDirectory("C:\\FSFW\\pilots");
-            b.OkButtonClick();
+            auto& list = Find<TDirectoryListBox>(browser, "DirectoryListBox1");
+            EXPECT_EQ(list.Directory(), "C:\\FSFW\\Garage");
+            list.SetDirectory("C:\\FSFW\\pilots");
+            Click(browser, "OkButton");
         });
-        d.Button3Click();
-        EXPECT_EQ(d.Edit3->text(), Q("C:\\FSFW\\pilots"));
-        EXPECT_EQ(d.Edit1->text(), Q("C:\\FSFW"));
+        Click(d, "Button3");
+        EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\pilots"));
+        EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
 
         // Cancel in the browser: the text stays, also one that names no folder.
-        d.Edit2->setText(Q("C:\\Nowhere"));
+        Edit(d, "Edit2").setText(Q("C:\\Nowhere"));
         seam.OnModal("BrowseDialog", [](TForm& browser) {
-            auto& b = static_cast<TBrowseDialog&>(browser);
-            b.DirectoryListBox1->SetDirectory("C:\\Other");
-            b.CancelButtonClick();
+            Find<TDirectoryListBox>(browser, "DirectoryListBox1").SetDirectory("C:\\Other");
+            Click(browser, "CancelButton");
         });
-        d.Button2Click();
-        EXPECT_EQ(d.Edit2->text(), Q("C:\\Nowhere"));
+        Click(d, "Button2");
+        EXPECT_EQ(Edit(d, "Edit2").text(), Q("C:\\Nowhere"));
 
         // Cancel in the Preferences dialog then stores none of it.
-        d.CancelButtonClick();
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
-    EXPECT_FALSE(SettingsExist());
-    EXPECT_EQ(KestroForm->FSFWGaragePath, "C:\\FSFW\\Garage");
-    seam.OnModal("OptionDialog", [](TForm& form) {
-        EXPECT_EQ(Dialog(form).Edit3->text(), Q("C:\\FSFW\\Garage"));
-        Dialog(form).CancelButtonClick();
+    OptionDialog->Execute(session);
+    ExpectNothingStored();
+    seam.OnModal("OptionDialog", [](TForm& d) {
+        EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\Garage"));
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
+    OptionDialog->Execute(session);
 }
 
 TEST_F(OptionDialogTest, EachBrowseButtonServesItsOwnEdit)
 {
-    const std::pair<void (TOptionDialog::*)(), QLineEdit* TOptionDialog::*> buttons[] = {
-        {&TOptionDialog::Button1Click, &TOptionDialog::Edit1},
-        {&TOptionDialog::Button2Click, &TOptionDialog::Edit2},
-        {&TOptionDialog::Button3Click, &TOptionDialog::Edit3},
-        {&TOptionDialog::Button4Click, &TOptionDialog::Edit4},
-    };
-    seam.OnModal("OptionDialog", [&](TForm& form) {
-        TOptionDialog& d = Dialog(form);
-        for (const auto& [click, edit] : buttons) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Button1", "Edit1"}, {"Button2", "Edit2"}, {"Button3", "Edit3"}, {"Button4", "Edit4"}};
+    seam.OnModal("OptionDialog", [&](TForm& d) {
+        for (const auto& [button, edit] : buttons) {
             seam.OnModal("BrowseDialog", [](TForm& browser) {
-                auto& b = static_cast<TBrowseDialog&>(browser);
-                b.DirectoryListBox1->SetDirectory("C:\\Other");
-                b.OkButtonClick();
+                Find<TDirectoryListBox>(browser, "DirectoryListBox1").SetDirectory("C:\\Other");
+                Click(browser, "OkButton");
             });
-            (d.*click)();
-            EXPECT_EQ((d.*edit)->text(), Q("C:\\Other"));
+            Click(d, button);
+            EXPECT_EQ(Edit(d, edit).text(), Q("C:\\Other")) << button;
         }
-        d.CancelButtonClick();
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
+    OptionDialog->Execute(session);
 }
 
-TEST_F(OptionDialogTest, SettingsThatCannotBeWrittenLeaveEverythingAsItWas)
+TEST_F(OptionDialogTest, SettingsThatCannotBeWrittenAreReportedAndLeaveEverythingAsItWas)
 {
     // A file where the settings folder should be: the settings cannot be written,
     // whatever the permissions.
+    std::filesystem::remove_all(platform::RegistryKey::SettingsFile().parent_path());
     std::ofstream(platform::RegistryKey::SettingsFile().parent_path()) << "in the way";
-    seam.OnModal("OptionDialog", [](TForm& form) {
-        TOptionDialog& d = Dialog(form);
-        d.Edit1->setText(Q("C:\\Other"));
-        d.CheckBox1->setChecked(false);
-        EXPECT_THROW(d.OkButtonClick(), platform::RegistryError);
+    stored = SettingsText();
+    std::string report;
+    try {
+        session::Session probe;
+        probe.StorePreferences(Defaults);
+    } catch (const platform::RegistryError& error) {
+        report = error.what();
+    }
+    ASSERT_FALSE(report.empty());
+    seam.Answer(report, ApplicationTitle, MB_OK | MB_ICONHAND, IDOK);
+    seam.OnModal("OptionDialog", [](TForm& d) {
+        Edit(d, "Edit1").setText(Q("C:\\Other"));
+        SaveDeletedScenery(d).setChecked(false);
+        Click(d, "OkButton");
         EXPECT_TRUE(d.IsOpen());
-        d.CancelButtonClick();
+        Click(d, "CancelButton");
     });
-    OptionDialog->ShowModal();
-    EXPECT_EQ(KestroForm->FSFWPath, "C:\\FSFW");
-    EXPECT_TRUE(KestroForm->Vis->SaveOldList);
+    EXPECT_FALSE(OptionDialog->Execute(session));
+    ExpectNothingStored();
 }
 
-TEST_F(OptionDialogTest, FirstStartShowsDefaultsAndOkStoresAllFive)
+class FirstStartTest : public testsupport::GuiTest {
+protected:
+    void Start()
+    {
+        KestroForm->ArchiverLibraryName = "orvikprobe.dll";
+        StartProgram();
+    }
+};
+
+TEST_F(FirstStartTest, ShowsTheDefaultsAndOkStoresAllFive)
 {
-    for (const char* folder : {"FSFW/Garage", "Fltsim5/garage"})
+    for (const char* folder : {"FSFW/Garage", "Fltsim5/garage", "Other"})
         prefix.MakeFolder(folder);
-    KestroForm->FSFWPath.clear();
-    seam.OnModal("OptionDialog", [](TForm& form) {
-        TOptionDialog& d = Dialog(form);
+    seam.OnModal("OptionDialog", [](TForm& d) {
         EXPECT_FALSE(KestroForm->isVisible());
-        EXPECT_EQ(d.Edit1->text(), Q("C:\\FSFW"));
-        EXPECT_EQ(d.Edit3->text(), Q("C:\\FSFW\\Garage"));
-        EXPECT_EQ(d.Edit2->text(), Q("C:\\Fltsim5"));
-        EXPECT_EQ(d.Edit4->text(), Q("C:\\Fltsim5\\garage"));
-        EXPECT_TRUE(d.CheckBox1->isChecked());
-        d.Edit1->setText(Q("C:\\Other"));
-        d.OkButtonClick();
+        EXPECT_EQ(Edit(d, "Edit1").text(), Q("C:\\FSFW"));
+        EXPECT_EQ(Edit(d, "Edit3").text(), Q("C:\\FSFW\\Garage"));
+        EXPECT_EQ(Edit(d, "Edit2").text(), Q("C:\\Fltsim5"));
+        EXPECT_EQ(Edit(d, "Edit4").text(), Q("C:\\Fltsim5\\garage"));
+        EXPECT_TRUE(SaveDeletedScenery(d).isChecked());
+        Edit(d, "Edit1").setText(Q("C:\\Other"));
+        SaveDeletedScenery(d).setChecked(false);
+        Click(d, "OkButton");
     });
-    ReadSettings(*KestroForm);
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\Other");
+    Start();
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Other");
     EXPECT_EQ(KestroForm->VisFileName, "C:\\Other\\scenery\\world.vis");
+    EXPECT_FALSE(KestroForm->Vis->SaveOldList) << "the option reaches the library at once";
     const platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
     EXPECT_EQ(key.ReadString("FSFWPath"), "C:\\Other");
     EXPECT_EQ(key.ReadString("FSFWGaragePath"), "C:\\FSFW\\Garage");
     EXPECT_EQ(key.ReadString("FS5Path"), "C:\\Fltsim5");
     EXPECT_EQ(key.ReadString("FS5GaragePath"), "C:\\Fltsim5\\garage");
-    EXPECT_EQ(key.ReadInteger("SaveOldList"), 1);
+    EXPECT_EQ(key.ReadInteger("SaveOldList"), 0);
 
     // Once the close has stored the window, the next start asks nothing.
-    WriteWindowSettings(*KestroForm);
-    KestroForm->FSFWPath.clear();
-    ReadSettings(*KestroForm);
-    EXPECT_EQ(KestroForm->FSFWPath, "C:\\Other");
+    EXPECT_TRUE(KestroForm->close());
+    DestroyForms();
+    CreateForms();
+    Start();
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\Other");
     EXPECT_EQ(seam.ModalForms().size(), 1u);
 }
 
-TEST_F(OptionDialogTest, FirstStartCancelledKeepsDefaultsAndAsksAgain)
+TEST_F(FirstStartTest, CancelledKeepsTheDefaultsAndAsksAgain)
 {
-    seam.OnModal("OptionDialog", [](TForm& form) { Dialog(form).CancelButtonClick(); });
-    ReadSettings(*KestroForm);
-    EXPECT_EQ(KestroForm->SimFolder, "C:\\FSFW");
-    WriteWindowSettings(*KestroForm);
+    seam.OnModal("OptionDialog", [](TForm& d) { Click(d, "CancelButton"); });
+    Start();
+    EXPECT_EQ(KestroForm->Session.SimFolder(), "C:\\FSFW");
+    EXPECT_TRUE(KestroForm->close());
     EXPECT_FALSE(platform::RegistryKey::OpenSettingsKey().ValueExists("FSFWPath"));
-    seam.OnModal("OptionDialog", [](TForm& form) { Dialog(form).CancelButtonClick(); });
-    ReadSettings(*KestroForm);
+    DestroyForms();
+    CreateForms();
+    seam.OnModal("OptionDialog", [](TForm& d) { Click(d, "CancelButton"); });
+    Start();
     EXPECT_EQ(seam.ModalForms().size(), 2u);
 }
 

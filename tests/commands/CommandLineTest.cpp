@@ -58,7 +58,11 @@ protected:
 
     void WriteSettings()
     {
+        // As the window leaves them after a confirmed Preference dialog and a close.
         platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
+        key.WriteInteger("WindowTop", 120);
+        key.WriteInteger("WindowLeft", 366);
+        key.WriteInteger("WindowHeight", 547);
         key.WriteString("FSFWPath", "C:\\FSFW");
         key.WriteString("FSFWGaragePath", "C:\\Garage");
         key.WriteString("FS5Path", "C:\\Fltsim5");

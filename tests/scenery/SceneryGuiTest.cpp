@@ -15,8 +15,7 @@ void SceneryGuiTest::SetUp()
 {
     GuiTest::SetUp();
     prefix.WriteFile(LibFile, SampleLibrary());
-    KestroForm->FSFWPath = KestroForm->SimFolder = "C:\\FSFW";
-    KestroForm->FS5Path = "C:\\Fltsim5";
+    UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
     Fill(LibPath);
 }
 

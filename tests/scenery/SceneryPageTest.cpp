@@ -86,7 +86,7 @@ TEST_F(SceneryPageTest, StartLoadsTheLibraryWithTheStoredOldListOption)
     DestroyForms();
     CreateForms();
     f = KestroForm;
-    WriteSettings("C:\\FSFW", "C:\\FSFW\\Garage", "C:\\Fltsim5", "C:\\Fltsim5\\garage", 0);
+    WriteSettings("C:\\FSFW", "C:\\FSFW\\Garage", "C:\\Fltsim5", "C:\\Fltsim5\\garage", false);
     f->ArchiverLibraryName = "orvikprobe.dll"; // loads, has no entry point: no warning
     StartProgram();
     EXPECT_EQ(f->VisFileName, LibPath);
@@ -298,7 +298,7 @@ TEST_F(SceneryPageTest, SimulatorSwitchAsksBeforeDroppingChanges)
     f->SceneryBtn3Click();
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDNO);
     f->FS511Click();
-    EXPECT_EQ(f->SimFolder, "C:\\Fltsim5");
+    EXPECT_EQ(f->Session.SimFolder(), "C:\\Fltsim5");
     EXPECT_EQ(f->Vis->Entries().size(), 7u);
     EXPECT_EQ(Rows(f->SceneryList2), (std::vector<std::string>{"Hawaii", Osaka}));
     EXPECT_FALSE(f->Vis->Modified);
@@ -326,7 +326,7 @@ TEST_F(SceneryPageTest, FailedSaveBeforeASwitchKeepsTheChanges)
             .what();
     seam.Answer(error, "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
     f->FS511->trigger();
-    EXPECT_EQ(f->SimFolder, "C:\\FSFW");
+    EXPECT_EQ(f->Session.SimFolder(), "C:\\FSFW");
     EXPECT_TRUE(f->Vis->Modified);
     EXPECT_EQ(prefix.ReadFile(LibFile), SampleLibrary());
 }

@@ -49,8 +49,7 @@ protected:
 TEST_F(SampleSimulatorPageTest, ListsSleepsAndWakesTheSampleSituations)
 {
     TKestroForm* form = KestroForm;
-    form->SimFolder = "C:\\FSFW";
-    form->GarageFolder = "C:\\FSFW\\Garage";
+    UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
     form->LoadSituationLists();
 
     const std::vector<std::string> available = Titles(form->StnList1);
@@ -73,8 +72,7 @@ TEST_F(SampleSimulatorPageTest, ListsSleepsAndWakesTheSampleSituations)
     EXPECT_EQ(form->StnCount1->text().toStdString() + "/" + form->StnCount2->text().toStdString(), "6/2");
 
     // The other simulator's situations.
-    form->SimFolder = "C:\\Fltsim5";
-    form->GarageFolder = "C:\\Fltsim5\\garage";
+    UseSimulator("C:\\Fltsim5", "C:\\Fltsim5\\garage");
     form->SituationStale = true;
     form->LoadSituationLists();
     EXPECT_EQ(form->StnCount1->text().toStdString() + "/" + form->StnCount2->text().toStdString(), "3/1");

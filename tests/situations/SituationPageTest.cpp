@@ -64,8 +64,7 @@ protected:
     {
         GuiTest::SetUp();
         form = KestroForm;
-        form->SimFolder = "C:\\FSFW";
-        form->GarageFolder = "C:\\FSFW\\Garage";
+        UseSimulator("C:\\FSFW", "C:\\FSFW\\Garage");
         prefix.MakeFolder("FSFW/pilots");
         prefix.MakeFolder("FSFW/Garage");
     }
@@ -154,8 +153,7 @@ TEST_F(SituationPageTest, FillListsBothFoldersSortedWithoutHiddenFiles)
 
 TEST_F(SituationPageTest, MissingFoldersGiveEmptyLists)
 {
-    form->SimFolder = "C:\\Nowhere";
-    form->GarageFolder = "C:\\Nowhere\\Garage";
+    UseSimulator("C:\\Nowhere", "C:\\Nowhere\\Garage");
     Fill();
     EXPECT_EQ(Counts(), "0/0");
     EXPECT_FALSE(form->SituationStale);
@@ -265,7 +263,7 @@ TEST_F(SituationPageTest, AMoveOntoASameNamedFileIsRefused)
 // The garage folder set to the pilots folder: the file stays where it is.
 TEST_F(SituationPageTest, AGarageThatIsThePilotsFolderKeepsTheFile)
 {
-    form->GarageFolder = "c:\\fsfw\\PILOTS";
+    UseSimulator("C:\\FSFW", "c:\\fsfw\\PILOTS");
     Pilot("a.stn", "Alpha");
     Fill();
     form->StnList1->clearSelection();

@@ -3,7 +3,7 @@
 
 #include "app/Forms.h"
 #include "app/TKestroForm.h"
-#include "platform/Registry.h"
+#include "session/Session.h"
 
 #include <QApplication>
 
@@ -23,19 +23,17 @@ void GuiTest::TearDown()
 }
 
 void GuiTest::WriteSettings(const std::string& fsfw, const std::string& fsfwGarage, const std::string& fs5,
-                            const std::string& fs5Garage, int saveOldList)
+                            const std::string& fs5Garage, bool saveOldList)
 {
-    platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
-    key.WriteValues({
-        {"WindowTop", {platform::RegDword, std::string("\x78\0\0\0", 4)}},
-        {"WindowLeft", {platform::RegDword, std::string("\x6e\x01\0\0", 4)}},
-        {"WindowHeight", {platform::RegDword, std::string("\x23\x02\0\0", 4)}},
-        {"FSFWPath", {platform::RegSz, fsfw}},
-        {"FSFWGaragePath", {platform::RegSz, fsfwGarage}},
-        {"FS5Path", {platform::RegSz, fs5}},
-        {"FS5GaragePath", {platform::RegSz, fs5Garage}},
-        {"SaveOldList", {platform::RegDword, std::string(1, static_cast<char>(saveOldList)) + std::string(3, '\0')}},
-    });
+    session::Session writer;
+    writer.StorePreferences({{fsfw, fsfwGarage}, {fs5, fs5Garage}, saveOldList});
+    writer.StoreWindowPlace({120, 366, 547});
+}
+
+void GuiTest::UseSimulator(const std::string& sim, const std::string& garage)
+{
+    KestroForm->Session.StorePreferences({{sim, garage}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
+    KestroForm->Session.Select(session::Simulator::Fs95);
 }
 
 void GuiTest::StartProgram()

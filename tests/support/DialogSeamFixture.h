@@ -24,7 +24,11 @@ protected:
     // at start: FS95 in C:\FSFW with garage C:\FSFW\Garage, FS 5.1 in C:\Fltsim5.
     void WriteSettings(const std::string& fsfw = "C:\\FSFW", const std::string& fsfwGarage = "C:\\FSFW\\Garage",
                        const std::string& fs5 = "C:\\Fltsim5", const std::string& fs5Garage = "C:\\Fltsim5\\garage",
-                       int saveOldList = 1);
+                       bool saveOldList = true);
+
+    // Puts the program's session on FS95 in `sim` with the garage `garage`, as if the
+    // preferences said so and the user had just chosen it.
+    void UseSimulator(const std::string& sim, const std::string& garage);
 
     // Creates the nine windows and runs the main window's start sequence. The test
     // queues the answers that the start asks for (the archiver warning, if the library

@@ -79,7 +79,7 @@ void FillAircraftList(TKestroForm& form, TListBox* list, bool sleeping)
     list->BeginUpdate();
     try {
         form.Aircraft->ReadFolder(
-            {form.SimFolder + "\\pilots", form.SimFolder + "\\texture", form.GarageFolder}, sleeping,
+            {form.Session.PilotsFolder(), form.Session.TextureFolder(), form.Session.GarageFolder()}, sleeping,
             [list](TAircraft& a, const std::string& fileName) {
                 AirStat->SetStatusText(fileName);
                 list->AddObject(a.Title, &a);

@@ -125,7 +125,7 @@ void TPanelEditDialog::FormShow()
     }
 
     // The current simulator's panel files, whichever simulator that is now.
-    for (const auto& found : platform::FindFiles(KestroForm->SimFolder + "\\panels\\*.pnl")) {
+    for (const auto& found : platform::FindFiles(KestroForm->Session.PanelsFolder() + "\\*.pnl")) {
         const std::size_t dot = found.name.rfind('.');
         ComboBox1->addItem(Decode(platform::AnsiUpperCase(found.name.substr(0, dot))));
     }

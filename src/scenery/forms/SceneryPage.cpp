@@ -164,7 +164,7 @@ void TKestroForm::QuerySaveScenery()
 void TKestroForm::OpenO1Click()
 {
     QuerySaveScenery();
-    OpenDialog1->InitialDir = SimFolder + "\\scenery\\";
+    OpenDialog1->InitialDir = Session.SceneryFolder() + "\\";
     if (!OpenDialog1->Execute())
         return;
     VisFileName = OpenDialog1->FileName;
@@ -183,7 +183,7 @@ void TKestroForm::SaveAs1Click()
     if (!Vis->Loaded)
         return;
     SaveDialog1->FileName = "untitled.vis";
-    SaveDialog1->InitialDir = SimFolder + "\\scenery\\";
+    SaveDialog1->InitialDir = Session.SceneryFolder() + "\\";
     if (!SaveDialog1->Execute())
         return;
     Vis->SaveAs(SaveDialog1->FileName);

@@ -114,7 +114,7 @@ void TKestroForm::LoadSituationLists()
         return;
     StnList1->Clear();
     StnList2->Clear();
-    Situations.Reset(SimFolder + "\\pilots", GarageFolder);
+    Situations.Reset(Session.PilotsFolder(), Session.GarageFolder());
     AirStat->Show();
     // A file that cannot be read ends the fill with the standard error box. The status
     // window must not stay behind, and the counts follow the rows the lists now hold;
