@@ -30,30 +30,40 @@ void AircraftCatalogue::ReadFolder(const AircraftFolders& folders, bool sleeping
 }
 
 void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,
-                             TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report)
+                             TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report,
+                             fileops::BatchProgress& progress)
 {
-    for (TAircraft* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TAircraft* entry = chosen[i];
+        progress.Begin(i, chosen.size(), entry->FileName);
         const TransferResult result = (entry->*operation)(archiver_);
         report(*entry, result);
-        if (result != TransferResult::Ok)
+        if (result != TransferResult::Ok || progress.Cancelled())
             return;
     }
 }
 
-void AircraftCatalogue::Sleep(const std::vector<TAircraft*>& chosen, const Report& report)
+void AircraftCatalogue::Sleep(const std::vector<TAircraft*>& chosen, const Report& report,
+                              fileops::BatchProgress& progress)
 {
-    Walk(chosen, &TAircraft::Pack, report);
+    Walk(chosen, &TAircraft::Pack, report, progress);
 }
 
-void AircraftCatalogue::Wake(const std::vector<TAircraft*>& chosen, const Report& report)
+void AircraftCatalogue::Wake(const std::vector<TAircraft*>& chosen, const Report& report,
+                             fileops::BatchProgress& progress)
 {
-    Walk(chosen, &TAircraft::Unpack, report);
+    Walk(chosen, &TAircraft::Unpack, report, progress);
 }
 
-void AircraftCatalogue::DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report)
+void AircraftCatalogue::DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report,
+                                    fileops::BatchProgress& progress)
 {
-    for (TAircraft* entry : chosen)
-        report(*entry, entry->DeleteFiles());
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        progress.Begin(i, chosen.size(), chosen[i]->FileName);
+        report(*chosen[i], chosen[i]->DeleteFiles());
+        if (progress.Cancelled())
+            return;
+    }
 }
 
 void AircraftCatalogue::Remove(const std::vector<TAircraft*>& gone)

@@ -8,6 +8,7 @@
 #include "aircraft/AircraftFolders.h"
 #include "aircraft/TAircraft.h"
 #include "aircraft/TransferResult.h"
+#include "fileops/BatchProgress.h"
 
 #include <functional>
 #include <memory>
@@ -45,20 +46,25 @@ public:
 
     // Put the aircraft to sleep, or wake them, in the order given (TAircraft::Pack and
     // Unpack). The walk ends at the first that does not come through: the next would
-    // most likely fail the same way, and the user is told of this one first.
-    void Sleep(const std::vector<TAircraft*>& chosen, const Report& report);
-    void Wake(const std::vector<TAircraft*>& chosen, const Report& report);
+    // most likely fail the same way, and the user is told of this one first. It also
+    // ends when `progress` is cancelled, after the aircraft in hand.
+    void Sleep(const std::vector<TAircraft*>& chosen, const Report& report,
+               fileops::BatchProgress& progress = fileops::Unwatched());
+    void Wake(const std::vector<TAircraft*>& chosen, const Report& report,
+              fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Deletes the files of each aircraft (TAircraft::DeleteFiles); a failure does not
-    // end the walk. The entries stay until Remove, so a list may drop its rows first.
-    void DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report);
+    // end the walk, a Cancel does. The entries stay until Remove, so a list may drop
+    // its rows first.
+    void DeleteFiles(const std::vector<TAircraft*>& chosen, const Report& report,
+                     fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Destroys these entries (found by identity); others are left alone.
     void Remove(const std::vector<TAircraft*>& gone);
 
 private:
     void Walk(const std::vector<TAircraft*>& chosen, TransferResult (TAircraft::*operation)(archiver::ArchiverLink&),
-              const Report& report);
+              const Report& report, fileops::BatchProgress& progress);
 
     archiver::ArchiverLink& archiver_;
     std::vector<std::unique_ptr<TAircraft>> entries_;

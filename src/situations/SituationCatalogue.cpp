@@ -59,39 +59,48 @@ bool SituationCatalogue::IsSleeping(const TSituation& entry) const
 }
 
 void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder,
-                              Entries& to, const std::string& toFolder, const MoveReport& report)
+                              Entries& to, const std::string& toFolder, const MoveReport& report,
+                              fileops::BatchProgress& progress)
 {
-    for (TSituation* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TSituation* entry = chosen[i];
         const auto at = Find(from, entry);
         if (at == from.end())
             continue;
+        progress.Begin(i, chosen.size(), entry->FileName);
         const MoveResult result = MoveFile(*entry, fromFolder, toFolder);
         if (result == MoveResult::Moved) {
             to.push_back(std::move(*at));
             from.erase(at);
         }
         report(*entry, result);
-        if (result == MoveResult::Failed)
+        if (result == MoveResult::Failed || progress.Cancelled())
             return;
     }
 }
 
-void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report)
+void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+                               fileops::BatchProgress& progress)
 {
-    Move(chosen, available_, pilots_, sleeping_, garage_, report);
+    Move(chosen, available_, pilots_, sleeping_, garage_, report, progress);
 }
 
-void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const MoveReport& report)
+void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+                              fileops::BatchProgress& progress)
 {
-    Move(chosen, sleeping_, garage_, available_, pilots_, report);
+    Move(chosen, sleeping_, garage_, available_, pilots_, report, progress);
 }
 
-void SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report)
+void SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report,
+                                     fileops::BatchProgress& progress)
 {
-    for (TSituation* entry : chosen) {
-        const std::string& folder = IsSleeping(*entry) ? garage_ : pilots_;
-        const bool gone = fileops::DeleteMatchingFiles(folder, entry->FileName).Complete();
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TSituation* entry = chosen[i];
+        progress.Begin(i, chosen.size(), entry->FileName);
+        const bool gone = fileops::DeleteMatchingFiles(FolderOf(*entry), entry->FileName).Complete();
         report(*entry, gone ? DeleteResult::Deleted : DeleteResult::Failed);
+        if (progress.Cancelled())
+            return;
     }
 }
 

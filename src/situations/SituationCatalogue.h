@@ -5,6 +5,7 @@
 // situation sleeps by its file moving into the garage and wakes by moving back; the
 // catalogue knows which folder each entry's file is in. It shows nothing itself.
 
+#include "fileops/BatchProgress.h"
 #include "situations/TSituation.h"
 
 #include <functional>
@@ -51,18 +52,27 @@ public:
     void ReadFolder(bool sleeping, const ReadObserver& read);
 
     bool IsSleeping(const TSituation& entry) const;
+    // The folder that holds the entry's file now.
+    const std::string& FolderOf(const TSituation& entry) const { return IsSleeping(entry) ? garage_ : pilots_; }
     std::size_t AvailableCount() const { return available_.size(); }
     std::size_t SleepingCount() const { return sleeping_.size(); }
+    // The entries of each side, in the order read or moved in; the catalogue owns them.
+    const std::vector<std::unique_ptr<TSituation>>& Available() const { return available_; }
+    const std::vector<std::unique_ptr<TSituation>>& Sleeping() const { return sleeping_; }
 
     // Move the files of the given situations into the garage, or back into the pilots
     // folder, in the order given, telling `report` of each. Entries already on the
-    // target side are not moved and not told of.
-    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report);
-    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report);
+    // target side are not moved and not told of. A Cancel of `progress` ends the walk
+    // after the situation in hand.
+    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+               fileops::BatchProgress& progress = fileops::Unwatched());
+    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+              fileops::BatchProgress& progress = fileops::Unwatched());
 
-    // Deletes the file of each; a failure does not end the walk. The entries stay
-    // until Remove, so a list may drop its rows first.
-    void DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report);
+    // Deletes the file of each; a failure does not end the walk, a Cancel does. The
+    // entries stay until Remove, so a list may drop its rows first.
+    void DeleteFiles(const std::vector<TSituation*>& chosen, const DeleteReport& report,
+                     fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Destroys these entries (found by identity); others are left alone.
     void Remove(const std::vector<TSituation*>& gone);
@@ -71,7 +81,7 @@ private:
     using Entries = std::vector<std::unique_ptr<TSituation>>;
 
     void Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder, Entries& to,
-              const std::string& toFolder, const MoveReport& report);
+              const std::string& toFolder, const MoveReport& report, fileops::BatchProgress& progress);
 
     std::string pilots_;
     std::string garage_;
