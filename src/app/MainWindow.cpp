@@ -12,6 +12,8 @@
 #include "platform/ui/WorkArea.h"
 #include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
+#include "sets/SetStore.h"
+#include "sets/forms/SetsDialog.h"
 #include "situations/forms/SituationPage.h"
 
 #include <QAction>
@@ -58,6 +60,7 @@ MainWindow::MainWindow(std::string archiverLibrary)
     status_ = new forms::LoadingStatusWindow(this);
     changePanel_ = new TChangePanelDialog(this);
     libraryInformation_ = new TVisInfoDialog(this);
+    sets_ = new SetsDialog(this);
     BuildPages();
     BuildMenu();
 
@@ -105,6 +108,8 @@ void MainWindow::BuildMenu()
     save->setShortcut(Qt::Key_F2);
     QAction* saveAs = AddAction(file, "SaveAs1", QStringLiteral("Save As(&A)..."));
     file->addSeparator();
+    QAction* sets = AddAction(file, "Sets1", QStringLiteral("Sets..."));
+    file->addSeparator();
     QAction* exit = AddAction(file, "Exit1", QStringLiteral("Exit(&X)"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options(&O)"));
@@ -126,6 +131,7 @@ void MainWindow::BuildMenu()
     OnTrigger(open, this, [this] { sceneryPage_->OpenLibrary(); });
     OnTrigger(save, this, [this] { sceneryPage_->SaveLibrary(); });
     OnTrigger(saveAs, this, [this] { sceneryPage_->SaveLibraryAs(); });
+    OnTrigger(sets, this, [this] { EditSets(); });
     OnTrigger(exit, this, [this] { close(); });
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
@@ -209,6 +215,21 @@ void MainWindow::EditPreferences()
 {
     if (preferences_->Execute(session_))
         library_.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+}
+
+void MainWindow::EditSets()
+{
+    // A set is planned on every add-on of the simulator in use: the lists not read
+    // since the start or the last switch are read now.
+    const std::initializer_list<forms::TwoListPage*> listPages{sceneryPage_, aircraftPage_, situationPage_};
+    for (forms::TwoListPage* page : listPages)
+        page->Refresh();
+    const bool fs5 = session_.Selected() == session::Simulator::Fs5;
+    const sets::SetStore store(sets::SetStore::FolderFor(fs5 ? "FS5" : "FSFW"));
+    if (!sets_->Execute(store, {aircraft_, situations_, library_}, fs5 ? QStringLiteral("FS 5.1") : QStringLiteral("FS95")))
+        return;
+    for (forms::TwoListPage* page : listPages)
+        page->Relist();
 }
 
 void MainWindow::FormResize()

@@ -22,6 +22,7 @@ class QRect;
 class AircraftPage;
 class OthersPage;
 class SceneryPage;
+class SetsDialog;
 class SituationPage;
 class TAboutDialog;
 class TChangePanelDialog;
@@ -68,6 +69,8 @@ private:
     void ReadSettings();
     // Asks for the preferences; what OK stores reaches the scenery library at once.
     void EditPreferences();
+    // File > Sets...: the sets of the simulator in use, planned on all its add-ons.
+    void EditSets();
 
     // What the pages work on.
     session::Session session_;
@@ -85,6 +88,7 @@ private:
     forms::LoadingStatusWindow* status_;
     TChangePanelDialog* changePanel_;
     TVisInfoDialog* libraryInformation_;
+    SetsDialog* sets_;
 
     QTabWidget* pages_; // "KestroPageControl"
     SceneryPage* sceneryPage_;

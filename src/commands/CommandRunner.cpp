@@ -230,7 +230,6 @@ int CommandRunner::Delete()
     std::vector<AddonRef> found;
     if (const auto status = Resolve(kind, found))
         return *status;
-    const sets::Addons addons = models_.Addons();
     const char* kindWord = KindWord(kind);
     int status = Done;
     const auto failed = [&](const std::string& file) {

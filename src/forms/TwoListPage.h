@@ -5,12 +5,17 @@
 // button below. Each row carries the entry it shows (owned by the page's model, not by
 // the row). When one list gets the input focus, the other one's selection is cleared,
 // so only one list of a page has selected rows. The lists are read when the page is
-// shown while they are stale.
+// shown while they are stale. A command on more than one selected row reports to a
+// batch progress, which shows a progress window with Cancel when the batch runs long.
 
+#include "fileops/BatchProgress.h"
 #include "platform/ui/TListBox.h"
 
 #include <QWidget>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -44,6 +49,16 @@ public:
     // Fits the lists to the page's height.
     void FitLists(int pageHeight);
 
+    // Lists the model's entries again where they are now, without reading a file,
+    // after something other than the page (a set) moved them. Stale lists are left to
+    // the next showing.
+    void Relist();
+
+    // What watches the page's batches: by default a progress window over the page's
+    // window with the given caption. Tests give their own.
+    using ProgressMaker = std::function<std::unique_ptr<fileops::BatchProgress>(QWidget* owner, const QString& caption)>;
+    void SetProgressMaker(ProgressMaker maker) { progressMaker_ = std::move(maker); }
+
 protected:
     // `what` completes the list captions: "Available Scenery", "Sleeping Scenery".
     TwoListPage(const char* what, const Names& names, QWidget* parent);
@@ -51,6 +66,15 @@ protected:
     // Reads both lists; called by Refresh while they are stale. Ends with Filled().
     virtual void Fill() = 0;
     void Filled() { stale_ = false; }
+
+    // Puts every entry of the model into the list of its state; the lists are empty.
+    virtual void ListModel() = 0;
+
+    // A progress for a batch, with the window's caption ("Sleeping Aircraft").
+    std::unique_ptr<fileops::BatchProgress> WatchBatch(const QString& caption);
+    // Says that a Cancel stopped a batch after `done` of `total` add-ons (`deed`:
+    // "put to sleep"), when it did; the rest were left as they were.
+    void ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total, const char* deed);
 
     platform::ui::TListBox& Available() const { return *available_; }
     platform::ui::TListBox& Sleeping() const { return *sleeping_; }
@@ -112,6 +136,7 @@ private:
     QPushButton* toSleeping_;
     QPushButton* toAvailable_;
     QPushButton* delete_;
+    ProgressMaker progressMaker_;
     bool stale_ = true;
 };
 

@@ -24,6 +24,14 @@ TEST(ProgressWindowTest, QuickBatchShowsNoWindow)
     EXPECT_EQ(progress.Window(), nullptr);
 }
 
+TEST(ProgressWindowTest, OneAddOnShowsNoWindowHoweverLongItTakes)
+{
+    ProgressWindow progress(nullptr, QStringLiteral("Sleeping Aircraft"), 0ms);
+    progress.Begin(0, 1, "a.air");
+    EXPECT_FALSE(progress.Cancelled());
+    EXPECT_EQ(progress.Window(), nullptr);
+}
+
 TEST(ProgressWindowTest, LongBatchShowsCountAndNameAndCancelStopsAfterTheAddOnInHand)
 {
     ProgressWindow progress(nullptr, QStringLiteral("Sleeping Aircraft"), 0ms);

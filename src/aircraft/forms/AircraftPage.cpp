@@ -118,11 +118,22 @@ void AircraftPage::Fill()
     Filled();
 }
 
-// The catalogue's walk stops at the first aircraft that does not come through.
+void AircraftPage::ListModel()
+{
+    for (const auto& entry : catalogue_.Entries())
+        (entry->Sleeping ? Sleeping() : Available()).AddObject(entry->Title, entry.get());
+}
+
+// The catalogue's walk stops at the first aircraft that does not come through, or at
+// a Cancel after the aircraft in hand.
 void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
     const MoveWords& words = toSleeping ? PackWords : UnpackWords;
     std::vector<TAircraft*> moved;
+    std::size_t tried = 0;
+    const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
+    const std::unique_ptr<fileops::BatchProgress> progress =
+        WatchBatch(toSleeping ? QStringLiteral("Sleeping Aircraft") : QStringLiteral("Waking Aircraft"));
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
@@ -130,6 +141,7 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
         ShowCounts();
     };
     const auto report = [&](TAircraft& a, TransferResult result) {
+        ++tried;
         if (result != TransferResult::Ok) {
             MessageBox(this, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
             return;
@@ -139,14 +151,15 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     };
     try {
         if (toSleeping)
-            catalogue_.Sleep(SelectedEntries<TAircraft>(from), report);
+            catalogue_.Sleep(chosen, report, *progress);
         else
-            catalogue_.Wake(SelectedEntries<TAircraft>(from), report);
+            catalogue_.Wake(chosen, report, *progress);
     } catch (...) {
         finish();
         throw;
     }
     finish();
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
 void AircraftPage::SleepSelected()
@@ -169,23 +182,31 @@ void AircraftPage::DeleteSelected()
 
     // The rows go before their entries: no row ever points at an entry that is gone.
     std::vector<TAircraft*> deleted;
+    std::size_t tried = 0;
+    const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
         catalogue_.Remove(deleted);
         ShowCount(*list);
     };
     try {
-        catalogue_.DeleteFiles(SelectedEntries<TAircraft>(*list), [&](TAircraft& a, TransferResult result) {
-            if (result == TransferResult::Ok)
-                deleted.push_back(&a);
-            else
-                MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
-        });
+        catalogue_.DeleteFiles(
+            chosen,
+            [&](TAircraft& a, TransferResult result) {
+                ++tried;
+                if (result == TransferResult::Ok)
+                    deleted.push_back(&a);
+                else
+                    MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+            },
+            *progress);
     } catch (...) {
         finish();
         throw;
     }
     finish();
+    ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
 void AircraftPage::ShowInformation()

@@ -22,6 +22,7 @@ void ProgressWindow::Begin(std::size_t index, std::size_t count, const std::stri
 {
     if (!clock_.isValid())
         clock_.start();
+    total_ = count;
     countText_ = QStringLiteral("%1 of %2").arg(index + 1).arg(count);
     nameText_ = QString::fromStdString(platform::Cp932ToUtf8(name));
     if (window_) {
@@ -41,7 +42,7 @@ bool ProgressWindow::Cancelled()
 
 void ProgressWindow::ShowWhenDue()
 {
-    if (window_ || !clock_.isValid() || clock_.elapsed() < delay_.count())
+    if (window_ || total_ < 2 || clock_.elapsed() < delay_.count())
         return;
     window_ = std::make_unique<QDialog>(owner_);
     window_->setObjectName(QStringLiteral("ProgressWindow"));

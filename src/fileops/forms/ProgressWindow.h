@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The window a page shows while a batch of add-ons runs: "n of N", the add-on in
-// hand, and Cancel. It appears only once the batch has run longer than about half a
-// second, so the quick batches of every day do not flash a window. The batch runs in
+// hand, and Cancel. It appears only for a batch of more than one add-on that has run
+// longer than about half a second, so the quick batches of every day do not flash a
+// window. The batch runs in
 // the user-interface thread (there are no worker threads); between add-ons the window
 // lets the event loop run so that it paints and Cancel can be pressed. While shown it
 // is application-modal: nothing else can start a command meanwhile.
@@ -52,6 +53,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QString countText_;
     QString nameText_;
+    std::size_t total_ = 0;
     bool cancelled_ = false;
 };
 

@@ -87,14 +87,19 @@ void SceneryPage::Fill()
 
     Available().BeginUpdate();
     Sleeping().BeginUpdate();
-    for (const auto& entry : library_.Entries()) {
-        platform::ui::TListBox& list = entry->GetState() != 0 ? Available() : Sleeping();
-        list.AddObject(entry->Title, entry.get());
-    }
+    ListModel();
     Available().EndUpdate();
     Sleeping().EndUpdate();
     ShowCounts();
     Filled();
+}
+
+void SceneryPage::ListModel()
+{
+    for (const auto& entry : library_.Entries()) {
+        platform::ui::TListBox& list = entry->GetState() != 0 ? Available() : Sleeping();
+        list.AddObject(entry->Title, entry.get());
+    }
 }
 
 // Putting default scenery to sleep needs a Yes; a No leaves its row selected.

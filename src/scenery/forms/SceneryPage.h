@@ -39,6 +39,7 @@ public:
 
 protected:
     void Fill() override;
+    void ListModel() override;
 
 private:
     void SleepSelected();

@@ -80,12 +80,22 @@ void SituationPage::Fill()
     Filled();
 }
 
+void SituationPage::ListModel()
+{
+    for (const auto& entry : catalogue_.Available())
+        Available().AddObject(entry->Title, entry.get());
+    for (const auto& entry : catalogue_.Sleeping())
+        Sleeping().AddObject(entry->Title, entry.get());
+}
+
 // A row changes lists only when its file arrived; the catalogue's walk goes on after
-// a refused move and ends at a failed one.
+// a refused move and ends at a failed one, or at a Cancel.
 void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
     std::vector<TSituation*> moved;
+    std::size_t tried = 0;
     const auto report = [&](TSituation& entry, situations::MoveResult result) {
+        ++tried;
         switch (result) {
         case situations::MoveResult::Moved:
             moved.push_back(&entry);
@@ -100,12 +110,16 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
             break;
         }
     };
+    const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
+    const std::unique_ptr<fileops::BatchProgress> progress =
+        WatchBatch(toSleeping ? QStringLiteral("Sleeping Situations") : QStringLiteral("Waking Situations"));
     if (toSleeping)
-        catalogue_.Sleep(SelectedEntries<TSituation>(from), report);
+        catalogue_.Sleep(chosen, report, *progress);
     else
-        catalogue_.Wake(SelectedEntries<TSituation>(from), report);
+        catalogue_.Wake(chosen, report, *progress);
     RemoveRows(from, moved);
     ShowCounts();
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
 void SituationPage::SleepSelected()
@@ -127,15 +141,23 @@ void SituationPage::DeleteSelected()
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
-    catalogue_.DeleteFiles(SelectedEntries<TSituation>(*list), [&](TSituation& entry, situations::DeleteResult result) {
-        if (result == situations::DeleteResult::Deleted)
-            deleted.push_back(&entry);
-        else
-            MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
-    });
+    std::size_t tried = 0;
+    const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Situations"));
+    catalogue_.DeleteFiles(
+        chosen,
+        [&](TSituation& entry, situations::DeleteResult result) {
+            ++tried;
+            if (result == situations::DeleteResult::Deleted)
+                deleted.push_back(&entry);
+            else
+                MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+        },
+        *progress);
     RemoveRows(*list, deleted);
     catalogue_.Remove(deleted);
     ShowCount(*list);
+    ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
 void SituationPage::ShowInformation()

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Fill() override;
+    void ListModel() override;
 
 private:
     void FillList(platform::ui::TListBox& list, bool sleeping);
