@@ -73,16 +73,16 @@ SetsDialog::SetsDialog(QWidget* owner)
     , apply_(MakeButton(this, "ApplyButton", QStringLiteral("Apply"), 48))
     , rename_(MakeButton(this, "RenameButton", QStringLiteral("Rename"), 84))
     , delete_(MakeButton(this, "DeleteButton", QStringLiteral("Delete"), 120))
-    , close_(MakeButton(this, "CloseButton", QStringLiteral("Close"), 236))
+    , close_(MakeButton(this, "CloseButton", QStringLiteral("Close"), 276))
     , nameDialog_(new SetNameDialog(this))
 {
     setObjectName(QStringLiteral("SetsDialog"));
-    setFixedSize(412, 312);
+    setFixedSize(412, 313);
     sets_->setObjectName(QStringLiteral("SetList"));
-    sets_->setGeometry(12, 12, 240, 224);
+    sets_->setGeometry(12, 12, 240, 196);
     sets_->setSelectionMode(QAbstractItemView::SingleSelection);
     summary_->setObjectName(QStringLiteral("SetSummary"));
-    summary_->setGeometry(12, 244, 388, 56);
+    summary_->setGeometry(12, 216, 388, 52);
     summary_->setWordWrap(true);
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextFormat(Qt::PlainText);
@@ -211,9 +211,9 @@ void SetsDialog::Apply()
         outcome = sets::ApplyPlan(plan, *addons_, progress);
     }
     applied_ = true;
+    ShowSummary();
     MessageBox(this, Outcome(name, plan, outcome), Caption,
                MB_OK | (outcome.failure.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
-    ShowSummary();
 }
 
 void SetsDialog::Rename()
