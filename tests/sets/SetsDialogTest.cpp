@@ -13,7 +13,9 @@
 #include "sets/SetStore.h"
 #include "sets/forms/SetsDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,6 +102,18 @@ protected:
         for (int i = 0; i < list.count(); ++i)
             names.push_back(list.item(i)->text().toStdString());
         return names;
+    }
+
+    // Clicks a row of the set list as the mouse does.
+    static void ClickRow(SetsDialog& dialog, int row)
+    {
+        QListWidget& list = Find<QListWidget>(dialog, "SetList");
+        const QPoint at = list.visualItemRect(list.item(row)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list.viewport(), &event);
+        }
     }
 
     TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
@@ -189,8 +203,12 @@ TEST_F(SetsDialogTest, RenameRefusesATakenNameAndDeleteAsksFirst)
     Start();
     const sets::SetStore store(sets::SetStore::FolderFor("FSFW"));
     ASSERT_TRUE(store.Save("a", {{}, {"hnd.stn"}, {}}).Ok());
-    ASSERT_TRUE(store.Save("b", {{}, {"kix.stn"}, {}}).Ok());
+    ASSERT_TRUE(store.Save("b", {{}, {"hnd.stn", "kix.stn"}, {}}).Ok());
     WithSets([&](SetsDialog& dialog) {
+        EXPECT_EQ(Summary(dialog), "Applying it would: put 3 to sleep.");
+        ClickRow(dialog, 1);
+        EXPECT_EQ(Summary(dialog), "Applying it would: put 2 to sleep.");
+        ClickRow(dialog, 0);
         EXPECT_EQ(Summary(dialog), "Applying it would: put 3 to sleep.");
         TypeName("b");
         seam.Answer("There is a set \"b\" already.", "Sets", MB_OK | MB_ICONEXCLAMATION, IDOK);
@@ -207,7 +225,7 @@ TEST_F(SetsDialogTest, RenameRefusesATakenNameAndDeleteAsksFirst)
         EXPECT_EQ(Names(dialog), std::vector<std::string>{"b"});
     });
     EXPECT_EQ(store.Names(), std::vector<std::string>{"b"});
-    EXPECT_EQ(store.Load("b").set.situations, std::vector<std::string>{"kix.stn"});
+    EXPECT_EQ(store.Load("b").set.situations, (std::vector<std::string>{"hnd.stn", "kix.stn"}));
 }
 
 } // namespace

@@ -87,7 +87,9 @@ SetsDialog::SetsDialog(QWidget* owner)
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     summary_->setTextFormat(Qt::PlainText);
 
-    connect(sets_, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { ShowSummary(); }); });
+    // The selection, not the current row: a click makes the row current before it
+    // selects it.
+    connect(sets_, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ShowSummary(); }); });
     connect(saveCurrent_, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCurrent(); }); });
     connect(apply_, &QPushButton::clicked, this, [this] { Guarded([this] { Apply(); }); });
     connect(rename_, &QPushButton::clicked, this, [this] { Guarded([this] { Rename(); }); });
@@ -116,8 +118,8 @@ void SetsDialog::FormShow()
 
 std::string SetsDialog::SelectedName() const
 {
-    const QListWidgetItem* item = sets_->currentItem();
-    return item && item->isSelected() ? item->text().toStdString() : std::string();
+    const QList<QListWidgetItem*> chosen = sets_->selectedItems();
+    return chosen.isEmpty() ? std::string() : chosen.front()->text().toStdString();
 }
 
 void SetsDialog::ListSets(const std::string& name)
