@@ -4,6 +4,7 @@
 #include "aircraft/forms/AircraftPage.h"
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
+#include "app/WinePrefixStart.h"
 #include "forms/LoadingStatusWindow.h"
 #include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
@@ -92,41 +93,42 @@ void MainWindow::BuildPages()
     aircraftPage_ = new AircraftPage(aircraft_, session_, *status_, panelSet_, *changePanel_, nullptr);
     situationPage_ = new SituationPage(situations_, session_, *status_, nullptr);
     othersPage_ = new OthersPage(panelSet_, session_, *changePanel_, nullptr);
-    pages_->addTab(sceneryPage_, QStringLiteral("Scenery"));
-    pages_->addTab(aircraftPage_, QStringLiteral("Aircraft"));
-    pages_->addTab(situationPage_, QStringLiteral("Situation"));
-    pages_->addTab(othersPage_, QStringLiteral("Others"));
+    pages_->addTab(sceneryPage_, tr("Scenery"));
+    pages_->addTab(aircraftPage_, tr("Aircraft"));
+    pages_->addTab(situationPage_, tr("Situation"));
+    pages_->addTab(othersPage_, tr("Others"));
     connect(pages_, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RefreshPage(); }); });
 }
 
 void MainWindow::BuildMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
-    QAction* open = AddAction(file, "OpenO1", QStringLiteral("Open(&O)"));
+    QMenu* file = menuBar()->addMenu(tr("File(&F)"));
+    QAction* open = AddAction(file, "OpenO1", tr("Open(&O)"));
     open->setShortcut(Qt::Key_F3);
-    QAction* save = AddAction(file, "Save1", QStringLiteral("Save(&S)"));
+    QAction* save = AddAction(file, "Save1", tr("Save(&S)"));
     save->setShortcut(Qt::Key_F2);
-    QAction* saveAs = AddAction(file, "SaveAs1", QStringLiteral("Save As(&A)..."));
+    QAction* saveAs = AddAction(file, "SaveAs1", tr("Save As(&A)..."));
     file->addSeparator();
-    QAction* sets = AddAction(file, "Sets1", QStringLiteral("Sets..."));
+    QAction* sets = AddAction(file, "Sets1", tr("Sets..."));
     file->addSeparator();
-    QAction* exit = AddAction(file, "Exit1", QStringLiteral("Exit(&X)"));
+    QAction* exit = AddAction(file, "Exit1", tr("Exit(&X)"));
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options(&O)"));
-    fs95_ = AddAction(options, "FSFW1", QStringLiteral("FS95(&6)"));
+    QMenu* options = menuBar()->addMenu(tr("Options(&O)"));
+    fs95_ = AddAction(options, "FSFW1", tr("FS95(&6)"));
     fs95_->setCheckable(true);
     fs95_->setChecked(true);
-    fs5_ = AddAction(options, "FS511", QStringLiteral("FS 5.1(&5)"));
+    fs5_ = AddAction(options, "FS511", tr("FS 5.1(&5)"));
     fs5_->setCheckable(true);
     fs5_->setChecked(false);
     options->addSeparator();
-    QAction* preference = AddAction(options, "Preference1", QStringLiteral("Preference(&P)..."));
+    QAction* preference = AddAction(options, "Preference1", tr("Preference(&P)..."));
+    QAction* winePrefix = AddAction(options, "WinePrefix1", tr("Wine Prefix(&W)..."));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
-    QAction* contents = AddAction(help, "HelpH1", QStringLiteral("Help(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("Help(&H)"));
+    QAction* contents = AddAction(help, "HelpH1", tr("Help(&H)"));
     contents->setShortcut(Qt::Key_F1);
     help->addSeparator();
-    QAction* about = AddAction(help, "About1", QStringLiteral("About(&A)..."));
+    QAction* about = AddAction(help, "About1", tr("About(&A)..."));
 
     OnTrigger(open, this, [this] { sceneryPage_->OpenLibrary(); });
     OnTrigger(save, this, [this] { sceneryPage_->SaveLibrary(); });
@@ -136,6 +138,7 @@ void MainWindow::BuildMenu()
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
     OnTrigger(preference, this, [this] { EditPreferences(); });
+    OnTrigger(winePrefix, this, [this] { ChangeWinePrefix(); });
     OnTrigger(contents, this, [this] { OpenHelpContents(HelpFile, this); });
     OnTrigger(about, this, [this] { about_->ShowModal(); });
 }
@@ -230,6 +233,23 @@ void MainWindow::EditSets()
         return;
     for (forms::TwoListPage* page : listPages)
         page->Relist();
+}
+
+void MainWindow::ChangeWinePrefix()
+{
+    const std::optional<std::filesystem::path> chosen = AskWinePrefix(this);
+    if (!chosen)
+        return;
+    // Unsaved scenery changes belong to the library of the prefix being left.
+    sceneryPage_->QuerySave();
+    SwitchWinePrefix(*chosen);
+    // The panel set is otherwise read once per run; a panel set kept from the old
+    // prefix would be written into the new one.
+    Guarded([this] { panelSet_.Load(session_.GetPreferences().fs95.root); });
+    sceneryPage_->MarkStale();
+    aircraftPage_->MarkStale();
+    situationPage_->MarkStale();
+    RefreshPage();
 }
 
 void MainWindow::FormResize()

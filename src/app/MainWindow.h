@@ -71,6 +71,9 @@ private:
     void EditPreferences();
     // File > Sets...: the sets of the simulator in use, planned on all its add-ons.
     void EditSets();
+    // Options > "Wine Prefix...": another prefix, and everything read from the old one
+    // read again.
+    void ChangeWinePrefix();
 
     // What the pages work on.
     session::Session session_;

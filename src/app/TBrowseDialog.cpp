@@ -62,12 +62,12 @@ TBrowseDialog::TBrowseDialog(QWidget* owner)
     , path_(new QLineEdit(this))
     , drives_(new TDriveComboBox(this))
     , folders_(new TDirectoryListBox(this))
-    , makeFolder_(new QPushButton(QStringLiteral("Make New Folder"), this))
-    , ok_(new QPushButton(QStringLiteral("OK"), this))
-    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+    , makeFolder_(new QPushButton(tr("Make New Folder"), this))
+    , ok_(new QPushButton(tr("OK"), this))
+    , cancel_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("BrowseDialog"));
-    setWindowTitle(QStringLiteral("Browse"));
+    setWindowTitle(tr("Browse"));
     setFixedSize(413, 244);
 
     path_->setObjectName(QStringLiteral("Edit1"));

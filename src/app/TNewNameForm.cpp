@@ -13,13 +13,13 @@
 
 TNewNameForm::TNewNameForm(QWidget* owner)
     : TForm(owner)
-    , prompt_(new QLabel(QStringLiteral("New Folder Name"), this))
+    , prompt_(new QLabel(tr("New Folder Name"), this))
     , name_(new QLineEdit(this))
-    , ok_(new QPushButton(QStringLiteral("OK"), this))
-    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+    , ok_(new QPushButton(tr("OK"), this))
+    , cancel_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("NewNameForm"));
-    setWindowTitle(QStringLiteral("Set..."));
+    setWindowTitle(tr("Set..."));
     setFixedSize(237, 107);
 
     prompt_->setObjectName(QStringLiteral("Label1"));

@@ -55,24 +55,24 @@ std::optional<std::string> Typed(const QLineEdit* edit)
 
 TOptionDialog::TOptionDialog(QWidget* owner)
     : TForm(owner)
-    , fs95Label_(new QLabel(QStringLiteral("FS95 Folder"), this))
-    , fs95GarageLabel_(new QLabel(QStringLiteral("FS95 Garage Folder"), this))
-    , fs5Label_(new QLabel(QStringLiteral("FS 5.x Aircrafts Folder"), this))
-    , fs5GarageLabel_(new QLabel(QStringLiteral("FS 5.x Aircrafts Garage Folder"), this))
+    , fs95Label_(new QLabel(tr("FS95 Folder"), this))
+    , fs95GarageLabel_(new QLabel(tr("FS95 Garage Folder"), this))
+    , fs5Label_(new QLabel(tr("FS 5.x Aircrafts Folder"), this))
+    , fs5GarageLabel_(new QLabel(tr("FS 5.x Aircrafts Garage Folder"), this))
     , fs95Folder_(new QLineEdit(this))
     , fs5Folder_(new QLineEdit(this))
     , fs95Garage_(new QLineEdit(this))
     , fs5Garage_(new QLineEdit(this))
-    , browseFs95_(new QPushButton(QStringLiteral("Browse"), this))
-    , browseFs5_(new QPushButton(QStringLiteral("Browse"), this))
-    , browseFs95Garage_(new QPushButton(QStringLiteral("Browse"), this))
-    , browseFs5Garage_(new QPushButton(QStringLiteral("Browse"), this))
-    , saveDeletedScenery_(new QCheckBox(QStringLiteral("Save Deleted Scenery"), this))
-    , ok_(new QPushButton(QStringLiteral("OK"), this))
-    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+    , browseFs95_(new QPushButton(tr("Browse"), this))
+    , browseFs5_(new QPushButton(tr("Browse"), this))
+    , browseFs95Garage_(new QPushButton(tr("Browse"), this))
+    , browseFs5Garage_(new QPushButton(tr("Browse"), this))
+    , saveDeletedScenery_(new QCheckBox(tr("Save Deleted Scenery"), this))
+    , ok_(new QPushButton(tr("OK"), this))
+    , cancel_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("OptionDialog"));
-    setWindowTitle(QStringLiteral("Preference"));
+    setWindowTitle(tr("Preference"));
     setFixedSize(377, 301);
 
     // Top to bottom: FS95, its garage, FS 5.x, its garage.

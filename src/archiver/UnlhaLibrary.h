@@ -33,6 +33,8 @@ public:
     bool Loaded() const { return library_ != nullptr; }
     // The entry point was found: runs reach the library.
     bool Callable() const { return entry_ != nullptr; }
+    // The file the library was loaded from; empty without a library.
+    std::string File() const { return platform::LibraryFile(library_); }
 
     int32_t Run(const std::string& commandLine) override;
     int32_t RunWithOutput(const std::string& commandLine, std::string& output) override;

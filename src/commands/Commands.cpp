@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 
 #include "commands/CommandRunner.h"
+#include "platform/WinePrefixChoice.h"
 
 #include <QCoreApplication>
 
@@ -28,6 +29,17 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         std::cout << "orvik-manager " ORVIK_VERSION "\n";
         return Done;
     }
+    if (line.invocation->listPrefixes) {
+        for (const platform::FoundPrefix& found : platform::FindSimulatorPrefixes(platform::HomeFolder()))
+            std::cout << found.prefix.string() << '\t' << platform::DescribeSimulators(found.simulators) << '\n';
+        return Done;
+    }
+    // The prefix the window would work in: $WINEPREFIX, the one the user chose, or the
+    // one found. Where the window would ask (several found), the command stays on
+    // ~/.wine, as the window does until the user has chosen.
+    const platform::PrefixDecision prefix = platform::DecideWinePrefix();
+    if (prefix.origin != platform::PrefixOrigin::Environment)
+        platform::UseWinePrefix(prefix.prefix);
     return CommandRunner(*line.invocation, std::cout, std::cerr).Run();
 }
 

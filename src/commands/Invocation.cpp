@@ -20,6 +20,7 @@ std::string UsageText()
            "  sets                                   the sets of the simulator\n"
            "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
            "  check-garage                           not available in this version\n"
+           "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
            "  --help, --version\n"
            "\n"
            "NAME is a file name (any case: CESSNA.AIR, tokyo.stn; a scenery area's is its\n"
@@ -38,14 +39,35 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({sim, json, yes, dryRun, help, version});
+    const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
+    parser.addOptions({sim, json, yes, dryRun, help, version, listPrefixes});
     const bool parsed = parser.parse(arguments);
+
+    ParsedLine line;
+    if (!parsed) {
+        // Qt's own options ("-platform") are not known here; the window's start judges
+        // them. They are written with one dash, so an unknown option with two is a
+        // mistake, told before the window system is tried; so is a value given to an
+        // option that takes none.
+        if (parser.unknownOptionNames().isEmpty()) {
+            line.error = parser.errorText().toStdString();
+            return line;
+        }
+        for (const QString& name : parser.unknownOptionNames()) {
+            const QString given = QStringLiteral("--") + name;
+            for (const QString& argument : arguments) {
+                if (argument == given || argument.startsWith(given + QLatin1Char('='))) {
+                    line.error = "unknown option '" + name.toStdString() + "'";
+                    return line;
+                }
+            }
+        }
+    }
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && Commands.contains(positional.first());
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
-                           parser.isSet(help) || parser.isSet(version);
+                           parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
-    ParsedLine line;
     if (!commandGiven && !oursGiven)
         return line; // the window's line, judged by the window's start
     if (!parsed) {
@@ -55,6 +77,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     Invocation invocation;
     invocation.help = parser.isSet(help);
     invocation.version = parser.isSet(version);
+    invocation.listPrefixes = parser.isSet(listPrefixes);
     invocation.json = parser.isSet(json);
     invocation.yes = parser.isSet(yes);
     invocation.dryRun = parser.isSet(dryRun);
@@ -66,7 +89,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
         }
         invocation.fs5 = value == QStringLiteral("fs5");
     }
-    if (!invocation.help && !invocation.version) {
+    if (!invocation.help && !invocation.version && !invocation.listPrefixes) {
         if (positional.isEmpty()) {
             line.error = "a command is needed";
             return line;

@@ -20,10 +20,11 @@ struct Invocation {
     bool json = false;
     bool yes = false;      // delete's confirmation
     bool dryRun = false;   // set-apply's
-    QString command;       // empty for --help and --version
+    QString command;       // empty for --help, --version and --list-prefixes
     QStringList arguments; // after the command
     bool help = false;
     bool version = false;
+    bool listPrefixes = false; // the Wine prefixes that hold a simulator
 };
 
 struct ParsedLine {

@@ -112,11 +112,11 @@ private:
 
 LoadingStatusWindow::LoadingStatusWindow(QWidget* owner)
     : TForm(owner)
-    , pleaseWait_(new QLabel(QStringLiteral("    Now Reading files        Please Wait..."), this))
+    , pleaseWait_(new QLabel(tr("    Now Reading files        Please Wait..."), this))
     , fileName_(new StatusLine(this))
 {
     setObjectName(QStringLiteral("AirStat"));
-    setWindowTitle(QStringLiteral("State"));
+    setWindowTitle(tr("State"));
     setFixedSize(260, 107);
     setModal(false);
     QFont bold = font();

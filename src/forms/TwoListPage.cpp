@@ -51,22 +51,21 @@ TListBox* MakeList(QWidget* page, const char* name, int x)
 
 } // namespace
 
-TwoListPage::TwoListPage(const char* what, const Names& names, QWidget* parent)
+TwoListPage::TwoListPage(const QString& subject, const Names& names, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(names.page));
-    const QString subject = QString::fromLatin1(what);
-    MakeLabel(this, nullptr, QStringLiteral("Available %1").arg(subject), 8, 10);
+    MakeLabel(this, nullptr, tr("Available %1").arg(subject), 8, 10);
     availableCount_ = MakeLabel(this, names.availableCount, QStringLiteral("0"), 200, 10, 48);
-    MakeLabel(this, nullptr, QStringLiteral("Sleeping %1").arg(subject), RightListLeft, 10);
+    MakeLabel(this, nullptr, tr("Sleeping %1").arg(subject), RightListLeft, 10);
     sleepingCount_ = MakeLabel(this, names.sleepingCount, QStringLiteral("0"), RightListLeft + 192, 10, 48);
     available_ = MakeList(this, names.available, 8);
     sleeping_ = MakeList(this, names.sleeping, RightListLeft);
-    MakeLabel(this, nullptr, QStringLiteral("To Sleeping..."), ButtonLeft + 4, 56, ButtonWidth);
+    MakeLabel(this, nullptr, tr("To Sleeping..."), ButtonLeft + 4, 56, ButtonWidth);
     toSleeping_ = MakeButton(this, names.toSleeping, QStringLiteral("-------->"), 74);
-    MakeLabel(this, nullptr, QStringLiteral("To Available..."), ButtonLeft + 4, 112, ButtonWidth);
+    MakeLabel(this, nullptr, tr("To Available..."), ButtonLeft + 4, 112, ButtonWidth);
     toAvailable_ = MakeButton(this, names.toAvailable, QStringLiteral("<---------"), 130);
-    delete_ = MakeButton(this, names.remove, QStringLiteral("Delete"), 186);
+    delete_ = MakeButton(this, names.remove, tr("Delete"), 186);
 
     connect(available_, &TListBox::Entered, this, [this] { DeselectAll(*sleeping_); });
     connect(sleeping_, &TListBox::Entered, this, [this] { DeselectAll(*available_); });

@@ -61,7 +61,7 @@ public:
 
 protected:
     // `what` completes the list captions: "Available Scenery", "Sleeping Scenery".
-    TwoListPage(const char* what, const Names& names, QWidget* parent);
+    TwoListPage(const QString& subject, const Names& names, QWidget* parent);
 
     // Reads both lists; called by Refresh while they are stale. Ends with Filled().
     virtual void Fill() = 0;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <dlfcn.h>
+#include <link.h>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -53,6 +54,14 @@ void* GetProcAddress(LibraryHandle library, const char* exportName)
     if (!library || !exportName)
         return nullptr;
     return dlsym(library, exportName);
+}
+
+std::string LibraryFile(LibraryHandle library)
+{
+    struct link_map* map = nullptr;
+    if (!library || dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name)
+        return {};
+    return map->l_name;
 }
 
 void FreeLibrary(LibraryHandle library)

@@ -100,6 +100,7 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
               "  sets                                   the sets of the simulator\n"
               "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
               "  check-garage                           not available in this version\n"
+              "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
               "  --help, --version\n");
     const Result version = Run("--version");
     EXPECT_EQ(version.status, 0);

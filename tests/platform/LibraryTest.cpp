@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace platform;
 
 namespace {
@@ -16,6 +18,9 @@ TEST(Library, LoadsTheSharedObjectBesideTheProgram)
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe(), 42);
     EXPECT_EQ(GetProcAddress(library, "Unlha"), nullptr);
+    const std::filesystem::path file = LibraryFile(library);
+    EXPECT_EQ(file.filename(), "liborvikprobe.so");
+    EXPECT_EQ(file.parent_path(), std::filesystem::canonical("/proc/self/exe").parent_path());
     FreeLibrary(library);
 }
 
@@ -26,6 +31,7 @@ TEST(Library, WhatCannotLoadGivesNull)
     EXPECT_EQ(LoadLibrary("../bin/orvikprobe.dll"), nullptr);
     EXPECT_EQ(LoadLibrary(""), nullptr);
     EXPECT_EQ(GetProcAddress(nullptr, "Unlha"), nullptr);
+    EXPECT_EQ(LibraryFile(nullptr), "");
     FreeLibrary(nullptr);
 }
 

@@ -60,14 +60,14 @@ std::string MoveFailureText(const TAircraft& a, TransferResult result, const Mov
 AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
                            forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
                            QWidget* parent)
-    : TwoListPage("Aircraft", PageNames, parent)
+    : TwoListPage(tr("Aircraft"), PageNames, parent)
     , catalogue_(catalogue)
     , session_(session)
     , status_(status)
     , panelSet_(panelSet)
     , changePanel_(changePanel)
-    , changePanelButton_(AddButton("AircraftBtn4", QStringLiteral("Change PNL "), 242))
-    , information_(AddButton("Button2", QStringLiteral("Infomation"), 286))
+    , changePanelButton_(AddButton("AircraftBtn4", tr("Change PNL "), 242))
+    , information_(AddButton("Button2", tr("Infomation"), 286))
 {
     connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
     connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });

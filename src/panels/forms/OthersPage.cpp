@@ -13,7 +13,7 @@ OthersPage::OthersPage(TFSPanels& panelSet, const session::Session& session, TCh
     , panelSet_(panelSet)
     , session_(session)
     , changePanel_(changePanel)
-    , panelManager_(new QPushButton(QStringLiteral("Panel Manager"), this))
+    , panelManager_(new QPushButton(tr("Panel Manager"), this))
 {
     setObjectName(QStringLiteral("TabSheet2"));
     panelManager_->setObjectName(QStringLiteral("Button1"));

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MessageText.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -47,24 +48,24 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
     : TForm(owner)
 {
     setObjectName(QStringLiteral("ChangePanelDialog"));
-    setWindowTitle(QStringLiteral("Change Panel "));
+    setWindowTitle(tr("Change Panel "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(520, 340);
 
-    selectLabel_ = new QLabel(QStringLiteral("Select Aircraft's Panel"), this);
+    selectLabel_ = new QLabel(tr("Select Aircraft's Panel"), this);
     selectLabel_->setObjectName(QStringLiteral("Label1"));
     selectLabel_->setGeometry(12, 10, 200, 20);
-    name_ = new QLabel(QStringLiteral("Name"), this);
-    name_->setObjectName(QStringLiteral("Name"));
+    name_ = new QLabel(tr("Name"), this);
+    name_->setObjectName(tr("Name"));
     name_->setGeometry(12, 32, 400, 20);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setGeometry(12, 56, 410, 228);
     list_->setColumnCount(4);
-    list_->setHeaderLabels({QStringLiteral("Panel"), QStringLiteral("Description"), QStringLiteral("Info"),
-                            QStringLiteral("Char")});
+    list_->setHeaderLabels({tr("Panel"), tr("Description"), tr("Info"),
+                            tr("Char")});
     list_->setRootIsDecorated(false);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,16 +81,16 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { ListChanged(); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { Guarded([this] { EditClick(); }); });
 
-    edit_ = MakeButton(this, "Button3", QStringLiteral("Edit"), 432, 56);
-    add_ = MakeButton(this, "Button4", QStringLiteral("Add"), 432, 88);
-    delete_ = MakeButton(this, "Button5", QStringLiteral("Delete"), 432, 120);
+    edit_ = MakeButton(this, "Button3", tr("Edit"), 432, 56);
+    add_ = MakeButton(this, "Button4", tr("Add"), 432, 88);
+    delete_ = MakeButton(this, "Button5", tr("Delete"), 432, 120);
     bevel_ = new QFrame(this);
     bevel_->setObjectName(QStringLiteral("Bevel1"));
     bevel_->setFrameShape(QFrame::HLine);
     bevel_->setFrameShadow(QFrame::Sunken);
     bevel_->setGeometry(12, 292, 496, 4);
-    ok_ = MakeButton(this, "Button1", QStringLiteral("OK"), 348, 304);
-    cancel_ = MakeButton(this, "Button2", QStringLiteral("Cancel"), 432, 304);
+    ok_ = MakeButton(this, "Button1", tr("OK"), 348, 304);
+    cancel_ = MakeButton(this, "Button2", tr("Cancel"), 432, 304);
 
     connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Close(); });
@@ -143,7 +144,8 @@ void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const TFSPanel& entr
 {
     item->setText(0, Decode(entry.PanelName));
     item->setText(1, Decode(entry.Description));
-    item->setText(2, Decode(entry.Info));
+    // Info is the maker's name of a built-in panel or our own "User Defined".
+    item->setText(2, TranslateMessage(Decode(entry.Info)));
     item->setText(3, entry.PanelChar ? Decode(std::string(1, entry.PanelChar)) : QString());
 }
 
@@ -161,7 +163,8 @@ void TChangePanelDialog::FormShow()
     CentreOverOwner(this, parentWidget());
     list_->clear();
     list_->setFocus();
-    name_->setText(Decode(caption_));
+    // The aircraft's title is its file's text; only the manager's own caption is ours.
+    name_->setText(panelChar_ == PanelManagerMark ? tr("Panel Manager") : Decode(caption_));
     // When several entries share the aircraft's character, the first one is chosen:
     // the list holds one selected item at most.
     QTreeWidgetItem* current = nullptr;

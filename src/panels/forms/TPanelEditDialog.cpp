@@ -80,7 +80,7 @@ TPanelEditDialog::TPanelEditDialog(QWidget* owner)
     : TForm(owner)
 {
     setObjectName(QStringLiteral("PanelEditDialog"));
-    setWindowTitle(QStringLiteral("Edit Panel"));
+    setWindowTitle(tr("Edit Panel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(330, 150);
@@ -92,15 +92,15 @@ TPanelEditDialog::TPanelEditDialog(QWidget* owner)
     description_ = new QLineEdit(this);
     description_->setObjectName(QStringLiteral("Edit1"));
     description_->setGeometry(110, 72, 200, 22);
-    nameLabel_ = MakeLabel(this, "Label1", QStringLiteral("Panel "), 16, 12, panelName_);
-    charLabel_ = MakeLabel(this, "Label2", QStringLiteral("Panel Char"), 16, 42, panelChar_);
-    descriptionLabel_ = MakeLabel(this, "Label3", QStringLiteral("Description"), 16, 72, description_);
+    nameLabel_ = MakeLabel(this, "Label1", tr("Panel "), 16, 12, panelName_);
+    charLabel_ = MakeLabel(this, "Label2", tr("Panel Char"), 16, 42, panelChar_);
+    descriptionLabel_ = MakeLabel(this, "Label3", tr("Description"), 16, 72, description_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("Button1"));
     ok_->setGeometry(150, 112, 75, 25);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Button2"));
     cancel_->setGeometry(235, 112, 75, 25);
     connect(ok_, &QPushButton::clicked, this, [this] { Guarded([this] { OkClick(); }); });

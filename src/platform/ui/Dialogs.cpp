@@ -3,8 +3,10 @@
 
 #include "platform/CodePage.h"
 #include "platform/ui/DialogSeam.h"
+#include "platform/ui/MessageText.h"
 #include "platform/ui/TForm.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,27 +41,29 @@ struct ButtonChoice {
 
 int ShowOnScreen(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags)
 {
-    QMessageBox box(IconFor(flags), Decode(caption), Decode(text), QMessageBox::NoButton, owner);
+    // Shown in the user's language; what the seam sees stays as composed.
+    QMessageBox box(IconFor(flags), TranslateMessage(Decode(caption)), TranslateMessage(Decode(text)),
+                    QMessageBox::NoButton, owner);
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const char* label, QMessageBox::ButtonRole role, int result) {
-        buttons.emplace_back(box.addButton(QObject::tr(label), role), result);
+        buttons.emplace_back(box.addButton(QCoreApplication::translate("MessageBox", label), role), result);
     };
     switch (flags & 0x0F) {
     case MB_OKCANCEL:
-        add("OK", QMessageBox::AcceptRole, IDOK);
-        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        add(QT_TRANSLATE_NOOP("MessageBox", "OK"), QMessageBox::AcceptRole, IDOK);
+        add(QT_TRANSLATE_NOOP("MessageBox", "Cancel"), QMessageBox::RejectRole, IDCANCEL);
         break;
     case MB_YESNOCANCEL:
-        add("&Yes", QMessageBox::YesRole, IDYES);
-        add("&No", QMessageBox::NoRole, IDNO);
-        add("Cancel", QMessageBox::RejectRole, IDCANCEL);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&Yes"), QMessageBox::YesRole, IDYES);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&No"), QMessageBox::NoRole, IDNO);
+        add(QT_TRANSLATE_NOOP("MessageBox", "Cancel"), QMessageBox::RejectRole, IDCANCEL);
         break;
     case MB_YESNO:
-        add("&Yes", QMessageBox::YesRole, IDYES);
-        add("&No", QMessageBox::NoRole, IDNO);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&Yes"), QMessageBox::YesRole, IDYES);
+        add(QT_TRANSLATE_NOOP("MessageBox", "&No"), QMessageBox::NoRole, IDNO);
         break;
     default:
-        add("OK", QMessageBox::AcceptRole, IDOK);
+        add(QT_TRANSLATE_NOOP("MessageBox", "OK"), QMessageBox::AcceptRole, IDOK);
         break;
     }
     const std::size_t defaultIndex = (flags & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;

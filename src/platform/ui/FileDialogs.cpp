@@ -5,6 +5,7 @@
 #include "platform/WinPath.h"
 #include "platform/ui/DialogSeam.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace platform::ui {
@@ -41,7 +42,9 @@ QString TFileDialog::QtFilter() const
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts))
             patterns << CaseBlindPattern(p.trimmed());
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(' '));
+        // The filter's name is marked in context "FileDialog" where it is set.
+        const QString name = QCoreApplication::translate("FileDialog", parts[i].toUtf8().constData());
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns.join(' '));
     }
     return filters.join(QStringLiteral(";;"));
 }

@@ -12,13 +12,13 @@ namespace {
 
 // Contents and index: title shown, page in the built-in help.
 const std::pair<const char*, const char*> Pages[] = {
-    {"Contents", "qrc:/help/index.html"},
-    {"Scenery page", "qrc:/help/scenery.html"},
-    {"Aircraft page", "qrc:/help/aircraft.html"},
-    {"Situation page", "qrc:/help/situation.html"},
-    {"Panel Manager and Change PNL", "qrc:/help/panels.html"},
-    {"File menu", "qrc:/help/filemenu.html"},
-    {"Options menu and Preference", "qrc:/help/options.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Contents"), "qrc:/help/index.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Scenery page"), "qrc:/help/scenery.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Aircraft page"), "qrc:/help/aircraft.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Situation page"), "qrc:/help/situation.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Panel Manager and Change PNL"), "qrc:/help/panels.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "File menu"), "qrc:/help/filemenu.html"},
+    {QT_TRANSLATE_NOOP("platform::ui::HelpWindow", "Options menu and Preference"), "qrc:/help/options.html"},
 };
 
 } // namespace
@@ -44,7 +44,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(index_);
     layout->addWidget(page_, 1);
     for (const auto& [title, url] : Pages) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(title), index_);
+        auto* item = new QListWidgetItem(tr(title), index_);
         item->setData(Qt::UserRole, QString::fromUtf8(url));
     }
     connect(index_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 
 #include <cctype>
 #include <filesystem>
@@ -31,7 +32,8 @@ std::map<char, QString> ListDrives()
         if (name.size() != 2 || name[1] != ':' || !std::isalpha(static_cast<unsigned char>(name[0])))
             continue;
         const auto root = DriveRoot(name[0]);
-        drives[Upper(name[0])] = root ? QString::fromStdString(root->string()) : QStringLiteral("not available");
+        drives[Upper(name[0])] = root ? QString::fromStdString(root->string())
+                                    : QCoreApplication::translate("platform::ui::TDriveComboBox", "not available");
     }
     if (!drives.contains('Z'))
         drives['Z'] = QStringLiteral("/");

@@ -29,7 +29,7 @@ bool IsDefaultScenery(const TScenery* entry)
 
 SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
                          QWidget* parent)
-    : TwoListPage("Scenery", PageNames, parent)
+    : TwoListPage(tr("Scenery"), PageNames, parent)
     , library_(library)
     , session_(session)
     , information_(information)
@@ -37,8 +37,8 @@ SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInf
     , openDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Open, "OpenDialog1", this))
     , saveDialog_(std::make_unique<TFileDialog>(TFileDialog::Kind::Save, "SaveDialog1", this))
 {
-    openDialog_->Filter = "VIS File|*.VIS";
-    saveDialog_->Filter = "VIS File|*.VIS";
+    openDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
+    saveDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
     saveDialog_->DefaultExt = "vis";
     saveDialog_->FileName = "untitled.vis";
 
@@ -77,7 +77,7 @@ void SceneryPage::Fill()
     Sleeping().Clear();
     const TVis::LoadResult result = library_.Load(libraryFile_);
     if (result != TVis::LoadResult::Ok) {
-        ShowLibraryName("Can't Load.");
+        libraryName_->setText(tr("Can't Load."));
         ShowCounts();
         if (result == TVis::LoadResult::Refused)
             MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);

@@ -37,7 +37,7 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     : TForm(owner)
 {
     setObjectName(QStringLiteral("VisInfoDialog"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(tr("VIS Infomation"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The texts may be Japanese.
@@ -52,10 +52,10 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     description_->setGeometry(12, 44, 376, 164);
     // Tab moves along the tab order; the library's description holds no tabs.
     description_->setTabChangesFocus(true);
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("Button1"));
     okButton_->setGeometry(212, 220, 80, 28);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Button2"));
     cancelButton_->setGeometry(308, 220, 80, 28);
     // Neither button is the default, so Enter in the title box does not close the dialog.

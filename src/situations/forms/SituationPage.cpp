@@ -24,11 +24,11 @@ const forms::TwoListPage::Names PageNames{"StnSheet", "StnList1", "StnList2", "S
 
 SituationPage::SituationPage(situations::SituationCatalogue& catalogue, const session::Session& session,
                              forms::LoadingStatusWindow& status, QWidget* parent)
-    : TwoListPage("Situation", PageNames, parent)
+    : TwoListPage(tr("Situation"), PageNames, parent)
     , catalogue_(catalogue)
     , session_(session)
     , status_(status)
-    , information_(AddButton("Button3", QStringLiteral("Infomation"), 242))
+    , information_(AddButton("Button3", tr("Infomation"), 242))
 {
     connect(&ToSleepingButton(), &QPushButton::clicked, this, [this] { Guarded([this] { SleepSelected(); }); });
     connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });

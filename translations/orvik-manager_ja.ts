@@ -1,0 +1,865 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AircraftPage</name>
+    <message>
+        <source>Aircraft</source>
+        <translation>機体</translation>
+    </message>
+    <message>
+        <source>Change PNL </source>
+        <translation>パネル変更</translation>
+    </message>
+    <message>
+        <source>Infomation</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>VIS File</source>
+        <translation>VIS ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Scenery</source>
+        <translation>シーナリー</translation>
+    </message>
+    <message>
+        <source>Aircraft</source>
+        <translation>機体</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>シチュエーション</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>File(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save(&amp;S)</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save As(&amp;A)...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Sets...</source>
+        <translation>セット...</translation>
+    </message>
+    <message>
+        <source>Exit(&amp;X)</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Options(&amp;O)</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>FS95(&amp;6)</source>
+        <translation>FS95(&amp;6)</translation>
+    </message>
+    <message>
+        <source>FS 5.1(&amp;5)</source>
+        <translation>FS 5.1(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Preference(&amp;P)...</source>
+        <translation>環境設定(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Wine Prefix(&amp;W)...</source>
+        <translation>Wine プレフィックス(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Help(&amp;H)</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Caution</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>OK?</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>申し訳ありません</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Load.</source>
+        <translation>読み込めません。</translation>
+    </message>
+    <message>
+        <source>VIS Infomation</source>
+        <translation>VIS 情報</translation>
+    </message>
+    <message>
+        <source>Wine Prefix</source>
+        <translation>Wine プレフィックス</translation>
+    </message>
+    <message>
+        <source>There is no Unlha32.dll!</source>
+        <translation>Unlha32.dll がありません!</translation>
+    </message>
+    <message>
+        <source>Invalid Folder Name</source>
+        <translation>フォルダ名が正しくありません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Make the Folder</source>
+        <translation>フォルダを作成できません</translation>
+    </message>
+    <message>
+        <source>This folder is no Wine prefix: it holds no drive_c folder.</source>
+        <translation>このフォルダは Wine プレフィックスではありません: drive_c フォルダがありません。</translation>
+    </message>
+    <message>
+        <source>FS95 was found in the Wine prefix
+%1
+Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
+        <translation>Wine プレフィックス
+%1
+に FS95 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
+    </message>
+    <message>
+        <source>FS 5.1 was found in the Wine prefix
+%1
+Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
+        <translation>Wine プレフィックス
+%1
+に FS 5.1 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
+    </message>
+    <message>
+        <source>FS95 and FS 5.1 were found in the Wine prefix
+%1
+Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
+        <translation>Wine プレフィックス
+%1
+に FS95 と FS 5.1 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Sleep ?</source>
+        <translation>%1 は標準のシーナリーです!! 休止しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Delete ?</source>
+        <translation>%1 は標準のシーナリーです!! 削除しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected scenery?</source>
+        <translation>選択したシーナリーを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 ?</source>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The title %1.</source>
+        <translation>タイトルは%1。</translation>
+    </message>
+    <message>
+        <source>The description %1.</source>
+        <translation>説明は%1。</translation>
+    </message>
+    <message>
+        <source>holds the character U+%1, which the library&apos;s code page (932) cannot hold</source>
+        <translation>ライブラリのコード ページ (932) で表せない文字 U+%1 を含んでいます</translation>
+    </message>
+    <message>
+        <source>holds a zero character, which the library cannot hold</source>
+        <translation>ライブラリに入れられないゼロ文字を含んでいます</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; the library holds at most %2 bytes</source>
+        <translation>%1 バイトあります。ライブラリに入るのは %2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>Cannot read the scenery library &quot;%1&quot;: %2.</source>
+        <translation>シーナリー ライブラリ &quot;%1&quot; を読み込めません: %2。</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes long; a scenery library holds at most %2 bytes</source>
+        <translation>ファイルは %1 バイトありますが、シーナリー ライブラリは %2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes long, shorter than the %2-byte header</source>
+        <translation>ファイルは %1 バイトで、%2 バイトのヘッダより短いです</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 lies outside the file (%3 bytes)</source>
+        <translation>オフセット %2 の%1がファイル (%3 バイト) の外にあります</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 runs to the end of the file without its closing zero byte</source>
+        <translation>オフセット %2 の%1が終わりのゼロ バイトなしにファイルの末尾まで続いています</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 runs to the end of the file without its two closing zero bytes</source>
+        <translation>オフセット %2 の%1が終わりの二つのゼロ バイトなしにファイルの末尾まで続いています</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 is %3 bytes long, more than %4</source>
+        <translation>オフセット %2 の%1は %3 バイトあり、%4 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 runs to the end of the file</source>
+        <translation>オフセット %2 の%1がファイルの末尾まで続いています</translation>
+    </message>
+    <message>
+        <source>the area list runs to the end of the file without its closing zero byte</source>
+        <translation>エリア一覧が終わりのゼロ バイトなしにファイルの末尾まで続いています</translation>
+    </message>
+    <message>
+        <source>the area list</source>
+        <translation>エリア一覧</translation>
+    </message>
+    <message>
+        <source>the library title</source>
+        <translation>ライブラリのタイトル</translation>
+    </message>
+    <message>
+        <source>the description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>the old list</source>
+        <translation>古い一覧</translation>
+    </message>
+    <message>
+        <source>the tail block</source>
+        <translation>末尾のブロック</translation>
+    </message>
+    <message>
+        <source>area record %1</source>
+        <translation>エリア レコード %1</translation>
+    </message>
+    <message>
+        <source>area record %1: its area text</source>
+        <translation>エリア レコード %1 のエリア テキスト</translation>
+    </message>
+    <message>
+        <source>area record %1: its title</source>
+        <translation>エリア レコード %1 のタイトル</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes long; the file holds at most %3</source>
+        <translation>%1は %2 バイトありますが、ファイルに入るのは %3 バイトまでです</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte</source>
+        <translation>%1にゼロ バイトが含まれています</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot;&apos;s title</source>
+        <translation>エリア &quot;%1&quot; のタイトル</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot;&apos;s area text</source>
+        <translation>エリア &quot;%1&quot; のエリア テキスト</translation>
+    </message>
+    <message>
+        <source>the library would be %1 bytes long; the file holds at most %2</source>
+        <translation>ライブラリは %1 バイトになりますが、ファイルに入るのは %2 バイトまでです</translation>
+    </message>
+    <message>
+        <source>Packing was canceled</source>
+        <translation>圧縮は中止されました</translation>
+    </message>
+    <message>
+        <source>Unpacking was canceled</source>
+        <translation>展開は中止されました</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1</source>
+        <translation>%1 を圧縮できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1</source>
+        <translation>%1 を展開できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: %2. Move or rename it first.</source>
+        <translation>%1 を圧縮できません: %2。先に移動するか名前を変えてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: %2. Move or rename it first.</source>
+        <translation>%1 を展開できません: %2。先に移動するか名前を変えてください。</translation>
+    </message>
+    <message>
+        <source>%1 is already there and differs from the file of that name in the archive</source>
+        <translation>%1 は既にあり、書庫の同じ名前のファイルと異なります</translation>
+    </message>
+    <message>
+        <source>%1 is there and cannot be read as an archive</source>
+        <translation>%1 はありますが、書庫として読めません</translation>
+    </message>
+    <message>
+        <source>%1 is an archive that holds none of this aircraft&apos;s files</source>
+        <translation>%1 はこの機体のファイルを一つも含まない書庫です</translation>
+    </message>
+    <message>
+        <source>%1 is already there and is not in the archive</source>
+        <translation>%1 は既にあり、書庫に入っていません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: %2 has the same name and belongs to another aircraft. Rename one of them first.</source>
+        <translation>%1 を圧縮できません: %2 は同じ名前で別の機体のものです。先にどちらかの名前を変えてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: %2 is already there and belongs to another aircraft. Rename one of them first.</source>
+        <translation>%1 を展開できません: %2 は既にあり、別の機体のものです。先にどちらかの名前を変えてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: it has no model (%2.mdl) and no textures (%3.?af), and an archive cannot be empty.</source>
+        <translation>%1 を圧縮できません: モデル (%2.mdl) もテクスチャ (%3.?af) もなく、空の書庫は作れません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: it has no model (%2.mdl) and no textures (%3.?af), and an archive cannot be empty.</source>
+        <translation>%1 を展開できません: モデル (%2.mdl) もテクスチャ (%3.?af) もなく、空の書庫は作れません。</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change FS5 panel</source>
+        <translation>FS5 のパネルは変更できません</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change this aircraft&apos;s panel: its file has no panel record.</source>
+        <translation>この機体のパネルは変更できません: ファイルにパネルのレコードがありません。</translation>
+    </message>
+    <message>
+        <source>The file %1 has changed on disk since the aircraft list was read, so its panel was not changed. The aircraft list is read again now.</source>
+        <translation>機体一覧を読み込んだ後にファイル %1 がディスク上で変更されたため、パネルは変更しませんでした。機体一覧を読み込み直します。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected files?</source>
+        <translation>選択したファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete %1</source>
+        <translation>%1 を削除できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move %1</source>
+        <translation>%1 を移動できません</translation>
+    </message>
+    <message>
+        <source>%1 is already in the target folder.</source>
+        <translation>%1 は移動先のフォルダに既にあります。</translation>
+    </message>
+    <message>
+        <source>File Name : %1</source>
+        <translation>ファイル名 : %1</translation>
+    </message>
+    <message>
+        <source>You must select any panel.</source>
+        <translation>パネルを選んでください。</translation>
+    </message>
+    <message>
+        <source>Save changes to simulator?</source>
+        <translation>変更をシミュレータに保存しますか?</translation>
+    </message>
+    <message>
+        <source>Delete this panel?</source>
+        <translation>このパネルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>This Panel is default! Delete?</source>
+        <translation>このパネルは標準のパネルです! 削除しますか?</translation>
+    </message>
+    <message>
+        <source>Character %1 stand for %2. Change?</source>
+        <translation>文字 %1 は %2 を表します。変更しますか?</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>ユーザー定義</translation>
+    </message>
+    <message>
+        <source>A character typed here has no place in code page 932, which the panel set file uses.</source>
+        <translation>入力された文字に、パネル セット ファイルが使うコード ページ 932 で表せないものがあります。</translation>
+    </message>
+    <message>
+        <source>Type a panel character: an entry without one is left out of the panel set file.</source>
+        <translation>パネル文字を入力してください: パネル文字のない項目はパネル セット ファイルに書かれません。</translation>
+    </message>
+    <message>
+        <source>The panel character cannot be a blank: the panel set file would not read it back.</source>
+        <translation>パネル文字に空白は使えません: パネル セット ファイルから読み戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>The panel character cannot be &quot;;&quot;: the panel set file would read the line as a comment.</source>
+        <translation>パネル文字に &quot;;&quot; は使えません: パネル セット ファイルでその行がコメントと見なされます。</translation>
+    </message>
+    <message>
+        <source>The panel name cannot be empty or hold blanks: the panel set file would read the entry&apos;s fields shifted.</source>
+        <translation>パネル名は空にできず、空白も含められません: パネル セット ファイルで項目の欄がずれて読まれます。</translation>
+    </message>
+    <message>
+        <source>the file could not be read when the panel set was loaded, and saving would replace its panels with only the entries added since</source>
+        <translation>パネル セットを読み込んだときにファイルを読めなかったため、保存するとパネルがその後に追加した項目だけに置き換わってしまいます</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; を開けません</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>ファイル &quot;%1&quot; を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;</source>
+        <translation>ファイル &quot;%1&quot; を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;: %2</source>
+        <translation>ファイル &quot;%1&quot; を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>the name is a folder</source>
+        <translation>その名前はフォルダです</translation>
+    </message>
+    <message>
+        <source>the name is no plain file</source>
+        <translation>その名前は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>no such drive or name</source>
+        <translation>そのドライブまたは名前はありません</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>フォルダ %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>set permissions: %1</source>
+        <translation>アクセス権を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>read the source: %1</source>
+        <translation>元のファイルを読めません: %1</translation>
+    </message>
+    <message>
+        <source>set times: %1</source>
+        <translation>日時を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>set attributes: %1</source>
+        <translation>属性を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>create temporary file: %1</source>
+        <translation>一時ファイルを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>flush to disk: %1</source>
+        <translation>ディスクに書き出せません: %1</translation>
+    </message>
+    <message>
+        <source>rename over the target: %1</source>
+        <translation>元のファイルと置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create its folder: %1</source>
+        <translation>フォルダを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>Invalid data type for %1</source>
+        <translation>%1 のデータ型が正しくありません</translation>
+    </message>
+    <message>
+        <source>Cannot create the settings folder &quot;%1&quot;: %2</source>
+        <translation>設定フォルダ &quot;%1&quot; を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the settings: %1</source>
+        <translation>設定を書き込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+</context>
+<context>
+    <name>OthersPage</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>パネル マネージャ</translation>
+    </message>
+</context>
+<context>
+    <name>SceneryPage</name>
+    <message>
+        <source>Scenery</source>
+        <translation>シーナリー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Load.</source>
+        <translation>読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>SituationPage</name>
+    <message>
+        <source>Situation</source>
+        <translation>シチュエーション</translation>
+    </message>
+    <message>
+        <source>Infomation</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About this program</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>Orvik Manager Ver 1.5
+Keeps scenery, aircraft and situations in order.</source>
+        <translation>Orvik Manager Ver 1.5
+シーナリー、機体、シチュエーションを整理します。</translation>
+    </message>
+</context>
+<context>
+    <name>TBrowseDialog</name>
+    <message>
+        <source>Make New Folder</source>
+        <translation>新しいフォルダの作成</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+</context>
+<context>
+    <name>TChangePanelDialog</name>
+    <message>
+        <source>Change Panel </source>
+        <translation>パネル変更</translation>
+    </message>
+    <message>
+        <source>Select Aircraft&apos;s Panel</source>
+        <translation>機体のパネルを選んでください</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Char</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Panel Manager</source>
+        <translation>パネル マネージャ</translation>
+    </message>
+</context>
+<context>
+    <name>TNewNameForm</name>
+    <message>
+        <source>New Folder Name</source>
+        <translation>新しいフォルダ名</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Set...</source>
+        <translation>設定...</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>FS95 Folder</source>
+        <translation>FS95 フォルダ</translation>
+    </message>
+    <message>
+        <source>FS95 Garage Folder</source>
+        <translation>FS95 ガレージ フォルダ</translation>
+    </message>
+    <message>
+        <source>FS 5.x Aircrafts Folder</source>
+        <translation>FS 5.x 機体フォルダ</translation>
+    </message>
+    <message>
+        <source>FS 5.x Aircrafts Garage Folder</source>
+        <translation>FS 5.x 機体ガレージ フォルダ</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Save Deleted Scenery</source>
+        <translation>削除したシーナリーを保存する</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>環境設定</translation>
+    </message>
+</context>
+<context>
+    <name>TPanelEditDialog</name>
+    <message>
+        <source>Edit Panel</source>
+        <translation>パネルの編集</translation>
+    </message>
+    <message>
+        <source>Panel </source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Panel Char</source>
+        <translation>パネル文字</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TVisInfoDialog</name>
+    <message>
+        <source>VIS Infomation</source>
+        <translation>VIS 情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TWinePrefixDialog</name>
+    <message>
+        <source>Wine prefix folder:</source>
+        <translation>Wine プレフィックスのフォルダ:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Wine Prefix</source>
+        <translation>Wine プレフィックス</translation>
+    </message>
+    <message>
+        <source>Prefixes found with FS95 or FS 5.1 (choose one, or type the folder of another prefix below):</source>
+        <translation>FS95 または FS 5.1 が見つかったプレフィックス (一つを選ぶか、別のプレフィックスのフォルダを下に入力してください):</translation>
+    </message>
+    <message>
+        <source>$WINEPREFIX is set, and it is always used: unset it to choose here.</source>
+        <translation>$WINEPREFIX が設定されているため、常にそれが使われます。ここで選ぶには設定を解除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>WinePrefixStart</name>
+    <message>
+        <source>FS95 or FS 5.1 was found in more than one Wine prefix. Choose the one Orvik Manager works in:</source>
+        <translation>FS95 または FS 5.1 が複数の Wine プレフィックスで見つかりました。Orvik Manager が使うものを選んでください:</translation>
+    </message>
+</context>
+<context>
+    <name>forms::LoadingStatusWindow</name>
+    <message>
+        <source>    Now Reading files        Please Wait...</source>
+        <translation>    ファイルを読み込んでいます        しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TwoListPage</name>
+    <message>
+        <source>Available %1</source>
+        <translation>有効な%1</translation>
+    </message>
+    <message>
+        <source>Sleeping %1</source>
+        <translation>休止中の%1</translation>
+    </message>
+    <message>
+        <source>To Sleeping...</source>
+        <translation>休止へ...</translation>
+    </message>
+    <message>
+        <source>To Available...</source>
+        <translation>有効へ...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ui::HelpWindow</name>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>Scenery page</source>
+        <translation>シーナリー ページ</translation>
+    </message>
+    <message>
+        <source>Aircraft page</source>
+        <translation>機体ページ</translation>
+    </message>
+    <message>
+        <source>Situation page</source>
+        <translation>シチュエーション ページ</translation>
+    </message>
+    <message>
+        <source>Panel Manager and Change PNL</source>
+        <translation>パネル マネージャとパネル変更</translation>
+    </message>
+    <message>
+        <source>File menu</source>
+        <translation>ファイル メニュー</translation>
+    </message>
+    <message>
+        <source>Options menu and Preference</source>
+        <translation>オプション メニューと環境設定</translation>
+    </message>
+    <message>
+        <source>Orvik Manager Help</source>
+        <translation>Orvik Manager ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ui::TDriveComboBox</name>
+    <message>
+        <source>not available</source>
+        <translation>使用できません</translation>
+    </message>
+</context>
+</TS>
