@@ -58,6 +58,10 @@
         <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
+        <source>Sets...</source>
+        <translation>セット...</translation>
+    </message>
+    <message>
         <source>Exit(&amp;X)</source>
         <translation>終了(&amp;X)</translation>
     </message>

@@ -49,32 +49,40 @@ bool AircraftCatalogue::MatchesFolders(const AircraftFolders& folders) const
 }
 
 void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,
-                             TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report)
+                             TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report,
+                             fileops::BatchProgress& progress)
 {
-    for (TAircraft* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TAircraft* entry = chosen[i];
+        progress.Begin(i, chosen.size(), entry->FileName);
         const TransferResult result = (entry->*operation)(archiver_);
         report(*entry, result);
-        if (result != TransferResult::Ok)
+        if (result != TransferResult::Ok || progress.Cancelled())
             return;
     }
 }
 
-void AircraftCatalogue::Sleep(const std::vector<TAircraft*>& chosen, const Report& report)
+void AircraftCatalogue::Sleep(const std::vector<TAircraft*>& chosen, const Report& report,
+                              fileops::BatchProgress& progress)
 {
-    Walk(chosen, &TAircraft::Pack, report);
+    Walk(chosen, &TAircraft::Pack, report, progress);
 }
 
-void AircraftCatalogue::Wake(const std::vector<TAircraft*>& chosen, const Report& report)
+void AircraftCatalogue::Wake(const std::vector<TAircraft*>& chosen, const Report& report,
+                             fileops::BatchProgress& progress)
 {
-    Walk(chosen, &TAircraft::Unpack, report);
+    Walk(chosen, &TAircraft::Unpack, report, progress);
 }
 
 std::vector<AircraftCatalogue::Trashed> AircraftCatalogue::DeleteFiles(const std::vector<TAircraft*>& chosen,
                                                                         const ConfirmForGood& confirm,
-                                                                        const Report& report)
+                                                                        const Report& report,
+                                                                        fileops::BatchProgress& progress)
 {
     std::vector<Trashed> trashed;
-    for (TAircraft* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TAircraft* entry = chosen[i];
+        progress.Begin(i, chosen.size(), entry->FileName);
         Trashed record{entry->FileName, entry->Sleeping, entry->Folders, {}};
         TransferResult result = entry->DeleteFiles(fileops::Removal::ToTrash, &record.files);
         if (result == TransferResult::NoTrash && confirm(*entry, entry->UntrashableFile))
@@ -83,6 +91,8 @@ std::vector<AircraftCatalogue::Trashed> AircraftCatalogue::DeleteFiles(const std
         if (!record.files.empty())
             trashed.push_back(std::move(record));
         report(*entry, result);
+        if (progress.Cancelled())
+            break;
     }
     return trashed;
 }

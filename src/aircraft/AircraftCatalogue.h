@@ -8,6 +8,7 @@
 #include "aircraft/AircraftFolders.h"
 #include "aircraft/TAircraft.h"
 #include "aircraft/TransferResult.h"
+#include "fileops/BatchProgress.h"
 
 #include <functional>
 #include <memory>
@@ -50,9 +51,12 @@ public:
 
     // Put the aircraft to sleep, or wake them, in the order given (TAircraft::Pack and
     // Unpack). The walk ends at the first that does not come through: the next would
-    // most likely fail the same way, and the user is told of this one first.
-    void Sleep(const std::vector<TAircraft*>& chosen, const Report& report);
-    void Wake(const std::vector<TAircraft*>& chosen, const Report& report);
+    // most likely fail the same way, and the user is told of this one first. It also
+    // ends when `progress` is cancelled, after the aircraft in hand.
+    void Sleep(const std::vector<TAircraft*>& chosen, const Report& report,
+               fileops::BatchProgress& progress = fileops::Unwatched());
+    void Wake(const std::vector<TAircraft*>& chosen, const Report& report,
+              fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Asked when no trash can take `file`, one of the aircraft's files, before any of
     // them is deleted for good; true deletes them for good, false keeps them all.
@@ -70,10 +74,12 @@ public:
     // Deletes the files of each aircraft to the trash (TAircraft::DeleteFiles); an
     // aircraft with a file no trash can take is deleted for good only when `confirm`
     // agrees, else it is reported as NoTrash and keeps its files. A failure does not
-    // end the walk. The entries stay until Remove, so a list may drop its rows first.
-    // Returns what went to the trash, aircraft by aircraft.
+    // end the walk, a Cancel of `progress` does, after the aircraft in hand. The
+    // entries stay until Remove, so a list may drop its rows first. Returns what went
+    // to the trash, aircraft by aircraft (for a cancelled walk: what was done).
     std::vector<Trashed> DeleteFiles(const std::vector<TAircraft*>& chosen, const ConfirmForGood& confirm,
-                                     const Report& report);
+                                     const Report& report,
+                                     fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Puts trashed aircraft back where they were and lists them again: all of them or
     // none. Returns the new entries; on failure nothing is restored and `blocking`
@@ -90,7 +96,7 @@ public:
 
 private:
     void Walk(const std::vector<TAircraft*>& chosen, TransferResult (TAircraft::*operation)(archiver::ArchiverLink&),
-              const Report& report);
+              const Report& report, fileops::BatchProgress& progress);
 
     archiver::ArchiverLink& archiver_;
     std::vector<std::unique_ptr<TAircraft>> entries_;

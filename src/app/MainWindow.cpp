@@ -18,6 +18,8 @@
 #include "platform/ui/WorkArea.h"
 #include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
+#include "sets/SetStore.h"
+#include "sets/forms/SetsDialog.h"
 #include "situations/forms/SituationPage.h"
 
 #include <QAction>
@@ -65,6 +67,7 @@ MainWindow::MainWindow(std::string archiverLibrary)
     changePanel_ = new TChangePanelDialog(this);
     libraryInformation_ = new TVisInfoDialog(this);
     garageCheck_ = new GarageCheckDialog(this);
+    sets_ = new SetsDialog(this);
     BuildPages();
     BuildMenu();
 
@@ -116,6 +119,8 @@ void MainWindow::BuildMenu()
     save->setShortcut(Qt::Key_F2);
     QAction* saveAs = AddAction(file, "SaveAs1", tr("Save As(&A)..."));
     file->addSeparator();
+    QAction* sets = AddAction(file, "Sets1", tr("Sets..."));
+    file->addSeparator();
     QAction* exit = AddAction(file, "Exit1", tr("Exit(&X)"));
 
     edit_ = std::make_unique<EditMenu>(*this, *menuBar()->addMenu(tr("Edit(&E)")), history_,
@@ -148,6 +153,7 @@ void MainWindow::BuildMenu()
         sceneryPage_->SaveLibraryAs();
         outside_->Follow();
     });
+    OnTrigger(sets, this, [this] { EditSets(); });
     OnTrigger(exit, this, [this] { close(); });
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
@@ -233,6 +239,21 @@ void MainWindow::EditPreferences()
 {
     if (preferences_->Execute(session_))
         library_.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+}
+
+void MainWindow::EditSets()
+{
+    // A set is planned on every add-on of the simulator in use: the lists not read
+    // since the start or the last switch are read now.
+    const std::initializer_list<forms::TwoListPage*> listPages{sceneryPage_, aircraftPage_, situationPage_};
+    for (forms::TwoListPage* page : listPages)
+        page->Refresh();
+    const bool fs5 = session_.Selected() == session::Simulator::Fs5;
+    const sets::SetStore store(sets::SetStore::FolderFor(fs5 ? "FS5" : "FSFW"));
+    if (!sets_->Execute(store, {aircraft_, situations_, library_}, fs5 ? QStringLiteral("FS 5.1") : QStringLiteral("FS95")))
+        return;
+    for (forms::TwoListPage* page : listPages)
+        page->Relist();
 }
 
 void MainWindow::ChangeWinePrefix()

@@ -27,6 +27,7 @@ class GarageCheckDialog;
 class OutsideChanges;
 class OthersPage;
 class SceneryPage;
+class SetsDialog;
 class SituationPage;
 class TAboutDialog;
 class TChangePanelDialog;
@@ -77,6 +78,8 @@ private:
     void CheckGarage();
     // After an undo or redo: the pages show what the models hold now.
     void ShowUndone();
+    // File > Sets...: the sets of the simulator in use, planned on all its add-ons.
+    void EditSets();
     // Options > "Wine Prefix...": another prefix, and everything read from the old one
     // read again.
     void ChangeWinePrefix();
@@ -102,6 +105,7 @@ private:
     TChangePanelDialog* changePanel_;
     TVisInfoDialog* libraryInformation_;
     GarageCheckDialog* garageCheck_;
+    SetsDialog* sets_;
 
     QTabWidget* pages_; // "KestroPageControl"
     SceneryPage* sceneryPage_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/OutsideChanges.h"
 
+#include "fileops/forms/ProgressWindow.h"
 #include "forms/LoadingStatusWindow.h"
 #include "forms/TwoListPage.h"
 #include "platform/Errors.h"
@@ -140,14 +141,16 @@ void OutsideChanges::LookAtLibrary()
     scenery_.MarkStale();
 }
 
-// A notification can arrive while a command waits in a message box (a nested loop), or
-// while a fill shows its status window (which lets events through to draw itself); the
-// reload waits until that is over, so no command or fill loses the rows it walks. It
+// A notification can arrive while a command waits in a message box (a nested loop),
+// while a batch lets events run between its add-ons (its progress window), or while a
+// fill shows its status window (which lets events through to draw itself); the reload
+// waits until that is over, so no command or fill loses the entries it walks. It
 // also waits while a menu is open: the status window of the fill would close it under
 // the user's pointer.
 void OutsideChanges::ReloadWhenIdle()
 {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || status_.isVisible()) {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || status_.isVisible()
+        || fileops::forms::ProgressWindow::AnyRunning()) {
         if (!retry_->isActive())
             retry_->start();
         return;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's entry point: the command line, the application object, the Wine
+// The program's entry point: a command of the command line, or the application object, the Wine
 // prefix, the main window with its dialogs, the event loop.
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "app/WinePrefixStart.h"
+#include "commands/Commands.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -13,8 +14,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
-        return *answered;
+    if (const std::optional<int> status = commands::RunCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     if (const std::optional<int> refused = RefuseUnknownArguments(QApplication::arguments()))
         return *refused;

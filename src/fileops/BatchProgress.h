@@ -30,4 +30,11 @@ public:
     bool Cancelled() override { return false; }
 };
 
+// The one SilentProgress the walks default to; it holds no state.
+inline BatchProgress& Unwatched()
+{
+    static SilentProgress silent;
+    return silent;
+}
+
 } // namespace fileops

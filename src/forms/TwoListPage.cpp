@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/TwoListPage.h"
 
+#include "fileops/forms/ProgressWindow.h"
 #include "forms/ListFont.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +76,38 @@ void TwoListPage::Refresh()
 {
     if (stale_)
         Fill();
+}
+
+void TwoListPage::Relist()
+{
+    if (stale_)
+        return;
+    available_->Clear();
+    sleeping_->Clear();
+    available_->BeginUpdate();
+    sleeping_->BeginUpdate();
+    ListModel();
+    available_->EndUpdate();
+    sleeping_->EndUpdate();
+    ShowCounts();
+}
+
+std::unique_ptr<fileops::BatchProgress> TwoListPage::WatchBatch(const QString& caption)
+{
+    if (progressMaker_)
+        return progressMaker_(window(), caption);
+    return std::make_unique<fileops::forms::ProgressWindow>(window(), caption);
+}
+
+void TwoListPage::ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total,
+                               const char* deed)
+{
+    if (done >= total || !progress.Cancelled())
+        return;
+    platform::ui::MessageBox(this,
+                             "Cancelled: " + std::to_string(done) + " of " + std::to_string(total) + " were " + deed
+                                 + "; the others were left as they were.",
+                             platform::ui::ApplicationTitle, platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
 }
 
 void TwoListPage::FitLists(int pageHeight)

@@ -5,12 +5,17 @@
 // button below. Each row carries the entry it shows (owned by the page's model, not by
 // the row). When one list gets the input focus, the other one's selection is cleared,
 // so only one list of a page has selected rows. The lists are read when the page is
-// shown while they are stale.
+// shown while they are stale. A command on more than one selected row reports to a
+// batch progress, which shows a progress window with Cancel when the batch runs long.
 
+#include "fileops/BatchProgress.h"
 #include "platform/ui/TListBox.h"
 
 #include <QWidget>
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -50,6 +55,16 @@ public:
     // Fits the lists to the page's height.
     void FitLists(int pageHeight);
 
+    // Lists the model's entries again where they are now, without reading a file,
+    // after something other than the page (a set) moved them. Stale lists are left to
+    // the next showing.
+    void Relist();
+
+    // What watches the page's batches: by default a progress window over the page's
+    // window with the given caption. Tests give their own.
+    using ProgressMaker = std::function<std::unique_ptr<fileops::BatchProgress>(QWidget* owner, const QString& caption)>;
+    void SetProgressMaker(ProgressMaker maker) { progressMaker_ = std::move(maker); }
+
 protected:
     // `what` completes the list captions: "Available Scenery", "Sleeping Scenery".
     TwoListPage(const QString& subject, const Names& names, QWidget* parent);
@@ -60,6 +75,15 @@ protected:
     // What tells a row's entry from the others across a reload: the row's text unless
     // the page knows better (a file name).
     virtual std::string RowKey(const platform::ui::TListBox& list, int row) const;
+
+    // Puts every entry of the model into the list of its state; the lists are empty.
+    virtual void ListModel() = 0;
+
+    // A progress for a batch, with the window's caption ("Sleeping Aircraft").
+    std::unique_ptr<fileops::BatchProgress> WatchBatch(const QString& caption);
+    // Says that a Cancel stopped a batch after `done` of `total` add-ons (`deed`:
+    // "put to sleep"), when it did; the rest were left as they were.
+    void ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total, const char* deed);
 
     platform::ui::TListBox& Available() const { return *available_; }
     platform::ui::TListBox& Sleeping() const { return *sleeping_; }
@@ -121,6 +145,7 @@ private:
     QPushButton* toSleeping_;
     QPushButton* toAvailable_;
     QPushButton* delete_;
+    ProgressMaker progressMaker_;
     bool stale_ = true;
 };
 

@@ -87,45 +87,55 @@ TSituation* SituationCatalogue::Find(const std::string& fileName, bool sleeping)
 }
 
 void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder,
-                              Entries& to, const std::string& toFolder, const MoveReport& report)
+                              Entries& to, const std::string& toFolder, const MoveReport& report,
+                              fileops::BatchProgress& progress)
 {
-    for (TSituation* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TSituation* entry = chosen[i];
         const auto at = FindEntry(from, entry);
         if (at == from.end())
             continue;
+        progress.Begin(i, chosen.size(), entry->FileName);
         const MoveResult result = MoveFile(*entry, fromFolder, toFolder);
         if (result == MoveResult::Moved) {
             to.push_back(std::move(*at));
             from.erase(at);
         }
         report(*entry, result);
-        if (result == MoveResult::Failed)
+        if (result == MoveResult::Failed || progress.Cancelled())
             return;
     }
 }
 
-void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report)
+void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+                               fileops::BatchProgress& progress)
 {
-    Move(chosen, available_, pilots_, sleeping_, garage_, report);
+    Move(chosen, available_, pilots_, sleeping_, garage_, report, progress);
 }
 
-void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const MoveReport& report)
+void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+                              fileops::BatchProgress& progress)
 {
-    Move(chosen, sleeping_, garage_, available_, pilots_, report);
+    Move(chosen, sleeping_, garage_, available_, pilots_, report, progress);
 }
 
 std::vector<SituationCatalogue::Trashed> SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen,
                                                                           const ConfirmForGood& confirm,
-                                                                          const DeleteReport& report)
+                                                                          const DeleteReport& report,
+                                                                          fileops::BatchProgress& progress)
 {
     std::vector<Trashed> trashed;
-    for (TSituation* entry : chosen) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        TSituation* entry = chosen[i];
+        progress.Begin(i, chosen.size(), entry->FileName);
         const bool sleeping = IsSleeping(*entry);
         const std::string& folder = sleeping ? garage_ : pilots_;
         fileops::RemoveOutcome outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ToTrash);
         if (!outcome.noTrash.empty()) {
             if (!confirm(*entry, outcome.noTrash)) {
                 report(*entry, DeleteResult::Kept);
+                if (progress.Cancelled())
+                    break;
                 continue;
             }
             outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ForGood);
@@ -133,6 +143,8 @@ std::vector<SituationCatalogue::Trashed> SituationCatalogue::DeleteFiles(const s
         for (platform::TrashEntry& file : outcome.trashed)
             trashed.push_back({entry->FileName, sleeping, std::move(file)});
         report(*entry, outcome.Complete() ? DeleteResult::Deleted : DeleteResult::Failed);
+        if (progress.Cancelled())
+            break;
     }
     return trashed;
 }

@@ -6,6 +6,7 @@
 // catalogue knows which folder each entry's file is in. It shows nothing itself.
 
 #include "platform/Trash.h"
+#include "fileops/BatchProgress.h"
 #include "situations/TSituation.h"
 
 #include <functional>
@@ -61,14 +62,22 @@ public:
     // Whether the ".stn" files of both folders are exactly the entries, each in the
     // folder its entry says: false once another program added, removed or renamed one.
     bool MatchesFolders() const;
+    // The folder that holds the entry's file now.
+    const std::string& FolderOf(const TSituation& entry) const { return IsSleeping(entry) ? garage_ : pilots_; }
     std::size_t AvailableCount() const { return available_.size(); }
     std::size_t SleepingCount() const { return sleeping_.size(); }
+    // The entries of each side, in the order read or moved in; the catalogue owns them.
+    const std::vector<std::unique_ptr<TSituation>>& Available() const { return available_; }
+    const std::vector<std::unique_ptr<TSituation>>& Sleeping() const { return sleeping_; }
 
     // Move the files of the given situations into the garage, or back into the pilots
     // folder, in the order given, telling `report` of each. Entries already on the
-    // target side are not moved and not told of.
-    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report);
-    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report);
+    // target side are not moved and not told of. A Cancel of `progress` ends the walk
+    // after the situation in hand.
+    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+               fileops::BatchProgress& progress = fileops::Unwatched());
+    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+              fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Asked when no trash can take a situation's file, before it is deleted for good;
     // true deletes it for good, false keeps it.
@@ -82,10 +91,13 @@ public:
     };
 
     // Moves the file of each to the trash, or deletes it for good when no trash can
-    // take it and `confirm` agrees; a failure does not end the walk. The entries stay
-    // until Remove, so a list may drop its rows first. Returns what went to the trash.
+    // take it and `confirm` agrees; a failure does not end the walk, a Cancel of
+    // `progress` does, after the situation in hand. The entries stay until Remove, so
+    // a list may drop its rows first. Returns what went to the trash (for a cancelled
+    // walk: what was done).
     std::vector<Trashed> DeleteFiles(const std::vector<TSituation*>& chosen, const ConfirmForGood& confirm,
-                                     const DeleteReport& report);
+                                     const DeleteReport& report,
+                                     fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Puts trashed situations back where they were and lists them again: all of them
     // or none. Returns the new entries; on failure nothing is restored and `blocking`
@@ -100,7 +112,7 @@ private:
     using Entries = std::vector<std::unique_ptr<TSituation>>;
 
     void Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder, Entries& to,
-              const std::string& toFolder, const MoveReport& report);
+              const std::string& toFolder, const MoveReport& report, fileops::BatchProgress& progress);
 
     std::string pilots_;
     std::string garage_;

@@ -386,3 +386,47 @@ TEST_F(AircraftPageTest, SleepAndWakeThroughTheArchiverLeaveAValidArchiveAndCome
 }
 
 } // namespace
+
+namespace {
+
+// Answers Cancel once the first aircraft is done.
+struct CancelAfterFirst : fileops::BatchProgress {
+    std::size_t begun = 0;
+    void Begin(std::size_t, std::size_t, const std::string&) override { ++begun; }
+    bool Cancelled() override { return begun > 0; }
+};
+
+// A Cancel after the first of three deletes: that aircraft's files and row are gone,
+// the other two keep theirs, the user is told, and the undo step holds that one.
+TEST_F(AircraftPageTest, CancelAfterTheFirstOfThreeDeletesOnlyThatOne)
+{
+    WriteAvailable("a", "Alpha");
+    WriteAvailable("b", "Bravo");
+    WriteAvailable("c", "Charlie");
+    ShowAircraftPage();
+    std::vector<std::string> captions;
+    page->SetProgressMaker([&](QWidget*, const QString& caption) {
+        captions.push_back(caption.toStdString());
+        return std::make_unique<CancelAfterFirst>();
+    });
+    for (int i = 0; i < List1().Count(); ++i)
+        List1().SetSelected(i, true);
+    seam.Answer("Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION, IDYES);
+    seam.Answer("Cancelled: 1 of 3 were deleted; the others were left as they were.", Caption,
+                MB_OK | MB_ICONINFORMATION, IDOK);
+    Click("AircraftBtn3");
+    EXPECT_EQ(captions, std::vector<std::string>{"Deleting Aircraft"});
+    EXPECT_EQ(Titles(List1()), (std::vector<std::string>{"Bravo", "Charlie"}));
+    EXPECT_EQ(Count1(), "2");
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/a.air"));
+    EXPECT_FALSE(prefix.Exists("FSFW/texture/a.raf"));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/b.air"));
+    EXPECT_TRUE(prefix.Exists("FSFW/texture/c.raf"));
+    // The press is one step of what was done: its undo brings back just that aircraft.
+    EXPECT_EQ(history.UndoText(), "Undo Delete of 1 Aircraft");
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.air"));
+    EXPECT_TRUE(prefix.Exists("FSFW/texture/a.raf"));
+}
+
+} // namespace

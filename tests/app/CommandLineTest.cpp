@@ -46,7 +46,7 @@ TEST(CommandLineTest, VersionAndHelpNeedNoDisplay)
 
     const Outcome help = Program("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"-h, --help", "-v, --version", "--list-prefixes"})
+    for (const char* option : {"--help, --version", "--list-prefixes", "set-apply NAME"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option << " in\n" << help.out;
     EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << "no option of ours";
 }

@@ -4,12 +4,15 @@
 #include "MainWindowPages.h"
 
 #include "SampleLibrary.h"
+#include "fileops/forms/ProgressWindow.h"
 #include "scenery/TVis.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 using namespace platform::ui;
 using namespace apptest;
@@ -82,6 +85,55 @@ TEST_F(OutsideChangesTest, OwnCommandsDoNotMakeThePageReadItsFoldersAgain)
     EXPECT_FALSE(Page("StnSheet").IsStale());
     EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"Bravo"});
     EXPECT_EQ(Rows(List("StnList2")), std::vector<std::string>{"Alpha"});
+}
+
+// A batch's progress window that, at the first add-on, runs `change`: another program
+// changes the folder, and its notification arrives through events let run, as the real
+// window lets them run between add-ons.
+class OutsideChangeDuringBatch final : public fileops::BatchProgress {
+public:
+    OutsideChangeDuringBatch(QWidget* owner, std::function<void()> change)
+        : window_(owner, QStringLiteral("Sleeping Situations")), change_(std::move(change))
+    {
+    }
+    void Begin(std::size_t index, std::size_t count, const std::string& name) override
+    {
+        window_.Begin(index, count, name);
+        if (index == 0)
+            change_();
+    }
+    bool Cancelled() override { return window_.Cancelled(); }
+
+private:
+    fileops::forms::ProgressWindow window_;
+    std::function<void()> change_;
+};
+
+// A folder change seen while a batch runs must not reload the page under it (the reload
+// would destroy the entries the batch walks); the page follows once the batch ended.
+TEST_F(OutsideChangesTest, ChangeDuringABatchReloadsThePageOnlyAfterIt)
+{
+    prefix.WriteFile("FSFW/pilots/a.stn", Stn("Alpha"));
+    prefix.WriteFile("FSFW/pilots/b.stn", Stn("Bravo"));
+    prefix.MakeFolder("FSFW/Garage");
+    Start();
+    ShowPage("StnSheet");
+    bool reloadedDuringBatch = false;
+    Page("StnSheet").SetProgressMaker([&](QWidget* owner, const QString&) {
+        return std::make_unique<OutsideChangeDuringBatch>(owner, [&] {
+            prefix.WriteFile("FSFW/pilots/c.stn", Stn("Charlie"));
+            Settle();
+            reloadedDuringBatch = List("StnList1").Count() == 3 || Page("StnSheet").IsStale();
+        });
+    });
+    Select("StnList1", "Alpha");
+    Select("StnList1", "Bravo");
+    Click(Program(), "StnBtn1");
+    EXPECT_FALSE(reloadedDuringBatch);
+    EXPECT_EQ(Rows(List("StnList2")), (std::vector<std::string>{"Alpha", "Bravo"}));
+    ASSERT_TRUE(WaitFor([&] { return List("StnList1").Count() == 1; })) << "the page did not follow the folder";
+    EXPECT_EQ(Rows(List("StnList1")), std::vector<std::string>{"Charlie"});
+    EXPECT_EQ(Rows(List("StnList2")), (std::vector<std::string>{"Alpha", "Bravo"}));
 }
 
 // The library changed on disk with nothing unsaved: the lists show the new file. With

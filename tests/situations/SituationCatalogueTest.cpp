@@ -328,3 +328,39 @@ TEST_F(SituationCatalogueTest, FoldersMatchTheEntriesUntilAnotherProgramChangesT
 }
 
 } // namespace
+
+namespace {
+
+// Tells of each situation begun; answers Cancel once the first is done.
+struct CancelAfterFirst : fileops::BatchProgress {
+    std::vector<std::string> begun;
+    std::size_t total = 0;
+    void Begin(std::size_t index, std::size_t count, const std::string& name) override
+    {
+        EXPECT_EQ(index, begun.size());
+        begun.push_back(name);
+        total = count;
+    }
+    bool Cancelled() override { return !begun.empty(); }
+};
+
+TEST_F(SituationCatalogueTest, CancelAfterTheFirstOfThreeKeepsThatOneMovedAndTheOthersWhereTheyWere)
+{
+    for (const char* name : {"a.stn", "b.stn", "c.stn"})
+        Pilot(name);
+    Fill();
+    CancelAfterFirst progress;
+    Moves moved;
+    catalogue.Sleep({Entry("b.stn"), Entry("a.stn"), Entry("c.stn")},
+                    [&](TSituation& entry, MoveResult result) { moved.emplace_back(entry.FileName, result); },
+                    progress);
+    EXPECT_EQ(progress.begun, std::vector<std::string>{"b.stn"});
+    EXPECT_EQ(progress.total, 3u);
+    EXPECT_EQ(moved, (Moves{{"b.stn", MoveResult::Moved}}));
+    EXPECT_TRUE(prefix.Exists("FSFW/Garage/b.stn"));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.stn"));
+    EXPECT_EQ(catalogue.SleepingCount(), 1u);
+}
+
+} // namespace

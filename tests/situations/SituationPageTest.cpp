@@ -453,3 +453,45 @@ TEST_F(SituationPageTest, DeleteGoesToTheTrashOrAsksBeforeDeletingForGood)
 
 } // namespace
 
+namespace {
+
+// Answers Cancel once the first situation is done.
+struct CancelAfterFirst : fileops::BatchProgress {
+    std::size_t begun = 0;
+    void Begin(std::size_t, std::size_t, const std::string&) override { ++begun; }
+    bool Cancelled() override { return begun > 0; }
+};
+
+// A Cancel after the first of three: that one is moved and listed asleep, the other two
+// stay where they were, still selected, the user is told, and the undo step holds the one.
+TEST_F(SituationPageTest, CancelAfterTheFirstOfThreeMovesOneAndSaysSo)
+{
+    Pilot("a.stn", "Alpha");
+    Pilot("b.stn", "Bravo");
+    Pilot("c.stn", "Charlie");
+    Fill();
+    std::vector<std::string> captions;
+    page->SetProgressMaker([&](QWidget*, const QString& caption) {
+        captions.push_back(caption.toStdString());
+        return std::make_unique<CancelAfterFirst>();
+    });
+    for (const char* name : {"a.stn", "b.stn", "c.stn"})
+        Select(List1(), name);
+    seam.Answer("Cancelled: 1 of 3 were put to sleep; the others were left as they were.", "Orvik Manager",
+                MB_OK | MB_ICONINFORMATION, IDOK);
+    Click("StnBtn1");
+    EXPECT_EQ(captions, std::vector<std::string>{"Sleeping Situations"});
+    EXPECT_EQ(Titles(List2()), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(Titles(List1()), (std::vector<std::string>{"Bravo", "Charlie"}));
+    EXPECT_EQ(List1().SelCount(), 2);
+    EXPECT_EQ(Counts(), "2/1");
+    EXPECT_TRUE(prefix.Exists("FSFW/Garage/a.stn"));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/b.stn"));
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.stn"));
+    // The press is one step of what was done: its undo brings back just that one.
+    EXPECT_EQ(history.UndoText(), "Undo Sleep of 1 Situation");
+    ASSERT_TRUE(history.Undo().done);
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
+}
+
+} // namespace

@@ -133,11 +133,22 @@ std::string AircraftPage::RowKey(const TListBox& list, int row) const
     return list.ObjectAs<TAircraft>(row)->FileName;
 }
 
-// The catalogue's walk stops at the first aircraft that does not come through.
+void AircraftPage::ListModel()
+{
+    for (const auto& entry : catalogue_.Entries())
+        (entry->Sleeping ? Sleeping() : Available()).AddObject(entry->Title, entry.get());
+}
+
+// The catalogue's walk stops at the first aircraft that does not come through, or at
+// a Cancel after the aircraft in hand.
 void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
     const MoveWords& words = toSleeping ? PackWords : UnpackWords;
     std::vector<TAircraft*> moved;
+    std::size_t tried = 0;
+    const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
+    const std::unique_ptr<fileops::BatchProgress> progress =
+        WatchBatch(toSleeping ? QStringLiteral("Sleeping Aircraft") : QStringLiteral("Waking Aircraft"));
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
@@ -145,6 +156,7 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
         ShowCounts();
     };
     const auto report = [&](TAircraft& a, TransferResult result) {
+        ++tried;
         if (result != TransferResult::Ok) {
             MessageBox(this, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
             return;
@@ -154,9 +166,9 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     };
     try {
         if (toSleeping)
-            catalogue_.Sleep(SelectedEntries<TAircraft>(from), report);
+            catalogue_.Sleep(chosen, report, *progress);
         else
-            catalogue_.Wake(SelectedEntries<TAircraft>(from), report);
+            catalogue_.Wake(chosen, report, *progress);
     } catch (...) {
         finish();
         Record(moved, toSleeping);
@@ -164,10 +176,11 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     }
     finish();
     Record(moved, toSleeping);
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
-// One step for the aircraft one press moved, also when the walk stopped early: those
-// moved stay moved, and an undo brings back just them.
+// One step for the aircraft one press moved, also when the walk stopped early (an
+// error or a Cancel): those moved stay moved, and an undo brings back just them.
 void AircraftPage::Record(const std::vector<TAircraft*>& moved, bool toSleeping)
 {
     if (moved.empty())
@@ -199,6 +212,9 @@ void AircraftPage::DeleteSelected()
     // The rows go before their entries: no row ever points at an entry that is gone.
     std::vector<TAircraft*> deleted;
     std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
+    std::size_t tried = 0;
+    const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
         catalogue_.Remove(deleted);
@@ -210,19 +226,22 @@ void AircraftPage::DeleteSelected()
         return ConfirmDeleteForGood(this, file);
     };
     try {
-        trashed = catalogue_.DeleteFiles(SelectedEntries<TAircraft>(*list), askForGood,
-                                         [&](TAircraft& a, TransferResult result) {
-                                             if (result == TransferResult::Ok)
-                                                 deleted.push_back(&a);
-                                             else if (result != TransferResult::NoTrash) // kept by the user
-                                                 MessageBox(this, "Can't delete " + a.Title, "Error",
-                                                            MB_OK | MB_ICONEXCLAMATION);
-                                         });
+        trashed = catalogue_.DeleteFiles(
+            chosen, askForGood,
+            [&](TAircraft& a, TransferResult result) {
+                ++tried;
+                if (result == TransferResult::Ok)
+                    deleted.push_back(&a);
+                else if (result != TransferResult::NoTrash) // kept by the user
+                    MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+            },
+            *progress);
     } catch (...) {
         finish();
         throw;
     }
     finish();
+    ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
 void AircraftPage::ShowInformation()

@@ -104,13 +104,18 @@ void SceneryPage::ShowEntries()
     Sleeping().Clear();
     Available().BeginUpdate();
     Sleeping().BeginUpdate();
+    ListModel();
+    Available().EndUpdate();
+    Sleeping().EndUpdate();
+    ShowCounts();
+}
+
+void SceneryPage::ListModel()
+{
     for (const auto& entry : library_.Entries()) {
         platform::ui::TListBox& list = entry->GetState() != 0 ? Available() : Sleeping();
         list.AddObject(entry->Title, entry.get());
     }
-    Available().EndUpdate();
-    Sleeping().EndUpdate();
-    ShowCounts();
 }
 
 // Putting default scenery to sleep needs a Yes; a No leaves its row selected.

@@ -49,6 +49,7 @@ public:
 
 protected:
     void Fill() override;
+    void ListModel() override;
 
 private:
     void SleepSelected();

@@ -96,12 +96,22 @@ std::string SituationPage::RowKey(const TListBox& list, int row) const
     return list.ObjectAs<TSituation>(row)->FileName;
 }
 
+void SituationPage::ListModel()
+{
+    for (const auto& entry : catalogue_.Available())
+        Available().AddObject(entry->Title, entry.get());
+    for (const auto& entry : catalogue_.Sleeping())
+        Sleeping().AddObject(entry->Title, entry.get());
+}
+
 // A row changes lists only when its file arrived; the catalogue's walk goes on after
-// a refused move and ends at a failed one.
+// a refused move and ends at a failed one, or at a Cancel.
 void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
 {
     std::vector<TSituation*> moved;
+    std::size_t tried = 0;
     const auto report = [&](TSituation& entry, situations::MoveResult result) {
+        ++tried;
         switch (result) {
         case situations::MoveResult::Moved:
             moved.push_back(&entry);
@@ -116,18 +126,23 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
             break;
         }
     };
+    const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
+    const std::unique_ptr<fileops::BatchProgress> progress =
+        WatchBatch(toSleeping ? QStringLiteral("Sleeping Situations") : QStringLiteral("Waking Situations"));
     if (toSleeping)
-        catalogue_.Sleep(SelectedEntries<TSituation>(from), report);
+        catalogue_.Sleep(chosen, report, *progress);
     else
-        catalogue_.Wake(SelectedEntries<TSituation>(from), report);
+        catalogue_.Wake(chosen, report, *progress);
     RemoveRows(from, moved);
     ShowCounts();
-    if (moved.empty())
-        return;
-    std::vector<std::string> names;
-    for (const TSituation* entry : moved)
-        names.push_back(entry->FileName);
-    history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
+    // One step for what this press moved, also when a Cancel ended the walk early.
+    if (!moved.empty()) {
+        std::vector<std::string> names;
+        for (const TSituation* entry : moved)
+            names.push_back(entry->FileName);
+        history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
+    }
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
 void SituationPage::SleepSelected()
@@ -149,22 +164,28 @@ void SituationPage::DeleteSelected()
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
+    std::size_t tried = 0;
+    const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Situations"));
     const auto askForGood = [this](const TSituation&, const std::string& file) {
         return ConfirmDeleteForGood(this, file);
     };
-    auto trashed = catalogue_.DeleteFiles(SelectedEntries<TSituation>(*list), askForGood,
-                                          [&](TSituation& entry, situations::DeleteResult result) {
-                                              if (result == situations::DeleteResult::Deleted)
-                                                  deleted.push_back(&entry);
-                                              else if (result == situations::DeleteResult::Failed)
-                                                  MessageBox(this, "Can't delete " + entry.Title, "Error",
-                                                             MB_OK | MB_ICONEXCLAMATION);
-                                          });
+    auto trashed = catalogue_.DeleteFiles(
+        chosen, askForGood,
+        [&](TSituation& entry, situations::DeleteResult result) {
+            ++tried;
+            if (result == situations::DeleteResult::Deleted)
+                deleted.push_back(&entry);
+            else if (result == situations::DeleteResult::Failed)
+                MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+        },
+        *progress);
     RemoveRows(*list, deleted);
     catalogue_.Remove(deleted);
     ShowCount(*list);
     if (!trashed.empty())
         history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
+    ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
 void SituationPage::ShowInformation()

@@ -34,6 +34,7 @@ public:
 protected:
     void Fill() override;
     std::string RowKey(const platform::ui::TListBox& list, int row) const override;
+    void ListModel() override;
 
 private:
     void FillList(platform::ui::TListBox& list, bool sleeping);

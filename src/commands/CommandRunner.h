@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// One run of one command: reads the settings, fills the models, does the work and
+// says what became of it. Inside the command line only.
+
+#include "commands/AddonLookup.h"
+#include "commands/CommandOutput.h"
+#include "commands/Invocation.h"
+#include "commands/SimulatorModels.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace commands {
+
+class CommandRunner {
+public:
+    CommandRunner(const Invocation& invocation, std::ostream& out, std::ostream& err);
+    int Run();
+
+private:
+    // Each returns the exit status.
+    int List();
+    int Move(bool wake);
+    int Delete();
+    int ListSets();
+    int SaveSet();
+    int ApplySet();
+    int ShowSet();
+    int DeleteSet();
+
+    // A usage error, with the pointer to --help.
+    int Usage(const std::string& message);
+    // Exit status 2 for a NAME or settings that do not do: the message says why.
+    int Refuse(const std::string& message);
+    int Fail(const std::string& message);
+    void Note(const std::string& message);
+    // Reads the settings and fills the models; an exit status when that failed.
+    std::optional<int> Prepare();
+    // The add-ons the NAMEs after the KIND argument name, once each, in the order given.
+    std::optional<int> Resolve(Kind& kind, std::vector<AddonRef>& found);
+    // Saves the library (with its backup) when a command changed it.
+    bool SaveLibrary();
+    // The set name argument, the only argument.
+    std::optional<std::string> SetName();
+
+    Invocation invocation_;
+    std::ostream& err_;
+    CommandOutput output_;
+    SimulatorModels models_;
+};
+
+} // namespace commands

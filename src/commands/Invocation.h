@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// What the program was asked to do from its command line, read with
+// QCommandLineParser. The window's own options (Qt's "-platform" and the like) are
+// not ours: a line without one of our commands or options belongs to the window.
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace commands {
+
+inline constexpr int Done = 0;        // everything asked was done
+inline constexpr int Failed = 1;      // an operation failed; what came before is reported
+inline constexpr int UsageError = 2;  // usage, an unknown or ambiguous NAME, no settings
+
+struct Invocation {
+    bool fs5 = false;      // --sim fs5; FS95 otherwise, as the window starts
+    bool json = false;
+    bool yes = false;      // delete's confirmation
+    bool dryRun = false;   // set-apply's
+    QString command;       // empty for --help, --version and --list-prefixes
+    QStringList arguments; // after the command
+    bool help = false;
+    bool version = false;
+    bool listPrefixes = false; // the Wine prefixes that hold a simulator
+};
+
+struct ParsedLine {
+    std::optional<Invocation> invocation; // nothing: the line is the window's
+    std::string error;                    // a usage error, when not empty
+};
+
+ParsedLine ParseCommandLine(const QStringList& arguments);
+
+// The summary --help prints.
+std::string UsageText();
+
+} // namespace commands

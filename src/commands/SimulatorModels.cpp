@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/SimulatorModels.h"
+
+#include "platform/Registry.h"
+
+namespace commands {
+
+bool SimulatorModels::ReadSettings(bool fs5, std::string& problem)
+{
+    fs5_ = fs5;
+    if (!session_.Load()) {
+        problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
+                  ": start orvik-manager once without a command, confirm the Preference dialog and close it";
+        return false;
+    }
+    session_.Select(fs5 ? session::Simulator::Fs5 : session::Simulator::Fs95);
+    scenery.SaveOldList = session_.GetPreferences().saveDeletedScenery;
+    return true;
+}
+
+void SimulatorModels::Fill()
+{
+    archiver = archiver::UnlhaLibrary("unlha32.dll", nullptr);
+    const aircraft::AircraftFolders folders{session_.PilotsFolder(), session_.TextureFolder(),
+                                            session_.GarageFolder()};
+    const auto ignore = [](auto&, const std::string&) {};
+    aircraft.Clear();
+    aircraft.ReadFolder(folders, false, ignore);
+    aircraft.ReadFolder(folders, true, ignore);
+    situations.Reset(folders.pilots, folders.garage);
+    situations.ReadFolder(false, ignore);
+    situations.ReadFolder(true, ignore);
+    const std::string library = session_.SceneryLibrary();
+    switch (scenery.Load(library)) {
+    case TVis::LoadResult::Ok:
+        libraryProblem_.clear();
+        break;
+    case TVis::LoadResult::CannotOpen:
+        libraryProblem_ = library + " cannot be read";
+        break;
+    case TVis::LoadResult::Refused:
+        libraryProblem_ = scenery.LoadFailure();
+        break;
+    }
+}
+
+} // namespace commands

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The models of one simulator filled for the command line from the settings the
+// window keeps: the aircraft and situations of its pilots folder and garage, and its
+// scenery library, with the archiver library loaded for the aircraft.
+
+#include "aircraft/AircraftCatalogue.h"
+#include "archiver/UnlhaLibrary.h"
+#include "scenery/TVis.h"
+#include "session/Session.h"
+#include "sets/Addons.h"
+#include "situations/SituationCatalogue.h"
+
+#include <string>
+
+namespace commands {
+
+class SimulatorModels {
+public:
+    // Reads the settings as the window does at its start. False when the window would
+    // take its first-start path (no settings yet, or never confirmed): `problem` then
+    // says so and names the settings file.
+    bool ReadSettings(bool fs5, std::string& problem);
+
+    // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
+    // be read. The library is read too; when it cannot be, LibraryProblem() says why.
+    void Fill();
+
+    const std::string& LibraryProblem() const { return libraryProblem_; }
+    const char* SimulatorKey() const { return fs5_ ? "FS5" : "FSFW"; }
+
+    sets::Addons Addons() { return {aircraft, situations, scenery}; }
+
+    archiver::UnlhaLibrary archiver;
+    aircraft::AircraftCatalogue aircraft{archiver};
+    situations::SituationCatalogue situations;
+    TVis scenery;
+
+private:
+    bool fs5_ = false;
+    session::Session session_;
+    std::string libraryProblem_;
+};
+
+} // namespace commands

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "sets/forms/SetsDialog.h"
+
+#include "fileops/forms/ProgressWindow.h"
+#include "platform/CodePage.h"
+#include "platform/ui/Centre.h"
+#include "platform/ui/Dialogs.h"
+#include "scenery/TVis.h"
+#include "sets/SetApply.h"
+#include "sets/SetPlan.h"
+#include "sets/SetStore.h"
+#include "sets/forms/SetNameDialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr const char* Caption = "Sets";
+
+// Message boxes take code page 932; set names and host paths are UTF-8. A character
+// code page 932 cannot hold is shown as "?", which only the message sees.
+std::string ForMessage(const std::string& utf8)
+{
+    if (std::optional<std::string> bytes = platform::Utf8ToCp932(utf8))
+        return *bytes;
+    std::string bytes;
+    for (const QChar c : QString::fromStdString(utf8))
+        bytes += platform::Utf8ToCp932(QString(c).toStdString()).value_or("?");
+    return bytes;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(264, top, 136, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// What the run did, for the message that ends an apply.
+std::string Outcome(const std::string& name, const sets::SetPlan& plan, const sets::ApplyOutcome& outcome)
+{
+    const std::string made = std::to_string(outcome.done) + " of " + std::to_string(outcome.steps);
+    std::string text;
+    if (!outcome.failure.empty())
+        text = "Can't apply " + ForMessage(name) + ": " + outcome.failedAddon + ": " + outcome.failure + ". " + made +
+               " changes were made before it.";
+    else if (outcome.cancelled)
+        text = "Cancelled: " + made + " changes of " + ForMessage(name) +
+               " were made; the others were left as they were.";
+    else
+        text = ForMessage(name) + " applied: " + sets::Summary(plan) + ".";
+    if (!plan.missing.empty()) {
+        text += "\n\nNo longer there:";
+        for (const std::string& missing : plan.missing)
+            text += "\n" + missing;
+    }
+    return text;
+}
+
+} // namespace
+
+SetsDialog::SetsDialog(QWidget* owner)
+    : TForm(owner)
+    , sets_(new QListWidget(this))
+    , summary_(new QLabel(this))
+    , saveCurrent_(MakeButton(this, "SaveCurrentButton", QStringLiteral("Save Current As..."), 12))
+    , apply_(MakeButton(this, "ApplyButton", QStringLiteral("Apply"), 48))
+    , rename_(MakeButton(this, "RenameButton", QStringLiteral("Rename"), 84))
+    , delete_(MakeButton(this, "DeleteButton", QStringLiteral("Delete"), 120))
+    , close_(MakeButton(this, "CloseButton", QStringLiteral("Close"), 276))
+    , nameDialog_(new SetNameDialog(this))
+{
+    setObjectName(QStringLiteral("SetsDialog"));
+    setFixedSize(412, 313);
+    sets_->setObjectName(QStringLiteral("SetList"));
+    sets_->setGeometry(12, 12, 240, 196);
+    sets_->setSelectionMode(QAbstractItemView::SingleSelection);
+    summary_->setObjectName(QStringLiteral("SetSummary"));
+    summary_->setGeometry(12, 216, 388, 52);
+    summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summary_->setTextFormat(Qt::PlainText);
+
+    // The selection, not the current row: a click makes the row current before it
+    // selects it.
+    connect(sets_, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { ShowSummary(); }); });
+    connect(saveCurrent_, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCurrent(); }); });
+    connect(apply_, &QPushButton::clicked, this, [this] { Guarded([this] { Apply(); }); });
+    connect(rename_, &QPushButton::clicked, this, [this] { Guarded([this] { Rename(); }); });
+    connect(delete_, &QPushButton::clicked, this, [this] { Guarded([this] { Delete(); }); });
+    connect(close_, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+bool SetsDialog::Execute(const sets::SetStore& store, const sets::Addons& addons, const QString& simulator)
+{
+    store_ = &store;
+    addons_ = &addons;
+    applied_ = false;
+    setWindowTitle(QStringLiteral("Sets of %1").arg(simulator));
+    ShowModal();
+    store_ = nullptr;
+    addons_ = nullptr;
+    return applied_;
+}
+
+void SetsDialog::FormShow()
+{
+    CentreOverOwner(this, parentWidget());
+    ListSets({});
+    sets_->setFocus();
+}
+
+std::string SetsDialog::SelectedName() const
+{
+    const QList<QListWidgetItem*> chosen = sets_->selectedItems();
+    return chosen.isEmpty() ? std::string() : chosen.front()->text().toStdString();
+}
+
+void SetsDialog::ListSets(const std::string& name)
+{
+    sets_->clear();
+    int chosen = 0;
+    for (const std::string& set : store_->Names()) {
+        if (set == name)
+            chosen = sets_->count();
+        sets_->addItem(QString::fromStdString(set));
+    }
+    if (sets_->count() > 0)
+        sets_->setCurrentRow(chosen);
+    ShowSummary();
+}
+
+void SetsDialog::ShowSummary()
+{
+    const std::string name = SelectedName();
+    for (QPushButton* button : {apply_, rename_, delete_})
+        button->setEnabled(!name.empty());
+    if (name.empty()) {
+        summary_->setText(sets_->count() ? QString() : QStringLiteral("No sets yet: \"Save Current As...\" makes one."));
+        return;
+    }
+    const sets::LoadedSet loaded = store_->Load(name);
+    if (!loaded.result.Ok()) {
+        summary_->setText(QString::fromStdString(loaded.result.message));
+        apply_->setEnabled(false);
+        return;
+    }
+    if (!addons_->scenery.Loaded) {
+        summary_->setText(QStringLiteral("The scenery library is not loaded, so this set cannot be applied."));
+        apply_->setEnabled(false);
+        return;
+    }
+    summary_->setText(QStringLiteral("Applying it would: %1.")
+                          .arg(QString::fromStdString(sets::Summary(sets::PlanSet(loaded.set, *addons_)))));
+}
+
+void SetsDialog::SaveCurrent()
+{
+    // Without the library the set would hold no scenery area, and applying it would
+    // put every one to sleep.
+    if (!addons_->scenery.Loaded) {
+        MessageBox(this, "The scenery library is not loaded, so a set saved now would put every scenery area to sleep.",
+                   Caption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::optional<QString> typed =
+        nameDialog_->Execute(QStringLiteral("Save Current As"), QString::fromStdString(SelectedName()));
+    if (!typed)
+        return;
+    const std::string name = typed->toStdString();
+    if (!sets::ValidSetName(name)) {
+        MessageBox(this, "\"" + ForMessage(name) + "\" cannot be the name of a set.", Caption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // A set of that name is replaced only on a Yes, and a damaged one never: it may be
+    // a hand edit gone wrong that the user wants back.
+    const sets::LoadedSet existing = store_->Load(name);
+    if (existing.result.status == sets::StoreStatus::Damaged || existing.result.status == sets::StoreStatus::Failed) {
+        MessageBox(this, ForMessage(existing.result.message), Caption, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (existing.result.Ok()
+        && MessageBox(this, "Replace the set " + ForMessage(name) + " with the add-ons awake now?", Caption,
+                      MB_YESNO | MB_ICONQUESTION)
+            != IDYES)
+        return;
+    const sets::StoreResult result = store_->Save(name, sets::CurrentSet(*addons_));
+    if (!result.Ok())
+        MessageBox(this, ForMessage(result.message), Caption, MB_OK | MB_ICONSTOP);
+    ListSets(name);
+}
+
+void SetsDialog::Apply()
+{
+    const std::string name = SelectedName();
+    if (name.empty())
+        return;
+    const sets::LoadedSet loaded = store_->Load(name);
+    if (!loaded.result.Ok()) {
+        MessageBox(this, ForMessage(loaded.result.message), Caption, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    const sets::SetPlan plan = sets::PlanSet(loaded.set, *addons_);
+    sets::ApplyOutcome outcome;
+    {
+        fileops::forms::ProgressWindow progress(this, QStringLiteral("Applying %1").arg(QString::fromStdString(name)));
+        outcome = sets::ApplyPlan(plan, *addons_, progress);
+    }
+    applied_ = true;
+    ShowSummary();
+    MessageBox(this, Outcome(name, plan, outcome), Caption,
+               MB_OK | (outcome.failure.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+}
+
+void SetsDialog::Rename()
+{
+    const std::string from = SelectedName();
+    if (from.empty())
+        return;
+    const std::optional<QString> typed = nameDialog_->Execute(QStringLiteral("Rename"), QString::fromStdString(from));
+    if (!typed || typed->toStdString() == from)
+        return;
+    const std::string to = typed->toStdString();
+    const sets::StoreResult result = store_->Rename(from, to);
+    if (!result.Ok()) {
+        MessageBox(this, ForMessage(result.message) + ".", Caption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    ListSets(to);
+}
+
+void SetsDialog::Delete()
+{
+    const std::string name = SelectedName();
+    if (name.empty())
+        return;
+    if (MessageBox(this, "Delete the set " + ForMessage(name) + "?", Caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const sets::StoreResult result = store_->Remove(name);
+    if (!result.Ok())
+        MessageBox(this, ForMessage(result.message) + ".", Caption, MB_OK | MB_ICONEXCLAMATION);
+    ListSets({});
+}

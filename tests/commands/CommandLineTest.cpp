@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program run with a command, as a script runs it: the real executable on a
+// throw-away prefix, without a display, checked by its files, its output and its exit
+// status.
+#include "AircraftTestBed.h"
+#include "VisBytes.h"
+#include "platform/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace aircrafttest;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadHost(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// "Tokyo" in katakana: code page 932 in the files, UTF-8 on the terminal.
+const std::string TokyoCp932 = "\x83\x67\x81\x5B\x83\x4C\x83\x87\x81\x5B";
+const std::string TokyoUtf8 = "\xE3\x83\x88\xE3\x83\xBC\xE3\x82\xAD\xE3\x83\xA7\xE3\x83\xBC";
+
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bed.WriteAvailable("cub", "Piper Cub", "model of cub", {".raf"});
+        bed.WriteAvailable("zlin", TokyoCp932 + " Zlin", "model of zlin", {".raf", ".0af"});
+        bed.WriteAvailable("dc3", "Douglas DC-3", "model of dc3", {".raf"});
+        bed.prefix.WriteFile("FSFW/pilots/hnd.stn", std::string("head") + "Haneda" + '\0');
+        const auto area = [](int state, const std::string& areaText, const std::string& title) {
+            return scenerytest::Bytes({1, 0, state}) + areaText + '\0' + title + '\0';
+        };
+        bed.prefix.WriteFile("FSFW/scenery/world.vis",
+                             scenerytest::VisBytes::Canonical("World", "", "",
+                                                              area(3, "Scenery\\Base", "World") +
+                                                                  area(1, "Scenery\\Tokyo", TokyoCp932),
+                                                              ""));
+    }
+
+    void WriteSettings()
+    {
+        // As the window leaves them after a confirmed Preference dialog and a close.
+        platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
+        key.WriteInteger("WindowTop", 120);
+        key.WriteInteger("WindowLeft", 366);
+        key.WriteInteger("WindowHeight", 547);
+        key.WriteString("FSFWPath", "C:\\FSFW");
+        key.WriteString("FSFWGaragePath", "C:\\Garage");
+        key.WriteString("FS5Path", "C:\\Fltsim5");
+        key.WriteString("FS5GaragePath", "C:\\Fltsim5\\garage");
+        key.WriteInteger("SaveOldList", 1);
+    }
+
+    // Runs the program with no display at all; arguments are shell words.
+    Result Run(const std::string& arguments)
+    {
+        const std::filesystem::path out = bed.prefix.Root() / "stdout";
+        const std::filesystem::path err = bed.prefix.Root() / "stderr";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"" ORVIK_EXE "\" " +
+                                    arguments + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
+        const int raw = std::system(command.c_str());
+        Result result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadHost(out);
+        result.err = ReadHost(err);
+        return result;
+    }
+
+    AircraftTestBed bed;
+};
+
+TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
+{
+    const Result help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, help.out.find("\n\n") + 1),
+              "orvik-manager [--sim fs95|fs5] [--json] COMMAND [ARGS]\n"
+              "  list [aircraft|situations|scenery]     one line per add-on: state, kind, file, title\n"
+              "  sleep|wake KIND NAME...                KIND: aircraft, situation, scenery\n"
+              "  delete KIND NAME... --yes              deletes the add-ons' files\n"
+              "  sets                                   the sets of the simulator\n"
+              "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
+              "  check-garage                           not available in this version\n"
+              "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
+              "  --help, --version\n");
+    const Result version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("orvik-manager ", 0), 0u) << version.out;
+}
+
+TEST_F(CommandLineTest, WithoutSettingsACommandSaysHowToMakeThem)
+{
+    const Result result = Run("list");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("start orvik-manager once"), std::string::npos) << result.err;
+    EXPECT_TRUE(result.out.empty());
+}
+
+TEST_F(CommandLineTest, UsageErrorsExitWithTwoAndChangeNothing)
+{
+    WriteSettings();
+    const auto before = bed.Snapshot();
+    for (const char* arguments : {"list planes", "sleep aircraft", "sleep boat cub.air", "--sim fs98 list",
+                                  "wake aircraft nosuch.air", "delete aircraft cub.air", "list --dry-run",
+                                  "set-apply", "frobnicate --json"}) {
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments << ": " << result.err;
+        EXPECT_FALSE(result.err.empty()) << arguments;
+    }
+    EXPECT_EQ(bed.Snapshot(), before);
+}
+
+TEST_F(CommandLineTest, ListWritesOneLinePerAddOnWithTitlesInUtf8)
+{
+    WriteSettings();
+    const Result result = Run("list");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("awake\taircraft\tzlin.air\t" + TokyoUtf8 + " Zlin\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("awake\tsituation\thnd.stn\tHaneda\n"), std::string::npos);
+    EXPECT_NE(result.out.find("awake\tscenery\tScenery\\Tokyo\t" + TokyoUtf8 + "\n"), std::string::npos);
+
+    const Result json = Run("--json list aircraft");
+    EXPECT_EQ(json.status, 0);
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out));
+    const QJsonArray addons = document.object().value(QStringLiteral("addons")).toArray();
+    EXPECT_EQ(addons.size(), 3);
+    for (const QJsonValue& addon : addons)
+        EXPECT_EQ(addon.toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("aircraft"));
+}
+
+TEST_F(CommandLineTest, SleepAndWakeByFileNameInAnyCaseOrByTitle)
+{
+    WriteSettings();
+    const Result sleep = Run("sleep aircraft CUB.AIR '" + TokyoUtf8 + " Zlin'");
+    EXPECT_EQ(sleep.status, 0) << sleep.err;
+    EXPECT_EQ(sleep.out, "asleep\taircraft\tcub.air\tPiper Cub\nasleep\taircraft\tzlin.air\t" + TokyoUtf8 + " Zlin\n");
+    EXPECT_TRUE(bed.prefix.Exists("Garage/cub.lzh"));
+    EXPECT_FALSE(bed.prefix.Exists("FSFW/texture/zlin.0af"));
+
+    const Result wake = Run("wake aircraft Zlin.Air");
+    EXPECT_EQ(wake.status, 0) << wake.err;
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/zlin.0af"), "texture zlin.0af");
+    EXPECT_FALSE(bed.prefix.Exists("Garage/zlin.lzh"));
+}
+
+TEST_F(CommandLineTest, TitleSharedByTwoAddOnsIsRefusedNamingBothFiles)
+{
+    WriteSettings();
+    bed.WriteAvailable("cub2", "Piper Cub", "model of cub2", {".raf"});
+    const auto before = bed.Snapshot();
+    const Result result = Run("sleep aircraft 'Piper Cub'");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("cub.air"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("cub2.air"), std::string::npos) << result.err;
+    EXPECT_EQ(bed.Snapshot(), before);
+}
+
+TEST_F(CommandLineTest, FailureReportsWhatWasDoneAndExitsWithOne)
+{
+    WriteSettings();
+    // No model and no textures: the archiver has nothing to pack.
+    bed.prefix.WriteFile("FSFW/pilots/bare.air", bed.prefix.ReadFile("FSFW/pilots/cub.air"));
+    const Result result = Run("sleep aircraft cub.air bare.air dc3.air");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "asleep\taircraft\tcub.air\tPiper Cub\n");
+    EXPECT_NE(result.err.find("bare.air: it has no model"), std::string::npos) << result.err;
+    EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/dc3.mdl"));
+}
+
+TEST_F(CommandLineTest, SceneryChangesAreSavedWithTheBackup)
+{
+    WriteSettings();
+    const std::string original = bed.prefix.ReadFile("FSFW/scenery/world.vis");
+    const Result result = Run("sleep scenery scenery\\\\tokyo");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/scenery/world.bk$"), original);
+    EXPECT_NE(Run("list scenery").out.find("asleep\tscenery\tScenery\\Tokyo"), std::string::npos);
+    // The default area asks for --yes, as the page asks before it sleeps.
+    EXPECT_EQ(Run("sleep scenery World").status, 2);
+    EXPECT_EQ(Run("sleep --yes scenery World").status, 0);
+}
+
+TEST_F(CommandLineTest, DeleteRemovesTheFilesOfEachAddOnAndTheAreaFromTheSavedLibrary)
+{
+    WriteSettings();
+    const Result result = Run("delete aircraft dc3.air --yes");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "deleted\taircraft\tdc3.air\tDouglas DC-3\n");
+    for (const char* name : {"FSFW/pilots/dc3.air", "FSFW/pilots/dc3.mdl", "FSFW/texture/dc3.raf"})
+        EXPECT_FALSE(bed.prefix.Exists(name)) << name;
+    EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/cub.air"));
+
+    const std::string original = bed.prefix.ReadFile("FSFW/scenery/world.vis");
+    EXPECT_EQ(Run("delete scenery '" + TokyoUtf8 + "' --yes").status, 0);
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/scenery/world.bk$"), original);
+    EXPECT_EQ(Run("list scenery").out, "awake\tscenery\tScenery\\Base\tWorld\n");
+}
+
+TEST_F(CommandLineTest, SetSavedAndAppliedTwiceThenADamagedSetIsRefusedUntouched)
+{
+    WriteSettings();
+    ASSERT_EQ(Run("sleep aircraft dc3.air").status, 0);
+    const Result save = Run("set-save 'no dc3'");
+    EXPECT_EQ(save.status, 0) << save.err;
+    EXPECT_EQ(Run("sets").out, "no dc3\n");
+    ASSERT_EQ(Run("wake aircraft dc3.air").status, 0);
+    ASSERT_EQ(Run("sleep aircraft cub.air").status, 0);
+
+    const Result dry = Run("set-apply 'no dc3' --dry-run");
+    EXPECT_EQ(dry.status, 0);
+    // In the order the run takes: sleeps first, to make room.
+    EXPECT_EQ(dry.out, "sleep\taircraft\tdc3.air\tDouglas DC-3\nwake\taircraft\tcub.air\tPiper Cub\n");
+    EXPECT_TRUE(bed.prefix.Exists("Garage/cub.lzh"));
+
+    const Result apply = Run("set-apply 'no dc3'");
+    EXPECT_EQ(apply.status, 0) << apply.err;
+    EXPECT_TRUE(bed.prefix.Exists("Garage/dc3.lzh"));
+    EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/cub.mdl"));
+    const auto after = bed.Snapshot();
+    const Result again = Run("set-apply 'no dc3'");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.err.find("nothing to change"), std::string::npos) << again.err;
+    EXPECT_EQ(bed.Snapshot(), after);
+
+    const std::filesystem::path file =
+        platform::RegistryKey::SettingsFile().parent_path() / "sets" / "FSFW" / "no dc3.set";
+    const std::string damaged = "aircraft\tcub.air\naircraft\tzlin.air\tEXTRA\n";
+    std::ofstream(file, std::ios::binary) << damaged;
+    const Result refused = Run("set-apply 'no dc3'");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(file.string()), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("line 2"), std::string::npos) << refused.err;
+    EXPECT_EQ(Run("set-save 'no dc3'").status, 1);
+    EXPECT_EQ(ReadHost(file), damaged);
+    EXPECT_EQ(bed.Snapshot(), after);
+}
+
+} // namespace
