@@ -38,6 +38,12 @@ void CommandOutput::Fields(const char* list, const std::vector<std::pair<const c
     document_.insert(name, array);
 }
 
+void CommandOutput::TextLine(const std::string& utf8)
+{
+    if (!json_)
+        out_ << utf8 << '\n';
+}
+
 void CommandOutput::Finish()
 {
     if (json_)

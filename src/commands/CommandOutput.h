@@ -21,6 +21,8 @@ public:
     void Addon(const char* state, const char* kind, const std::string& file, const std::string& title);
     // A line of UTF-8 fields; in JSON an object of the given keys under `list`.
     void Fields(const char* list, const std::vector<std::pair<const char*, std::string>>& fields);
+    // A line of text only the text output has (a JSON document says it by values).
+    void TextLine(const std::string& utf8);
     // A value of the document (ignored in text, where the lines say it).
     void Value(const char* key, const QJsonValue& value) { document_.insert(QString::fromUtf8(key), value); }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/CommandRunner.h"
 
+#include "aircraft/GarageCheck.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FileOps.h"
 #include "scenery/TVis.h"
 #include "sets/FailureText.h"
 
@@ -51,7 +53,7 @@ int CommandRunner::Run()
     else if (c == QStringLiteral("set-delete"))
         status = DeleteSet();
     else
-        status = Usage("check-garage is not available in this version");
+        status = CheckGarage();
     if (status != UsageError)
         output_.Finish();
     return status;
@@ -233,20 +235,27 @@ int CommandRunner::Delete()
     const char* kindWord = KindWord(kind);
     int status = Done;
     const auto failed = [&](const std::string& file) {
-        status = Fail(platform::Cp932ToUtf8(file) + ": some of its files could not be deleted");
+        status = Fail(platform::Cp932ToUtf8(file) + ": some of its files could not be moved to the trash");
     };
-    // Through the models' own deletes, as the pages' Delete buttons: a failure is
-    // reported and the walk goes on with the next add-on.
+    // Nobody can be asked here whether a file no trash can take (one on another disk
+    // than any trash) may be deleted for good, and --yes answered only the question
+    // the window asks first: such an add-on keeps all its files and fails.
+    const auto keep = [&](const auto& entry, const std::string& file) {
+        status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": no trash can take " + platform::Cp932ToUtf8(file) +
+                      "; its files were kept");
+        return false;
+    };
+    // Through the models' own deletes to the trash, as the pages' Delete buttons: a
+    // failure is reported and the walk goes on with the next add-on.
     switch (kind) {
     case Kind::Aircraft: {
         std::vector<aircraft::TAircraft*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<aircraft::TAircraft*>(addon.entry));
-        const auto keep = [](const aircraft::TAircraft&, const std::string&) { return false; };
         models_.aircraft.DeleteFiles(chosen, keep, [&](aircraft::TAircraft& entry, aircraft::TransferResult result) {
             if (result == aircraft::TransferResult::Ok)
                 output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else
+            else if (result != aircraft::TransferResult::NoTrash) // told by keep
                 failed(entry.FileName);
         });
         break;
@@ -255,11 +264,10 @@ int CommandRunner::Delete()
         std::vector<situations::TSituation*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<situations::TSituation*>(addon.entry));
-        const auto keep = [](const situations::TSituation&, const std::string&) { return false; };
         models_.situations.DeleteFiles(chosen, keep, [&](situations::TSituation& entry, situations::DeleteResult result) {
             if (result == situations::DeleteResult::Deleted)
                 output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else
+            else if (result == situations::DeleteResult::Failed) // Kept: told by keep
                 failed(entry.FileName);
         });
         break;
@@ -277,6 +285,51 @@ int CommandRunner::Delete()
         break;
     }
     return status;
+}
+
+int CommandRunner::CheckGarage()
+{
+    if (!invocation_.arguments.isEmpty())
+        return Usage("check-garage takes no arguments");
+    std::string problem;
+    if (!models_.ReadSettings(invocation_.fs5, problem))
+        return Refuse(problem);
+    // Only the garage is looked at: an unreadable add-on elsewhere does not stop it.
+    const aircraft::AircraftFolders folders = models_.AircraftFolders();
+    if (!platform::FolderExists(folders.garage))
+        return Fail("the garage folder " + platform::Cp932ToUtf8(folders.garage) + " does not exist");
+    models_.LoadArchiver();
+    if (!models_.archiver.Callable())
+        return Fail("check-garage needs the archiver library unlha32.dll");
+    aircraft::GarageReport report;
+    try {
+        report = aircraft::CheckGarage(folders, models_.archiver, fileops::Unwatched());
+    } catch (const platform::PlatformError& e) {
+        return Fail(e.what());
+    }
+    // The findings are what was asked for, not a failure: the exit status says the
+    // check ran.
+    output_.TextLine(std::to_string(report.archives) + " archives tested, " + std::to_string(report.airFiles) +
+                     " .air files; damaged " + std::to_string(report.damaged.size()) + ", archives without .air " +
+                     std::to_string(report.archivesWithoutAir.size()) + ", .air without archive " +
+                     std::to_string(report.airWithoutArchive.size()) + ", archives without the aircraft's files " +
+                     std::to_string(report.archivesWithoutAircraft.size()));
+    output_.Value("archives", static_cast<qint64>(report.archives));
+    output_.Value("airFiles", static_cast<qint64>(report.airFiles));
+    output_.Value("findings", QJsonArray()); // there even when there are none
+    for (const aircraft::GarageReport::Damaged& damaged : report.damaged)
+        output_.Fields("findings", {{"finding", "damaged"},
+                                    {"file", platform::Cp932ToUtf8(damaged.archive)},
+                                    {"member", platform::Cp932ToUtf8(damaged.member)},
+                                    {"reason", platform::Cp932ToUtf8(damaged.reason)}});
+    const auto findings = [&](const char* finding, const std::vector<std::string>& files) {
+        for (const std::string& file : files)
+            output_.Fields("findings", {{"finding", finding}, {"file", platform::Cp932ToUtf8(file)}});
+    };
+    findings("archive-without-air", report.archivesWithoutAir);
+    findings("air-without-archive", report.airWithoutArchive);
+    findings("archive-without-aircraft-files", report.archivesWithoutAircraft);
+    return Done;
 }
 
 } // namespace commands

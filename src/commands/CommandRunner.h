@@ -24,6 +24,7 @@ private:
     int List();
     int Move(bool wake);
     int Delete();
+    int CheckGarage();
     int ListSets();
     int SaveSet();
     int ApplySet();

@@ -18,11 +18,20 @@ bool SimulatorModels::ReadSettings(bool fs5, std::string& problem)
     return true;
 }
 
-void SimulatorModels::Fill()
+aircraft::AircraftFolders SimulatorModels::AircraftFolders() const
+{
+    return {session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()};
+}
+
+void SimulatorModels::LoadArchiver()
 {
     archiver = archiver::UnlhaLibrary("unlha32.dll", nullptr);
-    const aircraft::AircraftFolders folders{session_.PilotsFolder(), session_.TextureFolder(),
-                                            session_.GarageFolder()};
+}
+
+void SimulatorModels::Fill()
+{
+    LoadArchiver();
+    const aircraft::AircraftFolders folders = AircraftFolders();
     const auto ignore = [](auto&, const std::string&) {};
     aircraft.Clear();
     aircraft.ReadFolder(folders, false, ignore);

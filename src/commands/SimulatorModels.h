@@ -26,6 +26,11 @@ public:
     // be read. The library is read too; when it cannot be, LibraryProblem() says why.
     void Fill();
 
+    // The aircraft folders of the simulator in use, as the settings name them.
+    aircraft::AircraftFolders AircraftFolders() const;
+    // Loads the archiver library; Fill loads it too.
+    void LoadArchiver();
+
     const std::string& LibraryProblem() const { return libraryProblem_; }
     const char* SimulatorKey() const { return fs5_ ? "FS5" : "FSFW"; }
 

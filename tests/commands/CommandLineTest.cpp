@@ -96,10 +96,10 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
               "orvik-manager [--sim fs95|fs5] [--json] COMMAND [ARGS]\n"
               "  list [aircraft|situations|scenery]     one line per add-on: state, kind, file, title\n"
               "  sleep|wake KIND NAME...                KIND: aircraft, situation, scenery\n"
-              "  delete KIND NAME... --yes              deletes the add-ons' files\n"
+              "  delete KIND NAME... --yes              moves the add-ons' files to the trash\n"
               "  sets                                   the sets of the simulator\n"
               "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
-              "  check-garage                           not available in this version\n"
+              "  check-garage                           tests the garage's archives, changes nothing\n"
               "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
               "  --help, --version\n");
     const Result version = Run("--version");
@@ -200,7 +200,7 @@ TEST_F(CommandLineTest, SceneryChangesAreSavedWithTheBackup)
     EXPECT_EQ(Run("sleep --yes scenery World").status, 0);
 }
 
-TEST_F(CommandLineTest, DeleteRemovesTheFilesOfEachAddOnAndTheAreaFromTheSavedLibrary)
+TEST_F(CommandLineTest, DeleteMovesTheFilesOfEachAddOnToTheTrashAndTheAreaFromTheSavedLibrary)
 {
     WriteSettings();
     const Result result = Run("delete aircraft dc3.air --yes");
@@ -208,12 +208,72 @@ TEST_F(CommandLineTest, DeleteRemovesTheFilesOfEachAddOnAndTheAreaFromTheSavedLi
     EXPECT_EQ(result.out, "deleted\taircraft\tdc3.air\tDouglas DC-3\n");
     for (const char* name : {"FSFW/pilots/dc3.air", "FSFW/pilots/dc3.mdl", "FSFW/texture/dc3.raf"})
         EXPECT_FALSE(bed.prefix.Exists(name)) << name;
+    for (const char* name : {"dc3.air", "dc3.mdl", "dc3.raf"})
+        EXPECT_TRUE(std::filesystem::exists(bed.prefix.DataHome() / "Trash" / "files" / name)) << name;
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/cub.air"));
 
     const std::string original = bed.prefix.ReadFile("FSFW/scenery/world.vis");
     EXPECT_EQ(Run("delete scenery '" + TokyoUtf8 + "' --yes").status, 0);
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/scenery/world.bk$"), original);
     EXPECT_EQ(Run("list scenery").out, "awake\tscenery\tScenery\\Base\tWorld\n");
+}
+
+// Nobody is there to ask whether a file may be deleted for good: where no trash can
+// take it, the add-on keeps its files and the command fails.
+TEST_F(CommandLineTest, DeleteKeepsAFileNoTrashCanTakeAndFails)
+{
+    WriteSettings();
+    const auto blocker = bed.prefix.Root() / "not-a-folder";
+    std::ofstream(blocker) << "in the way of the trash";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", blocker.c_str(), 1), 0);
+    const Result result = Run("delete situation hnd.stn --yes");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_NE(result.err.find("hnd.stn: no trash can take C:\\FSFW\\pilots\\hnd.stn; its files were kept"),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/hnd.stn"));
+}
+
+// Two aircraft put to sleep by the program itself, then one archive damaged (a stored
+// byte changed: its CRC no longer matches) and the other's ".air" removed. The findings
+// are the command's output, not a failure; the check changes nothing.
+TEST_F(CommandLineTest, CheckGarageReportsTheFindingsAndExitsWithZero)
+{
+    WriteSettings();
+    ASSERT_EQ(Run("sleep aircraft cub.air dc3.air").status, 0);
+    std::string bytes = bed.prefix.ReadFile("Garage/cub.lzh");
+    const std::size_t at = bytes.find("model of cub");
+    ASSERT_NE(at, std::string::npos) << "the model was expected to be stored as it is";
+    bytes[at] = 'X';
+    bed.prefix.WriteFile("Garage/cub.lzh", bytes);
+    std::filesystem::remove(bed.prefix.HostPath("Garage/dc3.air"));
+    const auto before = bed.Snapshot();
+
+    const Result text = Run("check-garage");
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "2 archives tested, 1 .air files; damaged 1, archives without .air 1, .air without archive 0, "
+                        "archives without the aircraft's files 0\n"
+                        "damaged\tcub.lzh\tcub.mdl\tCRC error\n"
+                        "archive-without-air\tdc3.lzh\n");
+
+    const Result json = Run("--json check-garage");
+    EXPECT_EQ(json.status, 0) << json.err;
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(document.value("archives").toInt(), 2);
+    EXPECT_EQ(document.value("airFiles").toInt(), 1);
+    const QJsonArray findings = document.value("findings").toArray();
+    ASSERT_EQ(findings.size(), 2);
+    EXPECT_EQ(findings[0].toObject().value("finding").toString(), "damaged");
+    EXPECT_EQ(findings[0].toObject().value("member").toString(), "cub.mdl");
+    EXPECT_EQ(findings[1].toObject().value("file").toString(), "dc3.lzh");
+    EXPECT_EQ(bed.Snapshot(), before);
+
+    // Without its garage the check cannot run.
+    std::filesystem::remove_all(bed.prefix.HostPath("Garage"));
+    const Result missing = Run("check-garage");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("C:\\Garage does not exist"), std::string::npos) << missing.err;
 }
 
 TEST_F(CommandLineTest, SetSavedAndAppliedTwiceThenADamagedSetIsRefusedUntouched)
