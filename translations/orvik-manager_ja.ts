@@ -536,6 +536,130 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
         <source>%1 was changed by another program. Your unsaved changes are kept; saving will ask before writing over it.</source>
         <translation>%1 は別のプログラムで変更されました。保存していない変更はそのまま残ります。保存するときは上書きする前に確認します。</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 をやり直す</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 was changed or removed by another program.</source>
+        <translation>%1 ことができません: %2 は他のプログラムによって変更または削除されました。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 is no longer where it was left.</source>
+        <translation>%1 ことができません: %2 は元の場所にありません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 stands in the way, or is no longer in the trash.</source>
+        <translation>%1 ことができません: %2 が邪魔をしているか、ゴミ箱にもうありません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 is no longer where it was put back.</source>
+        <translation>%1 ことができません: %2 は戻した場所にありません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 is no longer where it was.</source>
+        <translation>%1 ことができません: %2 は元の場所にありません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 no longer holds its panel where it did.</source>
+        <translation>%1 ことができません: %2 のパネルの位置が変わっています。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 stands in the way.</source>
+        <translation>%1 ことができません: %2 が邪魔をしています。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 cannot go to the trash.</source>
+        <translation>%1 ことができません: %2 をゴミ箱に移せません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 belongs to another aircraft.</source>
+        <translation>%1 ことができません: %2 は別の機体のものです。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 the archiver failed on it.</source>
+        <translation>%1 ことができません: %2 でアーカイバが失敗しました。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 has neither a model nor textures any more.</source>
+        <translation>%1 ことができません: %2 にはモデルもテクスチャももうありません。</translation>
+    </message>
+    <message>
+        <source>Cannot %1: %2 cannot be moved.</source>
+        <translation>%1 ことができません: %2 を移動できません。</translation>
+    </message>
+    <message>
+        <source>Sleep of %1 Aircraft</source>
+        <translation>機体 %1 機の休止</translation>
+    </message>
+    <message>
+        <source>Sleep of %1 Situation</source>
+        <translation>シチュエーション %1 件の休止</translation>
+    </message>
+    <message>
+        <source>Sleep of %1 Situations</source>
+        <translation>シチュエーション %1 件の休止</translation>
+    </message>
+    <message>
+        <source>Sleep of %1 Scenery Area</source>
+        <translation>シーナリー %1 件の休止</translation>
+    </message>
+    <message>
+        <source>Sleep of %1 Scenery Areas</source>
+        <translation>シーナリー %1 件の休止</translation>
+    </message>
+    <message>
+        <source>Wake of %1 Aircraft</source>
+        <translation>機体 %1 機の有効化</translation>
+    </message>
+    <message>
+        <source>Wake of %1 Situation</source>
+        <translation>シチュエーション %1 件の有効化</translation>
+    </message>
+    <message>
+        <source>Wake of %1 Situations</source>
+        <translation>シチュエーション %1 件の有効化</translation>
+    </message>
+    <message>
+        <source>Wake of %1 Scenery Area</source>
+        <translation>シーナリー %1 件の有効化</translation>
+    </message>
+    <message>
+        <source>Wake of %1 Scenery Areas</source>
+        <translation>シーナリー %1 件の有効化</translation>
+    </message>
+    <message>
+        <source>Delete of %1 Aircraft</source>
+        <translation>機体 %1 機の削除</translation>
+    </message>
+    <message>
+        <source>Delete of %1 Situation</source>
+        <translation>シチュエーション %1 件の削除</translation>
+    </message>
+    <message>
+        <source>Delete of %1 Situations</source>
+        <translation>シチュエーション %1 件の削除</translation>
+    </message>
+    <message>
+        <source>Delete of %1 Scenery Area</source>
+        <translation>シーナリー %1 件の削除</translation>
+    </message>
+    <message>
+        <source>Delete of %1 Scenery Areas</source>
+        <translation>シーナリー %1 件の削除</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

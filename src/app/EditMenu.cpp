@@ -4,6 +4,7 @@
 #include "history/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MessageText.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -13,10 +14,11 @@
 
 namespace {
 
-// A step names the files and titles it works on as the simulator's files hold them.
-QString Decode(const std::string& bytes)
+// A step is named in English by the models ("Undo Sleep of 3 Aircraft"); the menu shows
+// it in the user's language, as a message box shows a composed message.
+QString MenuText(const std::string& bytes)
 {
-    return QString::fromStdString(platform::Cp932ToUtf8(bytes));
+    return platform::ui::TranslateMessage(QString::fromStdString(platform::Cp932ToUtf8(bytes)));
 }
 
 } // namespace
@@ -58,8 +60,8 @@ void EditMenu::Run(bool undo)
 
 void EditMenu::Refresh()
 {
-    undo_->setText(Decode(history_.UndoText()));
+    undo_->setText(MenuText(history_.UndoText()));
     undo_->setEnabled(history_.CanUndo());
-    redo_->setText(Decode(history_.RedoText()));
+    redo_->setText(MenuText(history_.RedoText()));
     redo_->setEnabled(history_.CanRedo());
 }

@@ -94,6 +94,23 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("Message", "Invalid data type for %1"),
     QT_TRANSLATE_NOOP("Message", "Cannot create the settings folder \"%1\": %2"),
     QT_TRANSLATE_NOOP("Message", "Cannot write the settings: %1"),
+    // Edit menu: the last step's name, and an undo that cannot be done
+    QT_TRANSLATE_NOOP("Message", "Undo"),
+    QT_TRANSLATE_NOOP("Message", "Redo"),
+    QT_TRANSLATE_NOOP("Message", "Undo %1"),
+    QT_TRANSLATE_NOOP("Message", "Redo %1"),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 was changed or removed by another program."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 is no longer where it was left."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 stands in the way, or is no longer in the trash."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 is no longer where it was put back."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 is no longer where it was."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 no longer holds its panel where it did."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 stands in the way."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 cannot go to the trash."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 belongs to another aircraft."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 the archiver failed on it."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 has neither a model nor textures any more."),
+    QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 cannot be moved."),
 };
 
 // Reasons: what a message names as the cause, after a ": " or as its subject, and
@@ -142,6 +159,24 @@ constexpr const char* Reasons[] = {
     QT_TRANSLATE_NOOP("Message", "flush to disk: %1"),
     QT_TRANSLATE_NOOP("Message", "rename over the target: %1"),
     QT_TRANSLATE_NOOP("Message", "cannot create its folder: %1"),
+    // The steps of the undo history, as the Edit menu and its refusals name them
+    QT_TRANSLATE_NOOP("Message", "Undo %1"),
+    QT_TRANSLATE_NOOP("Message", "Redo %1"),
+    QT_TRANSLATE_NOOP("Message", "Sleep of %1 Aircraft"),
+    QT_TRANSLATE_NOOP("Message", "Sleep of %1 Situation"),
+    QT_TRANSLATE_NOOP("Message", "Sleep of %1 Situations"),
+    QT_TRANSLATE_NOOP("Message", "Sleep of %1 Scenery Area"),
+    QT_TRANSLATE_NOOP("Message", "Sleep of %1 Scenery Areas"),
+    QT_TRANSLATE_NOOP("Message", "Wake of %1 Aircraft"),
+    QT_TRANSLATE_NOOP("Message", "Wake of %1 Situation"),
+    QT_TRANSLATE_NOOP("Message", "Wake of %1 Situations"),
+    QT_TRANSLATE_NOOP("Message", "Wake of %1 Scenery Area"),
+    QT_TRANSLATE_NOOP("Message", "Wake of %1 Scenery Areas"),
+    QT_TRANSLATE_NOOP("Message", "Delete of %1 Aircraft"),
+    QT_TRANSLATE_NOOP("Message", "Delete of %1 Situation"),
+    QT_TRANSLATE_NOOP("Message", "Delete of %1 Situations"),
+    QT_TRANSLATE_NOOP("Message", "Delete of %1 Scenery Area"),
+    QT_TRANSLATE_NOOP("Message", "Delete of %1 Scenery Areas"),
 };
 
 } // namespace

@@ -164,6 +164,13 @@ TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
         // A title that is a caption word for word is still a title.
         {"Caution is default scenery!! Sleep ?", QStringLiteral("Caution は標準のシーナリーです!! 休止しますか?")},
         {"Caution", QStringLiteral("注意")},
+        // The Edit menu's items and an undo that cannot be done, named by the history.
+        {"Undo Sleep of 3 Aircraft", QStringLiteral("機体 3 機の休止 を元に戻す")},
+        {"Redo Delete of 1 Situation", QStringLiteral("シチュエーション 1 件の削除 をやり直す")},
+        {"Cannot Undo Wake of 2 Scenery Areas: C:\\FSFW\\My Garage\\cub.air was changed or removed by "
+         "another program.",
+         QStringLiteral("シーナリー 2 件の有効化 を元に戻す ことができません: C:\\FSFW\\My Garage\\cub.air は"
+                        "他のプログラムによって変更または削除されました。")},
         {"Not a message of ours", QStringLiteral("Not a message of ours")},
     };
     {
