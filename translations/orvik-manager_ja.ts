@@ -660,6 +660,18 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
         <source>Delete of %1 Scenery Areas</source>
         <translation>シーナリー %1 件の削除</translation>
     </message>
+    <message>
+        <source>Cancelled: %1 of %2 were put to sleep; the others were left as they were.</source>
+        <translation>キャンセルしました: %2 件のうち %1 件を休止しました。残りはそのままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were woken; the others were left as they were.</source>
+        <translation>キャンセルしました: %2 件のうち %1 件を有効化しました。残りはそのままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were deleted; the others were left as they were.</source>
+        <translation>キャンセルしました: %2 件のうち %1 件を削除しました。残りはそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -111,6 +111,10 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 the archiver failed on it."),
     QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 has neither a model nor textures any more."),
     QT_TRANSLATE_NOOP("Message", "Cannot %1: %2 cannot be moved."),
+    // A batch of the pages stopped by a Cancel
+    QT_TRANSLATE_NOOP("Message", "Cancelled: %1 of %2 were put to sleep; the others were left as they were."),
+    QT_TRANSLATE_NOOP("Message", "Cancelled: %1 of %2 were woken; the others were left as they were."),
+    QT_TRANSLATE_NOOP("Message", "Cancelled: %1 of %2 were deleted; the others were left as they were."),
 };
 
 // Reasons: what a message names as the cause, after a ": " or as its subject, and

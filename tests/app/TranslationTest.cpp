@@ -171,6 +171,9 @@ TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
          "another program.",
          QStringLiteral("シーナリー 2 件の有効化 を元に戻す ことができません: C:\\FSFW\\My Garage\\cub.air は"
                         "他のプログラムによって変更または削除されました。")},
+        // A batch stopped by a Cancel: the numbers trade places in Japanese.
+        {"Cancelled: 3 of 40 were put to sleep; the others were left as they were.",
+         QStringLiteral("キャンセルしました: 40 件のうち 3 件を休止しました。残りはそのままです。")},
         {"Not a message of ours", QStringLiteral("Not a message of ours")},
     };
     {
