@@ -15,12 +15,46 @@
         <source>Infomation</source>
         <translation>情報</translation>
     </message>
+    <message>
+        <source>Sleeping Aircraft</source>
+        <translation>機体を休止中</translation>
+    </message>
+    <message>
+        <source>Waking Aircraft</source>
+        <translation>機体を有効化中</translation>
+    </message>
+    <message>
+        <source>Deleting Aircraft</source>
+        <translation>機体を削除中</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
     <message>
         <source>VIS File</source>
         <translation>VIS ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>GarageCheckDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Check Garage</source>
+        <translation>ガレージの点検</translation>
+    </message>
+</context>
+<context>
+    <name>GarageCheckProgress</name>
+    <message>
+        <source>Check Garage</source>
+        <translation>ガレージの点検</translation>
+    </message>
+    <message>
+        <source>Testing %1 (%2 of %3)</source>
+        <translation>%1 をテスト中 (%3 件中 %2 件目)</translation>
     </message>
 </context>
 <context>
@@ -672,6 +706,304 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
         <source>Cancelled: %1 of %2 were deleted; the others were left as they were.</source>
         <translation>キャンセルしました: %2 件のうち %1 件を削除しました。残りはそのままです。</translation>
     </message>
+    <message>
+        <source>Sets</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>The scenery library is not loaded, so a set saved now would put every scenery area to sleep.</source>
+        <translation>シーナリー ライブラリが読み込まれていないため、いま保存したセットはすべてのシーナリー エリアを休止させてしまいます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a set.</source>
+        <translation>&quot;%1&quot; はセットの名前にできません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a set</source>
+        <translation>&quot;%1&quot; はセットの名前にできません</translation>
+    </message>
+    <message>
+        <source>Replace the set %1 with the add-ons awake now?</source>
+        <translation>セット %1 をいま有効なアドオンで置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Delete the set %1?</source>
+        <translation>セット %1 を削除しますか?</translation>
+    </message>
+    <message>
+        <source>There is no set &quot;%1&quot; (%2)</source>
+        <translation>セット &quot;%1&quot; はありません (%2)</translation>
+    </message>
+    <message>
+        <source>There is no set &quot;%1&quot;.</source>
+        <translation>セット &quot;%1&quot; はありません。</translation>
+    </message>
+    <message>
+        <source>There is a set &quot;%1&quot; already.</source>
+        <translation>セット &quot;%1&quot; は既にあります。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged, line %2: %3. It is left as it is.</source>
+        <translation>%1 は壊れています (%2 行目): %3。ファイルはそのままにしてあります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読めません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <translation>%1 を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made: %2.</source>
+        <translation>%1 を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2.</source>
+        <translation>%1 を削除できません: %2。</translation>
+    </message>
+    <message>
+        <source>Applying it would: %1.</source>
+        <translation>適用すると: %1。</translation>
+    </message>
+    <message>
+        <source>%1 applied: %2.</source>
+        <translation>%1 を適用しました: %2。</translation>
+    </message>
+    <message>
+        <source>%1 applied: %2.
+
+No longer there:
+%3</source>
+        <translation>%1 を適用しました: %2。
+
+もうないもの:
+%3</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 changes of %3 were made; the others were left as they were.</source>
+        <translation>キャンセルしました: %3 の変更 %2 件のうち %1 件を行いました。残りはそのままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 changes of %3 were made; the others were left as they were.
+
+No longer there:
+%4</source>
+        <translation>キャンセルしました: %3 の変更 %2 件のうち %1 件を行いました。残りはそのままです。
+
+もうないもの:
+%4</translation>
+    </message>
+    <message>
+        <source>Can&apos;t apply %1: %2: %3. %4 of %5 changes were made before it.</source>
+        <translation>%1 を適用できません: %2: %3。それまでに %5 件のうち %4 件の変更を行いました。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t apply %1: %2: %3. %4 of %5 changes were made before it.
+
+No longer there:
+%6</source>
+        <translation>%1 を適用できません: %2: %3。それまでに %5 件のうち %4 件の変更を行いました。
+
+もうないもの:
+%6</translation>
+    </message>
+    <message>
+        <source>%1 tested, %2. Nothing to report.</source>
+        <translation>%1 をテストしました。%2。問題はありません。</translation>
+    </message>
+    <message>
+        <source>%1 tested, %2. %3.</source>
+        <translation>%1 をテストしました。%2。%3。</translation>
+    </message>
+    <message>
+        <source>%1 tested, %2 (cancelled: not every archive was tested). Nothing to report.</source>
+        <translation>%1 をテストしました。%2 (キャンセル: すべての書庫はテストしていません)。問題はありません。</translation>
+    </message>
+    <message>
+        <source>%1 tested, %2 (cancelled: not every archive was tested). %3.</source>
+        <translation>%1 をテストしました。%2 (キャンセル: すべての書庫はテストしていません)。%3。</translation>
+    </message>
+    <message>
+        <source>Damaged archives: %1</source>
+        <translation>壊れた書庫: %1</translation>
+    </message>
+    <message>
+        <source>Archives without an .air file: %1</source>
+        <translation>.air ファイルのない書庫: %1</translation>
+    </message>
+    <message>
+        <source>.air files without an archive: %1</source>
+        <translation>書庫のない .air ファイル: %1</translation>
+    </message>
+    <message>
+        <source>Archives holding neither the model nor a texture of their aircraft: %1</source>
+        <translation>機体のモデルもテクスチャも含まない書庫: %1</translation>
+    </message>
+    <message>
+        <source>nothing to change</source>
+        <translation>変更はありません</translation>
+    </message>
+    <message>
+        <source>wake %1</source>
+        <translation>%1 件を有効化</translation>
+    </message>
+    <message>
+        <source>put %1 to sleep</source>
+        <translation>%1 件を休止</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists</source>
+        <translation>%1 件はもうありません</translation>
+    </message>
+    <message>
+        <source>%1 no longer exist</source>
+        <translation>%1 件はもうありません</translation>
+    </message>
+    <message>
+        <source>wake %1, put %2 to sleep</source>
+        <translation>%1 件を有効化、%2 件を休止</translation>
+    </message>
+    <message>
+        <source>wake %1, %2 no longer exists</source>
+        <translation>%1 件を有効化、%2 件はもうありません</translation>
+    </message>
+    <message>
+        <source>wake %1, %2 no longer exist</source>
+        <translation>%1 件を有効化、%2 件はもうありません</translation>
+    </message>
+    <message>
+        <source>put %1 to sleep, %2 no longer exists</source>
+        <translation>%1 件を休止、%2 件はもうありません</translation>
+    </message>
+    <message>
+        <source>put %1 to sleep, %2 no longer exist</source>
+        <translation>%1 件を休止、%2 件はもうありません</translation>
+    </message>
+    <message>
+        <source>wake %1, put %2 to sleep, %3 no longer exists</source>
+        <translation>%1 件を有効化、%2 件を休止、%3 件はもうありません</translation>
+    </message>
+    <message>
+        <source>wake %1, put %2 to sleep, %3 no longer exist</source>
+        <translation>%1 件を有効化、%2 件を休止、%3 件はもうありません</translation>
+    </message>
+    <message>
+        <source>it is awake already</source>
+        <translation>既に有効です</translation>
+    </message>
+    <message>
+        <source>it is asleep already</source>
+        <translation>既に休止しています</translation>
+    </message>
+    <message>
+        <source>the archiver could not unpack %1.lzh; nothing was changed</source>
+        <translation>アーカイバが %1.lzh を展開できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the archiver could not pack it; nothing was changed</source>
+        <translation>アーカイバが圧縮できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>a file could not be moved; the aircraft was left as it was</source>
+        <translation>ファイルを移動できませんでした。機体はそのままです</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is awake</source>
+        <translation>移動の後にファイルを削除できませんでした。機体は有効です</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is asleep</source>
+        <translation>移動の後にファイルを削除できませんでした。機体は休止しています</translation>
+    </message>
+    <message>
+        <source>%1 is in the way and belongs to another aircraft; rename one of them first</source>
+        <translation>%1 が邪魔をしていて、別の機体のものです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>it has no model (%1.mdl) and no textures (%2.?af), and an archive cannot be empty</source>
+        <translation>モデル (%1.mdl) もテクスチャ (%2.?af) もなく、空の書庫は作れません</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the pilots folder already and belongs to another situation</source>
+        <translation>ファイル %1 は pilots フォルダに既にあり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the garage already and belongs to another situation</source>
+        <translation>ファイル %1 はガレージに既にあり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>the file could not be moved</source>
+        <translation>ファイルを移動できませんでした</translation>
+    </message>
+    <message>
+        <source>the file is larger than a set can be</source>
+        <translation>ファイルがセットとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8</source>
+        <translation>UTF-8 でないテキストがあります</translation>
+    </message>
+    <message>
+        <source>a &apos;%&apos; not followed by two hex digits</source>
+        <translation>&apos;%&apos; の後に 16 進数字が二つありません</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot;, which code page 932 cannot hold</source>
+        <translation>コード ページ 932 で表せない文字 &quot;%1&quot; があります</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not aircraft, situation or scenery</source>
+        <translation>&quot;%1&quot; は aircraft、situation、scenery のどれでもありません</translation>
+    </message>
+    <message>
+        <source>aircraft needs one field after a tab</source>
+        <translation>aircraft にはタブの後に欄が一つ必要です</translation>
+    </message>
+    <message>
+        <source>situation needs one field after a tab</source>
+        <translation>situation にはタブの後に欄が一つ必要です</translation>
+    </message>
+    <message>
+        <source>scenery needs two fields after a tab</source>
+        <translation>scenery にはタブの後に欄が二つ必要です</translation>
+    </message>
+    <message>
+        <source>aircraft without a file name</source>
+        <translation>aircraft にファイル名がありません</translation>
+    </message>
+    <message>
+        <source>situation without a file name</source>
+        <translation>situation にファイル名がありません</translation>
+    </message>
+    <message>
+        <source>%1 archive</source>
+        <translation>書庫 %1 個</translation>
+    </message>
+    <message>
+        <source>%1 archives</source>
+        <translation>書庫 %1 個</translation>
+    </message>
+    <message>
+        <source>%1 .air file</source>
+        <translation>.air ファイル %1 個</translation>
+    </message>
+    <message>
+        <source>%1 .air files</source>
+        <translation>.air ファイル %1 個</translation>
+    </message>
+    <message>
+        <source>%1 finding</source>
+        <translation>指摘 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>指摘 %1 件</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -704,6 +1036,17 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
 </context>
 <context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 件中 %1 件目</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>SceneryPage</name>
     <message>
         <source>Scenery</source>
@@ -715,6 +1058,64 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
 </context>
 <context>
+    <name>SetNameDialog</name>
+    <message>
+        <source>Name of the set:</source>
+        <translation>セットの名前:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SetsDialog</name>
+    <message>
+        <source>Save Current As...</source>
+        <translation>現在の状態を保存...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Sets of %1</source>
+        <translation>%1 のセット</translation>
+    </message>
+    <message>
+        <source>No sets yet: &quot;Save Current As...&quot; makes one.</source>
+        <translation>セットはまだありません: [現在の状態を保存...] で作成します。</translation>
+    </message>
+    <message>
+        <source>The scenery library is not loaded, so this set cannot be applied.</source>
+        <translation>シーナリー ライブラリが読み込まれていないため、このセットは適用できません。</translation>
+    </message>
+    <message>
+        <source>Save Current As</source>
+        <translation>現在の状態を保存</translation>
+    </message>
+    <message>
+        <source>Applying %1</source>
+        <translation>%1 を適用中</translation>
+    </message>
+</context>
+<context>
     <name>SituationPage</name>
     <message>
         <source>Situation</source>
@@ -723,6 +1124,18 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     <message>
         <source>Infomation</source>
         <translation>情報</translation>
+    </message>
+    <message>
+        <source>Sleeping Situations</source>
+        <translation>シチュエーションを休止中</translation>
+    </message>
+    <message>
+        <source>Waking Situations</source>
+        <translation>シチュエーションを有効化中</translation>
+    </message>
+    <message>
+        <source>Deleting Situations</source>
+        <translation>シチュエーションを削除中</translation>
     </message>
 </context>
 <context>

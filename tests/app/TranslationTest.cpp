@@ -9,20 +9,25 @@
 
 #include "app/MainWindow.h"
 #include "app/Translations.h"
+#include "fileops/forms/ProgressWindow.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageText.h"
 #include "scenery/TVis.h"
+#include "sets/forms/SetsDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -145,6 +150,21 @@ TEST_F(TranslationTest, MainWindowStaysInEnglishUnderAnyOtherLocale)
     }
 }
 
+TEST_F(TranslationTest, SetsDialogAndBatchProgressShowInJapaneseUnderAJapaneseLocale)
+{
+    const Translations translations(Japanese());
+    SetsDialog sets(nullptr);
+    EXPECT_EQ(Find<QPushButton>(sets, "SaveCurrentButton").text(), QStringLiteral("現在の状態を保存..."));
+    EXPECT_EQ(Find<QPushButton>(sets, "ApplyButton").text(), QStringLiteral("適用"));
+    EXPECT_EQ(Find<QPushButton>(sets, "CloseButton").text(), QStringLiteral("閉じる"));
+
+    fileops::forms::ProgressWindow progress(nullptr, QStringLiteral("x"), std::chrono::milliseconds(0));
+    progress.Begin(0, 3, "cub.air");
+    ASSERT_NE(progress.Window(), nullptr);
+    EXPECT_EQ(Find<QLabel>(*progress.Window(), "ProgressCount").text(), QStringLiteral("3 件中 1 件目"));
+    EXPECT_EQ(Find<QPushButton>(*progress.Window(), "ProgressCancel").text(), QStringLiteral("キャンセル"));
+}
+
 TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
 {
     TVis library;
@@ -174,6 +194,13 @@ TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
         // A batch stopped by a Cancel: the numbers trade places in Japanese.
         {"Cancelled: 3 of 40 were put to sleep; the others were left as they were.",
          QStringLiteral("キャンセルしました: 40 件のうち 3 件を休止しました。残りはそのままです。")},
+        // What a set would do: its parts are one reason, whichever of them there are.
+        {"Applying it would: wake 2, put 3 to sleep, 1 no longer exists.",
+         QStringLiteral("適用すると: 2 件を有効化、3 件を休止、1 件はもうありません。")},
+        {"Weekend applied: put 40 to sleep.\n\nNo longer there:\nC:\\FSFW\\pilots\\a.stn",
+         QStringLiteral("Weekend を適用しました: 40 件を休止。\n\nもうないもの:\nC:\\FSFW\\pilots\\a.stn")},
+        {"3 archives tested, 1 .air file. 2 findings.",
+         QStringLiteral("書庫 3 個 をテストしました。.air ファイル 1 個。指摘 2 件。")},
         {"Not a message of ours", QStringLiteral("Not a message of ours")},
     };
     {

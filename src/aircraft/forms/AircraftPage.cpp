@@ -148,7 +148,7 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
     const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? QStringLiteral("Sleeping Aircraft") : QStringLiteral("Waking Aircraft"));
+        WatchBatch(toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft"));
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
@@ -214,7 +214,7 @@ void AircraftPage::DeleteSelected()
     std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
-    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Aircraft"));
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
         catalogue_.Remove(deleted);

@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/MessageText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,10 +60,10 @@ GarageCheckDialog::GarageCheckDialog(QWidget* owner)
     : TForm(owner)
     , summary_(new QLabel(this))
     , findings_(new QPlainTextEdit(this))
-    , okButton_(new QPushButton(QStringLiteral("OK"), this))
+    , okButton_(new QPushButton(tr("OK"), this))
 {
     setObjectName(QStringLiteral("GarageCheckDialog"));
-    setWindowTitle(QStringLiteral("Check Garage"));
+    setWindowTitle(tr("Check Garage"));
     resize(520, 400);
     summary_->setObjectName(QStringLiteral("Summary"));
     summary_->setWordWrap(true);
@@ -79,8 +80,14 @@ GarageCheckDialog::GarageCheckDialog(QWidget* owner)
 
 void GarageCheckDialog::Execute(const aircraft::GarageReport& report)
 {
-    summary_->setText(Decode(SummaryText(report)));
-    findings_->setPlainText(Decode(FindingsText(report)));
+    // The texts are composed in English (what the tests compare) and shown
+    // in the user's language line by line: a name from a file stands indented on a
+    // line of its own, where no pattern matches it.
+    summary_->setText(platform::ui::TranslateMessage(Decode(SummaryText(report))));
+    QStringList lines = Decode(FindingsText(report)).split(u'\n');
+    for (QString& line : lines)
+        line = platform::ui::TranslateMessage(line);
+    findings_->setPlainText(lines.join(u'\n'));
     ShowModal();
 }
 

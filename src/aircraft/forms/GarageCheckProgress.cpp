@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <climits>
@@ -11,7 +12,7 @@ GarageCheckProgress::GarageCheckProgress(QWidget* owner)
     : window_(new QProgressDialog(owner))
 {
     window_->setObjectName(QStringLiteral("GarageCheckProgress"));
-    window_->setWindowTitle(QStringLiteral("Check Garage"));
+    window_->setWindowTitle(QCoreApplication::translate("GarageCheckProgress", "Check Garage"));
     window_->setWindowModality(Qt::WindowModal);
     window_->setMinimumDuration(500);
     window_->setAutoClose(false);
@@ -27,7 +28,7 @@ GarageCheckProgress::~GarageCheckProgress()
 void GarageCheckProgress::Begin(std::size_t index, std::size_t count, const std::string& name)
 {
     window_->setMaximum(static_cast<int>(std::min<std::size_t>(count, INT_MAX)));
-    window_->setLabelText(QStringLiteral("Testing %1 (%2 of %3)")
+    window_->setLabelText(QCoreApplication::translate("GarageCheckProgress", "Testing %1 (%2 of %3)")
                               .arg(QString::fromStdString(platform::Cp932ToUtf8(name)))
                               .arg(index + 1)
                               .arg(count));

@@ -27,7 +27,7 @@ void ProgressWindow::Begin(std::size_t index, std::size_t count, const std::stri
     if (!clock_.isValid())
         clock_.start();
     total_ = count;
-    countText_ = QStringLiteral("%1 of %2").arg(index + 1).arg(count);
+    countText_ = QCoreApplication::translate("ProgressWindow", "%1 of %2").arg(index + 1).arg(count);
     nameText_ = QString::fromStdString(platform::Cp932ToUtf8(name));
     if (window_) {
         count_->setText(countText_);
@@ -58,7 +58,7 @@ void ProgressWindow::ShowWhenDue()
     name_ = new QLabel(nameText_, window_.get());
     name_->setObjectName(QStringLiteral("ProgressName"));
     name_->setMinimumWidth(320);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), window_.get());
+    cancel_ = new QPushButton(QCoreApplication::translate("ProgressWindow", "Cancel"), window_.get());
     cancel_->setObjectName(QStringLiteral("ProgressCancel"));
     layout->addWidget(count_);
     layout->addWidget(name_);

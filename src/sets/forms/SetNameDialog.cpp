@@ -9,10 +9,10 @@
 
 SetNameDialog::SetNameDialog(QWidget* owner)
     : TForm(owner)
-    , prompt_(new QLabel(QStringLiteral("Name of the set:"), this))
+    , prompt_(new QLabel(tr("Name of the set:"), this))
     , name_(new QLineEdit(this))
-    , ok_(new QPushButton(QStringLiteral("OK"), this))
-    , cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+    , ok_(new QPushButton(tr("OK"), this))
+    , cancel_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("SetNameDialog"));
     setFixedSize(300, 107);

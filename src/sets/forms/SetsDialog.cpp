@@ -5,6 +5,7 @@
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MessageText.h"
 #include "scenery/TVis.h"
 #include "sets/SetApply.h"
 #include "sets/SetPlan.h"
@@ -69,11 +70,11 @@ SetsDialog::SetsDialog(QWidget* owner)
     : TForm(owner)
     , sets_(new QListWidget(this))
     , summary_(new QLabel(this))
-    , saveCurrent_(MakeButton(this, "SaveCurrentButton", QStringLiteral("Save Current As..."), 12))
-    , apply_(MakeButton(this, "ApplyButton", QStringLiteral("Apply"), 48))
-    , rename_(MakeButton(this, "RenameButton", QStringLiteral("Rename"), 84))
-    , delete_(MakeButton(this, "DeleteButton", QStringLiteral("Delete"), 120))
-    , close_(MakeButton(this, "CloseButton", QStringLiteral("Close"), 276))
+    , saveCurrent_(MakeButton(this, "SaveCurrentButton", tr("Save Current As..."), 12))
+    , apply_(MakeButton(this, "ApplyButton", tr("Apply"), 48))
+    , rename_(MakeButton(this, "RenameButton", tr("Rename"), 84))
+    , delete_(MakeButton(this, "DeleteButton", tr("Delete"), 120))
+    , close_(MakeButton(this, "CloseButton", tr("Close"), 276))
     , nameDialog_(new SetNameDialog(this))
 {
     setObjectName(QStringLiteral("SetsDialog"));
@@ -102,7 +103,7 @@ bool SetsDialog::Execute(const sets::SetStore& store, const sets::Addons& addons
     store_ = &store;
     addons_ = &addons;
     applied_ = false;
-    setWindowTitle(QStringLiteral("Sets of %1").arg(simulator));
+    setWindowTitle(tr("Sets of %1").arg(simulator));
     ShowModal();
     store_ = nullptr;
     addons_ = nullptr;
@@ -142,22 +143,24 @@ void SetsDialog::ShowSummary()
     for (QPushButton* button : {apply_, rename_, delete_})
         button->setEnabled(!name.empty());
     if (name.empty()) {
-        summary_->setText(sets_->count() ? QString() : QStringLiteral("No sets yet: \"Save Current As...\" makes one."));
+        summary_->setText(sets_->count() ? QString() : tr("No sets yet: \"Save Current As...\" makes one."));
         return;
     }
     const sets::LoadedSet loaded = store_->Load(name);
     if (!loaded.result.Ok()) {
-        summary_->setText(QString::fromStdString(loaded.result.message));
+        summary_->setText(TranslateMessage(QString::fromStdString(loaded.result.message)));
         apply_->setEnabled(false);
         return;
     }
     if (!addons_->scenery.Loaded) {
-        summary_->setText(QStringLiteral("The scenery library is not loaded, so this set cannot be applied."));
+        summary_->setText(tr("The scenery library is not loaded, so this set cannot be applied."));
         apply_->setEnabled(false);
         return;
     }
-    summary_->setText(QStringLiteral("Applying it would: %1.")
-                          .arg(QString::fromStdString(sets::Summary(sets::PlanSet(loaded.set, *addons_)))));
+    // Composed in English like the message that ends an apply, and translated by the
+    // same patterns.
+    summary_->setText(TranslateMessage(QStringLiteral("Applying it would: %1.")
+                                           .arg(QString::fromStdString(sets::Summary(sets::PlanSet(loaded.set, *addons_))))));
 }
 
 void SetsDialog::SaveCurrent()
@@ -170,7 +173,7 @@ void SetsDialog::SaveCurrent()
         return;
     }
     const std::optional<QString> typed =
-        nameDialog_->Execute(QStringLiteral("Save Current As"), QString::fromStdString(SelectedName()));
+        nameDialog_->Execute(tr("Save Current As"), QString::fromStdString(SelectedName()));
     if (!typed)
         return;
     const std::string name = typed->toStdString();
@@ -209,7 +212,7 @@ void SetsDialog::Apply()
     const sets::SetPlan plan = sets::PlanSet(loaded.set, *addons_);
     sets::ApplyOutcome outcome;
     {
-        fileops::forms::ProgressWindow progress(this, QStringLiteral("Applying %1").arg(QString::fromStdString(name)));
+        fileops::forms::ProgressWindow progress(this, tr("Applying %1").arg(QString::fromStdString(name)));
         outcome = sets::ApplyPlan(plan, *addons_, progress);
     }
     applied_ = true;
@@ -223,7 +226,7 @@ void SetsDialog::Rename()
     const std::string from = SelectedName();
     if (from.empty())
         return;
-    const std::optional<QString> typed = nameDialog_->Execute(QStringLiteral("Rename"), QString::fromStdString(from));
+    const std::optional<QString> typed = nameDialog_->Execute(tr("Rename"), QString::fromStdString(from));
     if (!typed || typed->toStdString() == from)
         return;
     const std::string to = typed->toStdString();

@@ -128,7 +128,7 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     };
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
     const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? QStringLiteral("Sleeping Situations") : QStringLiteral("Waking Situations"));
+        WatchBatch(toSleeping ? tr("Sleeping Situations") : tr("Waking Situations"));
     if (toSleeping)
         catalogue_.Sleep(chosen, report, *progress);
     else
@@ -166,7 +166,7 @@ void SituationPage::DeleteSelected()
     std::vector<TSituation*> deleted;
     std::size_t tried = 0;
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
-    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(QStringLiteral("Deleting Situations"));
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Situations"));
     const auto askForGood = [this](const TSituation&, const std::string& file) {
         return ConfirmDeleteForGood(this, file);
     };
