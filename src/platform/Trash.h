@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// Moving files to the desktop trash and back, as the freedesktop.org trash
-// specification describes, so that a file manager lists what the program deleted and
+// Moving files to the desktop trash and back, in the freedesktop.org trash layout
+// that file managers share, so that a file manager lists what the program deleted and
 // its "Restore" puts a file back where it was (and so that the program's own undo can).
 //
 // A file on the file system of the home trash goes there (TrashFolders.h); a file on
