@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TrashInfo.h"
 
+#include "AsciiText.h"
 
 namespace platform {
 namespace {
@@ -10,17 +11,6 @@ bool StaysAsIs(unsigned char c)
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
         return true;
     return std::string_view("/-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string_view Trim(std::string_view text)
@@ -63,8 +53,8 @@ std::optional<std::string> PercentDecodePath(std::string_view text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
+        const int high = detail::HexDigitValue(text[i + 1]);
+        const int low = detail::HexDigitValue(text[i + 2]);
         if (high < 0 || low < 0 || (high == 0 && low == 0))
             return std::nullopt;
         bytes.push_back(static_cast<char>(high * 16 + low));
