@@ -87,6 +87,34 @@ TEST(ListBoxTest, RowsKeepTheirTitleAndObjectInSortedOrder)
     EXPECT_EQ(Rows(list), (std::vector<Shown>{{"only", "only", 0}}));
 }
 
+// A batch sorts its titles by a key made of their first bytes; the rows must come out
+// as adding them one by one to a sorted list puts them.
+TEST(ListBoxTest, ABatchSortsAsAddingOneByOne)
+{
+    using namespace std::string_literals;
+    const std::vector<std::string> titles{
+        "Cessna"s, "Cessna\0"s, "cessna"s, "Cessn"s, "CESSNA 182"s, "Cessna\0\0"s, ""s, "\0"s,
+        "Boeing 737-400 Cl"s, "Boeing 737-400 Cla"s, "BOEING 737-400 CL"s, "boeing 737-400 cla"s,
+        "Boeing 737-400 C"s, "Boeing 737-400 Ca"s, "Boeing 737-400 Cb"s, "Boeing 737-400 \x80"s,
+        "Boeing 737-400 \x7f"s, "Boeing 737-400 Cl\0"s, "Boeing 737-400 Cl "s, "Boeing 737-400 Cla"s,
+        "\x83\x5a\x83\x58\x83\x69"s, "\x83\x5a\x83\x58"s, "\x83\x7a"s, "\xff"s, "[bracket]"s, "_under"s,
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab"s,
+        "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"s,
+    };
+    std::vector<int> objects(titles.size());
+    TListBox batch;
+    TListBox oneByOne;
+    batch.Sorted = oneByOne.Sorted = true;
+    batch.BeginUpdate();
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        objects[i] = static_cast<int>(i);
+        batch.AddObject(titles[i], &objects[i]);
+        oneByOne.AddObject(titles[i], &objects[i]);
+    }
+    batch.EndUpdate();
+    EXPECT_EQ(Rows(batch), Rows(oneByOne));
+}
+
 TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding)
 {
     int objects[] = {0, 1, 2};

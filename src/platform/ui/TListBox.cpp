@@ -7,8 +7,8 @@
 #include <QFocusEvent>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
-#include <numeric>
 #include <string_view>
 
 namespace platform::ui {
@@ -32,6 +32,57 @@ struct Row {
     std::string text;
     void* object;
 };
+
+// A title's place in the order of TListBox::Less, worked out once per title for a
+// batch sort: its first 16 bytes, folded and read as two big-endian words, compare as
+// the bytes do; the rest of the title is compared only between titles that start alike.
+struct SortKey {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::size_t row;
+};
+
+std::uint64_t FoldedWord(const std::string& text, std::size_t from)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        word = (word << 8) | (i < text.size() ? Fold(text[i]) : 0u);
+    return word;
+}
+
+// Sorts the rows by title in the order of TListBox::Less, rows of the same title in
+// the order they had, as adding them one by one to a sorted list would.
+void SortByTitle(std::vector<Row>& rows)
+{
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keys.push_back(SortKey{FoldedWord(rows[i].text, 0), FoldedWord(rows[i].text, 8), i});
+    const auto before = [&rows](const SortKey& a, const SortKey& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        // The first 16 bytes are alike, a shorter title padded with zero bytes.
+        const std::string& x = rows[a.row].text;
+        const std::string& y = rows[b.row].text;
+        const std::string_view restX = x.size() > 16 ? std::string_view(x).substr(16) : std::string_view();
+        const std::string_view restY = y.size() > 16 ? std::string_view(y).substr(16) : std::string_view();
+        if (TListBox::Less(restX, restY))
+            return true;
+        if (TListBox::Less(restY, restX))
+            return false;
+        if (x.size() != y.size())
+            return x.size() < y.size();
+        return a.row < b.row;
+    };
+    std::sort(keys.begin(), keys.end(), before);
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const SortKey& key : keys)
+        sorted.push_back(std::move(rows[key.row]));
+    rows = std::move(sorted);
+}
 
 } // namespace
 
@@ -96,7 +147,7 @@ TListBox::~TListBox()
     setModel(nullptr);
 }
 
-bool TListBox::Less(const std::string& a, const std::string& b)
+bool TListBox::Less(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return Fold(x) < Fold(y); });
@@ -194,34 +245,8 @@ void TListBox::EndUpdate()
     std::vector<Row> all = rows_->shown;
     all.insert(all.end(), std::make_move_iterator(rows_->pending.begin()), std::make_move_iterator(rows_->pending.end()));
     rows_->pending.clear();
-    if (Sorted) {
-        // Each title folded once, all of them into one buffer, then compared byte for
-        // byte: the order of Less.
-        std::string folded;
-        std::size_t total = 0;
-        for (const Row& row : all)
-            total += row.text.size();
-        folded.reserve(total);
-        std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length of each key
-        spans.reserve(all.size());
-        for (const Row& row : all) {
-            spans.emplace_back(folded.size(), row.text.size());
-            std::transform(row.text.begin(), row.text.end(), std::back_inserter(folded),
-                           [](char c) { return static_cast<char>(Fold(c)); });
-        }
-        std::vector<std::string_view> keys;
-        keys.reserve(all.size());
-        for (const auto& [offset, length] : spans)
-            keys.emplace_back(folded.data() + offset, length);
-        std::vector<std::size_t> order(all.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-        std::vector<Row> sorted;
-        sorted.reserve(all.size());
-        for (std::size_t i : order)
-            sorted.push_back(std::move(all[i]));
-        all = std::move(sorted);
-    }
+    if (Sorted)
+        SortByTitle(all);
     // One reset for the model and its views, not one insertion per row.
     rows_->Replace(std::move(all));
 }

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui {
@@ -53,7 +54,7 @@ public:
     void EndUpdate();
 
     // Byte order of two titles without regard to the case of ASCII letters.
-    static bool Less(const std::string& a, const std::string& b);
+    static bool Less(std::string_view a, std::string_view b);
 
 signals:
     // The list received the input focus.
