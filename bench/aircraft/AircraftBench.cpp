@@ -24,6 +24,7 @@
 #include "forms/LoadingStatusWindow.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "platform/ProcessMemory.h"
 
 #include <QApplication>
 
@@ -347,6 +348,8 @@ BENCHMARK(WakeAircraft)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the program does at start-up.
+    platform::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

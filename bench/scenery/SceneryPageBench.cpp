@@ -7,6 +7,7 @@
 //   scenery_page_bench [--benchmark_filter=...]
 
 #include "BenchLibrary.h"
+#include "platform/ProcessMemory.h"
 #include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
@@ -87,6 +88,8 @@ BENCHMARK(SleepAndWakeAll)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the program does at start-up.
+    platform::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -17,6 +17,7 @@
 #include "platform/FileHeads.h"
 #include "platform/FileIO.h"
 #include "platform/FileSearch.h"
+#include "platform/ProcessMemory.h"
 #include "situations/TSituation.h"
 
 #include <QApplication>
@@ -204,6 +205,8 @@ BENCHMARK(MainWindowRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the program does at start-up.
+    platform::KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

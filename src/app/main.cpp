@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "app/WinePrefixStart.h"
 #include "commands/Commands.h"
+#include "platform/ProcessMemory.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::KeepFreedMemoryForReuse();
     if (const std::optional<int> status = commands::RunCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
