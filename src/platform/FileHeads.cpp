@@ -49,6 +49,21 @@ bool Listed(const detail::FolderEntry& entry)
 
 // Hidden or system by the DOS attributes Wine keeps beside the file (a name starting
 // with "." never comes this far).
+// Opens an entry to read its head. Reading a whole folder for a list is no use of its
+// files: their access times stay as they were, which also spares the file system a
+// write per file. Only the file's owner may ask for that; anyone else opens it as usual.
+int OpenToRead(const detail::FolderEntry& entry)
+{
+    // Not blocking on open: a pipe of that name must not hang the program.
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+#if defined(O_NOATIME)
+    const int fd = openat(entry.folder, entry.hostName, flags | O_NOATIME);
+    if (fd >= 0 || errno != EPERM)
+        return fd;
+#endif
+    return openat(entry.folder, entry.hostName, flags);
+}
+
 bool HiddenOrSystem(int fd)
 {
     const auto dos = ReadDosAttributes(fd);
@@ -62,8 +77,7 @@ void ReadFileHeads(std::string_view winPattern, std::size_t headBytes,
 {
     std::string buffer(headBytes, '\0');
     detail::WalkFolder(winPattern, true, [&](detail::FolderEntry& entry) {
-        // Not blocking on open: a pipe of that name must not hang the program.
-        const int fd = openat(entry.folder, entry.hostName, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        const int fd = OpenToRead(entry);
         if (fd < 0) {
             const std::string reason = std::strerror(errno);
             if (Listed(entry))

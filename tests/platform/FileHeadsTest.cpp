@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -110,6 +111,19 @@ TEST_F(FileHeadsTest, FindsWhatTheFileSearchFindsWithEachHead)
     if (xattrs)
         expected.emplace("a.air", "archive"); // read-only and archive hide nothing
     EXPECT_EQ(seen, expected);
+}
+
+// Reading the heads for a list leaves the files' access times alone, even where the
+// file system would update an access time older than the last change.
+TEST_F(FileHeadsTest, TheAccessTimeStaysAsItWas)
+{
+    const fs::path path = prefix.WriteFile("FSFW/Pilots/cub.air", "Piper Cub");
+    const timespec times[2] = {{1'000'000'000, 0}, {1'500'000'000, 0}}; // accessed 2001, changed 2017
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << std::strerror(errno);
+    EXPECT_EQ(Heads("C:\\FSFW\\Pilots\\*.air", 90).size(), 1u);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_atim.tv_sec, times[0].tv_sec);
 }
 
 TEST_F(FileHeadsTest, MissingFoldersAndDrivesVisitNothing)
