@@ -15,6 +15,19 @@ struct Pattern {
     QRegularExpression match;
     std::vector<int> parts; // the number of each open part, in the order they appear
     qsizetype fixedLength;  // letters that are not open parts: the more, the surer
+    // The fixed text before the first open part and after the last: a text that does
+    // not start and end so cannot match, and is turned away without the expression,
+    // which is then never even compiled.
+    QString head;
+    QString tail;
+
+    bool CanMatch(const QString& candidate) const
+    {
+        if (candidate.size() < fixedLength || !candidate.startsWith(head))
+            return false;
+        // "$" also matches before a newline that ends the text.
+        return candidate.endsWith(tail) || (candidate.endsWith(QLatin1Char('\n')) && candidate.chopped(1).endsWith(tail));
+    }
 };
 
 const char* patternContext = "";
@@ -27,19 +40,24 @@ Pattern Compile(const char* text)
 {
     static const QRegularExpression part(QStringLiteral("%([1-9])"));
     const QString source = QString::fromUtf8(text);
-    Pattern compiled{text, {}, {}, 0};
+    Pattern compiled{text, {}, {}, 0, {}, {}};
     QString expression = QStringLiteral("^");
     qsizetype from = 0;
     for (auto it = part.globalMatch(source); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString fixed = source.mid(from, m.capturedStart() - from);
+        if (compiled.parts.empty())
+            compiled.head = fixed;
         expression += QRegularExpression::escape(fixed) + QStringLiteral("(.*?)");
         compiled.fixedLength += fixed.size();
         compiled.parts.push_back(m.captured(1).toInt());
         from = m.capturedEnd();
     }
-    expression += QRegularExpression::escape(source.mid(from)) + QStringLiteral("$");
-    compiled.fixedLength += source.size() - from;
+    compiled.tail = source.mid(from);
+    if (compiled.parts.empty())
+        compiled.head = compiled.tail;
+    expression += QRegularExpression::escape(compiled.tail) + QStringLiteral("$");
+    compiled.fixedLength += compiled.tail.size();
     compiled.match = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
     return compiled;
 }
@@ -71,6 +89,8 @@ QString Translate(const QString& text, const std::vector<Pattern>& patterns, int
     if (depth > 4 || text.isEmpty())
         return text;
     for (const Pattern& pattern : patterns) {
+        if (!pattern.CanMatch(text))
+            continue;
         const QRegularExpressionMatch m = pattern.match.match(text);
         if (!m.hasMatch())
             continue;
