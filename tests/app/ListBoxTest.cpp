@@ -87,13 +87,16 @@ TEST(ListBoxTest, RowsKeepTheirTitleAndObjectInSortedOrder)
     EXPECT_EQ(Rows(list), (std::vector<Shown>{{"only", "only", 0}}));
 }
 
-// A batch sorts its titles by a key made of their first bytes; the rows must come out
-// as adding them one by one to a sorted list puts them.
+// A batch sorts its titles by a key made of their first bytes; titles alike at the
+// start, around the key's length and beyond, must come out as adding them one by one
+// to a sorted list puts them.
 TEST(ListBoxTest, ABatchSortsAsAddingOneByOne)
 {
     using namespace std::string_literals;
     const std::vector<std::string> titles{
         "Cessna"s, "Cessna\0"s, "cessna"s, "Cessn"s, "CESSNA 182"s, "Cessna\0\0"s, ""s, "\0"s,
+        "Boeing 737-400 Classic A"s, "Boeing 737-400 Classic Ab"s, "BOEING 737-400 CLASSIC A"s,
+        "Boeing 737-400 Classic B"s, "Boeing 737-400 Classic\0"s, "Boeing 737-400 Classic\0\0"s,
         "Boeing 737-400 Cl"s, "Boeing 737-400 Cla"s, "BOEING 737-400 CL"s, "boeing 737-400 cla"s,
         "Boeing 737-400 C"s, "Boeing 737-400 Ca"s, "Boeing 737-400 Cb"s, "Boeing 737-400 \x80"s,
         "Boeing 737-400 \x7f"s, "Boeing 737-400 Cl\0"s, "Boeing 737-400 Cl "s, "Boeing 737-400 Cla"s,

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -34,20 +35,25 @@ struct Row {
 };
 
 // A title's place in the order of TListBox::Less, worked out once per title for a
-// batch sort: its first 16 bytes, folded and read as two big-endian words, compare as
-// the bytes do; the rest of the title is compared only between titles that start alike.
+// batch sort: its first bytes, folded and read as big-endian words, compare as the
+// bytes do; the rest of the title is compared only between titles that start alike.
+// Three words hold most titles whole ("Cessna Skylane RG II" is 20 bytes).
+constexpr std::size_t KeyWords = 3;
+constexpr std::size_t KeyBytes = KeyWords * 8;
+
 struct SortKey {
-    std::uint64_t high;
-    std::uint64_t low;
+    std::array<std::uint64_t, KeyWords> words;
     std::size_t row;
 };
 
-std::uint64_t FoldedWord(const std::string& text, std::size_t from)
+SortKey MakeKey(const std::string& text, std::size_t row)
 {
-    std::uint64_t word = 0;
-    for (std::size_t i = from; i < from + 8; ++i)
-        word = (word << 8) | (i < text.size() ? Fold(text[i]) : 0u);
-    return word;
+    SortKey key{{}, row};
+    for (std::size_t w = 0; w < KeyWords; ++w) {
+        for (std::size_t i = w * 8; i < w * 8 + 8; ++i)
+            key.words[w] = (key.words[w] << 8) | (i < text.size() ? Fold(text[i]) : 0u);
+    }
+    return key;
 }
 
 // Sorts the rows by title in the order of TListBox::Less, rows of the same title in
@@ -57,17 +63,15 @@ void SortByTitle(std::vector<Row>& rows)
     std::vector<SortKey> keys;
     keys.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        keys.push_back(SortKey{FoldedWord(rows[i].text, 0), FoldedWord(rows[i].text, 8), i});
+        keys.push_back(MakeKey(rows[i].text, i));
     const auto before = [&rows](const SortKey& a, const SortKey& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        // The first 16 bytes are alike, a shorter title padded with zero bytes.
+        if (a.words != b.words)
+            return a.words < b.words;
+        // The first bytes are alike, a shorter title padded with zero bytes.
         const std::string& x = rows[a.row].text;
         const std::string& y = rows[b.row].text;
-        const std::string_view restX = x.size() > 16 ? std::string_view(x).substr(16) : std::string_view();
-        const std::string_view restY = y.size() > 16 ? std::string_view(y).substr(16) : std::string_view();
+        const std::string_view restX = x.size() > KeyBytes ? std::string_view(x).substr(KeyBytes) : std::string_view();
+        const std::string_view restY = y.size() > KeyBytes ? std::string_view(y).substr(KeyBytes) : std::string_view();
         if (TListBox::Less(restX, restY))
             return true;
         if (TListBox::Less(restY, restX))
