@@ -48,10 +48,13 @@ struct SortKey {
 
 SortKey MakeKey(const std::string& text, std::size_t row)
 {
+    const std::size_t size = text.size();
     SortKey key{{}, row};
     for (std::size_t w = 0; w < KeyWords; ++w) {
+        std::uint64_t word = 0;
         for (std::size_t i = w * 8; i < w * 8 + 8; ++i)
-            key.words[w] = (key.words[w] << 8) | (i < text.size() ? Fold(text[i]) : 0u);
+            word = (word << 8) | (i < size ? Fold(text[i]) : 0u);
+        key.words[w] = word;
     }
     return key;
 }
@@ -65,8 +68,10 @@ void SortByTitle(std::vector<Row>& rows)
     for (std::size_t i = 0; i < rows.size(); ++i)
         keys.push_back(MakeKey(rows[i].text, i));
     const auto before = [&rows](const SortKey& a, const SortKey& b) {
-        if (a.words != b.words)
-            return a.words < b.words;
+        for (std::size_t w = 0; w < KeyWords; ++w) {
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
+        }
         // The first bytes are alike, a shorter title padded with zero bytes.
         const std::string& x = rows[a.row].text;
         const std::string& y = rows[b.row].text;
