@@ -47,8 +47,6 @@ bool Listed(const detail::FolderEntry& entry)
     return (AttributesFromStat(st, entry.hostName, hostPath.c_str()) & NotListed) == 0;
 }
 
-// Hidden or system by the DOS attributes Wine keeps beside the file (a name starting
-// with "." never comes this far).
 // Opens an entry to read its head. Reading a whole folder for a list is no use of its
 // files: their access times stay as they were, which also spares the file system a
 // write per file. Only the file's owner may ask for that; anyone else opens it as usual.
@@ -64,6 +62,8 @@ int OpenToRead(const detail::FolderEntry& entry)
     return openat(entry.folder, entry.hostName, flags);
 }
 
+// Hidden or system by the DOS attributes Wine keeps beside the file (a name starting
+// with "." never comes this far).
 bool HiddenOrSystem(int fd)
 {
     const auto dos = ReadDosAttributes(fd);
