@@ -6,14 +6,9 @@
 
 #include "aircraft/ArchiveListing.h"
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace aircraft {
-
-// The CRC-16 of LHA archives (polynomial 0x8005, reflected, starting at 0).
-uint16_t Crc16(std::string_view bytes);
 
 // True when the file at winPath has the member's size and CRC-16. A file that cannot
 // be read is no copy.

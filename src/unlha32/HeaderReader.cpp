@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/HeaderReader.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 #include "unlha32/DosTime.h"
 #include "unlha32/UnlhaError.h"
 
@@ -237,7 +237,7 @@ private:
             return;
         std::string copy = raw_;
         copy[headerCrcAt_] = copy[headerCrcAt_ + 1] = 0;
-        if (Crc16::Of(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()) != Word(raw_, headerCrcAt_))
+        if (platform::Crc16::Of(reinterpret_cast<const uint8_t*>(copy.data()), copy.size()) != Word(raw_, headerCrcAt_))
             Fail("the header CRC does not match");
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/HeaderWriter.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 #include "unlha32/UnlhaError.h"
 
 namespace unlha {
@@ -70,7 +70,7 @@ std::string HeaderWriter::Level2(const MemberHeader& h)
         PutWord(b, at + 3, 0);
     }
 
-    PutWord(b, crcAt, Crc16::Of(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
+    PutWord(b, crcAt, platform::Crc16::Of(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
     return b;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/MemberDecoder.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 #include "unlha32/HostFile.h"
 #include "unlha32/LimitedSource.h"
 #include "unlha32/Methods.h"
@@ -23,7 +23,7 @@ public:
 
 private:
     ByteSink& inner_;
-    Crc16 crc_;
+    platform::Crc16 crc_;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/MemberWriter.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 #include "unlha32/HeaderWriter.h"
 #include "unlha32/Lh5Encoder.h"
 #include "unlha32/LimitedSource.h"
@@ -30,7 +30,7 @@ public:
 
 private:
     ByteSource& inner_;
-    Crc16 crc_;
+    platform::Crc16 crc_;
     uint64_t count_ = 0;
 };
 
@@ -67,7 +67,7 @@ MemberHeader MemberWriter::Pack(HostFile& input, const std::string& name, uint64
     // Does not shrink: store it, reading the file again.
     packed.Clear();
     input.Seek(0);
-    Crc16 crc;
+    platform::Crc16 crc;
     std::vector<uint8_t> buffer(64 * 1024);
     uint64_t left = size;
     while (left > 0) {

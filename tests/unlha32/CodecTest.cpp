@@ -3,7 +3,7 @@
 
 #include "TestData.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 #include "unlha32/HuffmanCode.h"
 #include "unlha32/Lh5Encoder.h"
 #include "unlha32/LhDecoder.h"
@@ -48,13 +48,13 @@ std::string Decode(const char* method, const std::string& packed, uint64_t size)
 TEST(Crc16, MatchesTheCheckValueOfTheArcCrc)
 {
     const std::string text = "123456789";
-    EXPECT_EQ(Crc16::Of(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0xBB3D);
+    EXPECT_EQ(platform::Crc16::Of(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0xBB3D);
     // Pieces give the same as the whole (the 8-byte steps and the byte tail agree).
     const std::string data = unlha_test::RandomBytes(1001, 9);
-    Crc16 pieces;
+    platform::Crc16 pieces;
     pieces.Update(reinterpret_cast<const uint8_t*>(data.data()), 13);
     pieces.Update(reinterpret_cast<const uint8_t*>(data.data()) + 13, data.size() - 13);
-    EXPECT_EQ(pieces.Value(), Crc16::Of(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
+    EXPECT_EQ(pieces.Value(), platform::Crc16::Of(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
 }
 
 TEST(HuffmanCode, LimitsSkewedFrequenciesTo16BitsAndStaysComplete)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "LzhBuilder.h"
 
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 
 namespace unlha_test {
 
@@ -72,7 +72,7 @@ std::string WithSum(const std::string& body)
 
 uint16_t Crc(std::string_view bytes)
 {
-    return unlha::Crc16::Of(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return platform::Crc16::Of(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 RawMember Stored(int level, std::string name, std::string_view content)

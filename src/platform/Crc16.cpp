@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "unlha32/Crc16.h"
+#include "platform/Crc16.h"
 
 #include <array>
 
-namespace unlha {
+namespace platform {
 
 namespace {
 
@@ -53,4 +53,9 @@ uint16_t Crc16::Of(const uint8_t* data, std::size_t size)
     return crc.Value();
 }
 
-} // namespace unlha
+uint16_t Crc16::Of(std::string_view bytes)
+{
+    return Of(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+} // namespace platform
