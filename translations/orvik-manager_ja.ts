@@ -921,10 +921,6 @@ No longer there:
         <translation>移動の後にファイルを削除できませんでした。機体は休止しています</translation>
     </message>
     <message>
-        <source>%1 is in the way and belongs to another aircraft; rename one of them first</source>
-        <translation>%1 が邪魔をしていて、別の機体のものです。先にどちらかの名前を変えてください</translation>
-    </message>
-    <message>
         <source>it has no model (%1.mdl) and no textures (%2.?af), and an archive cannot be empty</source>
         <translation>モデル (%1.mdl) もテクスチャ (%2.?af) もなく、空の書庫は作れません</translation>
     </message>
@@ -1003,6 +999,18 @@ No longer there:
     <message>
         <source>%1 findings</source>
         <translation>指摘 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 has the same name and belongs to another aircraft. Rename one of them first</source>
+        <translation>%1 は同じ名前で別の機体のものです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and belongs to another aircraft. Rename one of them first</source>
+        <translation>%1 は既にあり、別の機体のものです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1. Move or rename it first</source>
+        <translation>%1。先に移動するか名前を変えてください</translation>
     </message>
 </context>
 <context>

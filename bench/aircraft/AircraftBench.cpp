@@ -159,7 +159,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Cessna Skylane " + std::to_string(i * 7919 % count));
-    auto* list = &benchsupport::Child<platform::ui::TListBox>(Shown->Window(), "AircraftList1");
+    auto* list = &benchsupport::Child<forms::AddonList>(Shown->Window(), "AircraftList1");
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)

@@ -19,9 +19,9 @@ scenerybench::BenchPrefix* Prefix = nullptr;
 void Load(benchmark::State& state)
 {
     const std::string path = Prefix->WriteLibrary("load.vis", static_cast<int>(state.range(0)));
-    auto vis = std::make_unique<TVis>();
+    auto vis = std::make_unique<scenery::TVis>();
     for (auto _ : state) {
-        if (vis->Load(path) != TVis::LoadResult::Ok)
+        if (vis->Load(path) != scenery::TVis::LoadResult::Ok)
             state.SkipWithError("the library does not load");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -30,9 +30,9 @@ void Load(benchmark::State& state)
 void BuildImage(benchmark::State& state)
 {
     const std::string path = Prefix->WriteLibrary("build.vis", static_cast<int>(state.range(0)));
-    auto vis = std::make_unique<TVis>();
+    auto vis = std::make_unique<scenery::TVis>();
     vis->Load(path);
-    auto buffer = std::make_unique<std::array<std::uint8_t, TVis::BufferSize>>();
+    auto buffer = std::make_unique<std::array<std::uint8_t, scenery::TVis::BufferSize>>();
     for (auto _ : state)
         benchmark::DoNotOptimize(vis->BuildImage(*buffer));
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -42,7 +42,7 @@ void BuildImage(benchmark::State& state)
 void Save(benchmark::State& state)
 {
     const std::string path = Prefix->WriteLibrary("save.vis", static_cast<int>(state.range(0)));
-    auto vis = std::make_unique<TVis>();
+    auto vis = std::make_unique<scenery::TVis>();
     vis->Load(path);
     for (auto _ : state)
         vis->Save();

@@ -7,8 +7,8 @@
 //   scenery_page_bench [--benchmark_filter=...]
 
 #include "BenchLibrary.h"
+#include "forms/AddonList.h"
 #include "platform/ProcessMemory.h"
-#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
@@ -26,16 +26,16 @@ scenerybench::BenchPrefix* Prefix = nullptr;
 
 // The Scenery page with what it works on, made once the application is there.
 struct Page {
-    TVis library;
+    scenery::TVis library;
     session::Session session;
     history::UndoHistory history;
     QWidget host;
     TVisInfoDialog* information = new TVisInfoDialog(&host);
     SceneryPage* page = new SceneryPage(library, session, *information, history, &host);
 
-    platform::ui::TListBox& List(const char* name) const
+    forms::AddonList& List(const char* name) const
     {
-        return *page->findChild<platform::ui::TListBox*>(QString::fromLatin1(name));
+        return *page->findChild<forms::AddonList*>(QString::fromLatin1(name));
     }
     void Click(const char* name) const { page->findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 };
@@ -57,9 +57,9 @@ void Fill(benchmark::State& state)
 void LoadOnly(benchmark::State& state)
 {
     const std::string path = Prefix->WriteLibrary("load.vis", static_cast<int>(state.range(0)));
-    TVis vis;
+    scenery::TVis vis;
     for (auto _ : state) {
-        if (vis.Load(path) != TVis::LoadResult::Ok)
+        if (vis.Load(path) != scenery::TVis::LoadResult::Ok)
             state.SkipWithError("the library does not load");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -63,7 +63,7 @@ struct Simulator {
     archiver::UnlhaLibrary archiver{"unlha32.dll", nullptr};
     aircraft::AircraftCatalogue catalogue{archiver};
     situations::SituationCatalogue situations;
-    TVis library; // none: the set moves aircraft only
+    scenery::TVis library; // none: the set moves aircraft only
 
     Simulator()
     {

@@ -38,7 +38,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using platform::ui::TListBox;
 
 namespace {
 
@@ -167,7 +166,7 @@ void SortedListFill(benchmark::State& state)
     std::vector<std::string> titles;
     for (int i = 0; i < count; ++i)
         titles.push_back("Flight over Meigs Field " + std::to_string(i * 7919 % count));
-    TListBox* list = &benchsupport::Child<TListBox>(Shown->Window(), "StnList1");
+    forms::AddonList* list = &benchsupport::Child<forms::AddonList>(Shown->Window(), "StnList1");
     for (auto _ : state) {
         list->BeginUpdate();
         for (const std::string& title : titles)

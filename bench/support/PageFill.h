@@ -9,10 +9,10 @@
 // time is counted when ORVIK_BENCH_XSERVER_PID names the X server's process.
 
 #include "app/MainWindow.h"
+#include "forms/AddonList.h"
 #include "forms/TwoListPage.h"
 #include "platform/ui/DialogSeam.h"
 #include "platform/ui/TForm.h"
-#include "platform/ui/TListBox.h"
 #include "session/Session.h"
 
 #include <QCoreApplication>
@@ -209,8 +209,8 @@ inline void MeasurePageFill(benchmark::State& state, ShownMainWindow& shown, con
     state.counters["page_paint_cpu_ms"] = pagePaintCpu * 1000 / iterations;
     state.counters["user_ms"] = cpuSplit.first * 1000 / iterations;
     state.counters["sys_ms"] = cpuSplit.second * 1000 / iterations;
-    const int64_t listed = Child<platform::ui::TListBox>(page, availableName).Count()
-        + Child<platform::ui::TListBox>(page, sleepingName).Count();
+    const int64_t listed = Child<forms::AddonList>(page, availableName).Count()
+        + Child<forms::AddonList>(page, sleepingName).Count();
     if (listed != files)
         state.SkipWithError(("the lists do not hold every " + what).c_str());
     state.SetItemsProcessed(state.iterations() * files);

@@ -33,11 +33,11 @@ bool SameComment(const std::string& read, const std::string& readBack)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    TFSPanels first;
+    panels::TFSPanels first;
     first.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string written = first.Serialize();
 
-    TFSPanels second;
+    panels::TFSPanels second;
     second.Parse(written);
     if (second.Serialize() != written)
         Fail("the written file writes differently after reading it back");
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             Fail("a comment changed");
     }
     for (std::size_t i = 0; i < first.Entries.size(); ++i) {
-        const TFSPanel& a = *first.Entries[i];
-        const TFSPanel& b = *second.Entries[i];
+        const panels::TFSPanel& a = *first.Entries[i];
+        const panels::TFSPanel& b = *second.Entries[i];
         if (a.PanelChar != b.PanelChar || a.PanelName != b.PanelName || a.Description != b.Description
             || a.Info != b.Info || a.IsDefault != b.IsDefault)
             Fail("an entry changed");

@@ -4,12 +4,19 @@
 
 #include <string>
 
+namespace session {
+class Session;
+}
+
 namespace aircraft {
 
 struct AircraftFolders {
     std::string pilots;  // ".air" and ".mdl" of the available aircraft
     std::string texture; // their ".?af" textures
     std::string garage;  // ".air" and ".lzh" of the sleeping ones
+
+    // The folders of the simulator the session has in use.
+    static AircraftFolders Of(const session::Session& session);
 };
 
 } // namespace aircraft

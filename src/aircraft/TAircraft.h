@@ -5,6 +5,7 @@
 // available; "Name.air" and the archive "Name.lzh" (holding the model and textures)
 // in the garage folder while it sleeps.
 
+#include "addons/Addon.h"
 #include "aircraft/AircraftFolders.h"
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/SetPanelResult.h"
@@ -22,7 +23,7 @@ class ArchiverLink;
 
 namespace aircraft {
 
-class TAircraft {
+class TAircraft final : public addons::Addon {
 public:
     bool Sleeping = false;     // the ".air" file lies in the garage folder
     bool IsFS5 = false;        // read in the FS 5.1 layout; such an aircraft has no panel character
@@ -40,6 +41,8 @@ public:
     std::string ClashReason;
     // After TransferResult::NoTrash: the file no trash can take.
     std::string UntrashableFile;
+
+    const std::string& ShownTitle() const override { return Title; }
 
     // Fills the record from the ".air" file of that name in the pilots folder, or in
     // the garage when it sleeps. Throws platform::FileOpenError when the file cannot

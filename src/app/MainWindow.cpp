@@ -249,7 +249,7 @@ void MainWindow::EditSets()
     for (forms::TwoListPage* page : listPages)
         page->Refresh();
     const bool fs5 = session_.Selected() == session::Simulator::Fs5;
-    const sets::SetStore store(sets::SetStore::FolderFor(fs5 ? "FS5" : "FSFW"));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(session_.Selected())));
     if (!sets_->Execute(store, {aircraft_, situations_, library_}, fs5 ? QStringLiteral("FS 5.1") : QStringLiteral("FS95")))
         return;
     for (forms::TwoListPage* page : listPages)
@@ -327,8 +327,7 @@ void MainWindow::CheckGarage()
     aircraft::GarageReport report;
     {
         GarageCheckProgress progress(this);
-        report = aircraft::CheckGarage({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()},
-                                       archiver_, progress);
+        report = aircraft::CheckGarage(aircraft::AircraftFolders::Of(session_), archiver_, progress);
     }
     garageCheck_->Execute(report);
 }

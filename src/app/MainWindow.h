@@ -86,8 +86,8 @@ private:
 
     // What the pages work on.
     session::Session session_;
-    TVis library_;
-    TFSPanels panelSet_;
+    scenery::TVis library_;
+    panels::TFSPanels panelSet_;
     std::string archiverLibrary_;
     // Loaded at the first showing, unloaded once the window has closed.
     archiver::UnlhaLibrary archiver_;

@@ -28,7 +28,7 @@ QString HostPath(const std::string& winPath)
 } // namespace
 
 OutsideChanges::OutsideChanges(QTabWidget& pages, SceneryPage& scenery, forms::TwoListPage& aircraft,
-                               forms::TwoListPage& situations, const session::Session& session, const TVis& library,
+                               forms::TwoListPage& situations, const session::Session& session, const scenery::TVis& library,
                                const forms::LoadingStatusWindow& status, QObject* parent)
     : QObject(parent)
     , pages_(pages)

@@ -16,7 +16,9 @@ class QFileSystemWatcher;
 class QTabWidget;
 class QTimer;
 class SceneryPage;
+namespace scenery {
 class TVis;
+}
 
 namespace forms {
 class LoadingStatusWindow;
@@ -31,7 +33,7 @@ class OutsideChanges : public QObject {
 public:
     // The pages live in `pages`; `status` shows while a page reads its lists.
     OutsideChanges(QTabWidget& pages, SceneryPage& scenery, forms::TwoListPage& aircraft,
-                   forms::TwoListPage& situations, const session::Session& session, const TVis& library,
+                   forms::TwoListPage& situations, const session::Session& session, const scenery::TVis& library,
                    const forms::LoadingStatusWindow& status, QObject* parent);
 
     // Watches the folders of the simulator in use and the library file; called after a
@@ -56,7 +58,7 @@ private:
     forms::TwoListPage& aircraft_;
     forms::TwoListPage& situations_;
     const session::Session& session_;
-    const TVis& library_;
+    const scenery::TVis& library_;
     const forms::LoadingStatusWindow& status_;
     QFileSystemWatcher* watcher_;
     QTimer* retry_;            // waits for the command or fill in hand to end

@@ -57,39 +57,39 @@ bool IsPrefix(const fs::path& folder)
 
 TWinePrefixDialog::TWinePrefixDialog(QWidget* owner)
     : TForm(owner)
-    , Label1(new QLabel(this))
-    , ListBox1(new QListWidget(this))
-    , Label2(new QLabel(tr("Wine prefix folder:"), this))
-    , Edit1(new QLineEdit(this))
-    , Label3(new QLabel(this))
-    , OkButton(new QPushButton(tr("OK"), this))
-    , CancelButton(new QPushButton(tr("Cancel"), this))
+    , label1_(new QLabel(this))
+    , listBox1_(new QListWidget(this))
+    , label2_(new QLabel(tr("Wine prefix folder:"), this))
+    , edit1_(new QLineEdit(this))
+    , label3_(new QLabel(this))
+    , okButton_(new QPushButton(tr("OK"), this))
+    , cancelButton_(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("WinePrefixDialog"));
     setWindowTitle(tr("Wine Prefix"));
     setFixedSize(520, 292);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 8, 496, 36);
-    Label1->setWordWrap(true);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(12, 48, 496, 116);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(12, 172, 496, 18);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(12, 192, 496, 24);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(12, 220, 496, 30);
-    Label3->setWordWrap(true);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(176, 256, 75, 26);
-    OkButton->setDefault(true);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(270, 256, 75, 26);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(12, 8, 496, 36);
+    label1_->setWordWrap(true);
+    listBox1_->setObjectName(QStringLiteral("ListBox1"));
+    listBox1_->setGeometry(12, 48, 496, 116);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(12, 172, 496, 18);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setGeometry(12, 192, 496, 24);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setGeometry(12, 220, 496, 30);
+    label3_->setWordWrap(true);
+    okButton_->setObjectName(QStringLiteral("OkButton"));
+    okButton_->setGeometry(176, 256, 75, 26);
+    okButton_->setDefault(true);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    cancelButton_->setGeometry(270, 256, 75, 26);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { ListBox1Click(); }); });
-    connect(OkButton, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
-    connect(CancelButton, &QPushButton::clicked, this, [this] { Guarded([this] { CancelButtonClick(); }); });
+    connect(listBox1_, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { ListBox1Click(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { OkButtonClick(); }); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { Guarded([this] { CancelButtonClick(); }); });
 }
 
 void TWinePrefixDialog::FormShow()
@@ -97,34 +97,34 @@ void TWinePrefixDialog::FormShow()
     Accepted = 0;
     if (parentWidget())
         CentreOverOwner(this, parentWidget());
-    Label1->setText(Question.isEmpty() ? tr("Prefixes found with FS95 or FS 5.1 (choose one, or type "
+    label1_->setText(Question.isEmpty() ? tr("Prefixes found with FS95 or FS 5.1 (choose one, or type "
                                                         "the folder of another prefix below):")
                                        : Question);
     {
         // Filling the list must not replace the prefix shown with the first row.
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->clear();
+        const QSignalBlocker quiet(listBox1_);
+        listBox1_->clear();
         for (const platform::FoundPrefix& found : Found) {
             const QString simulators = QString::fromStdString(platform::DescribeSimulators(found.simulators));
-            ListBox1->addItem(QStringLiteral("%1    (%2)").arg(ShownBelowHome(found.prefix), simulators));
+            listBox1_->addItem(QStringLiteral("%1    (%2)").arg(ShownBelowHome(found.prefix), simulators));
             if (found.prefix == Prefix)
-                ListBox1->setCurrentRow(ListBox1->count() - 1);
+                listBox1_->setCurrentRow(listBox1_->count() - 1);
         }
     }
-    Edit1->setText(Shown(Prefix));
-    Label3->setText(FromEnvironment ? tr("$WINEPREFIX is set, and it is always used: unset it to "
+    edit1_->setText(Shown(Prefix));
+    label3_->setText(FromEnvironment ? tr("$WINEPREFIX is set, and it is always used: unset it to "
                                                      "choose here.")
                                     : QString());
-    ListBox1->setEnabled(!FromEnvironment);
-    Edit1->setReadOnly(FromEnvironment);
-    OkButton->setFocus();
+    listBox1_->setEnabled(!FromEnvironment);
+    edit1_->setReadOnly(FromEnvironment);
+    okButton_->setFocus();
 }
 
 void TWinePrefixDialog::ListBox1Click()
 {
-    const int row = ListBox1->currentRow();
+    const int row = listBox1_->currentRow();
     if (row >= 0 && static_cast<std::size_t>(row) < Found.size())
-        Edit1->setText(Shown(Found[static_cast<std::size_t>(row)].prefix));
+        edit1_->setText(Shown(Found[static_cast<std::size_t>(row)].prefix));
 }
 
 void TWinePrefixDialog::OkButtonClick()
@@ -133,7 +133,7 @@ void TWinePrefixDialog::OkButtonClick()
         Close();
         return;
     }
-    const fs::path chosen = Typed(Edit1);
+    const fs::path chosen = Typed(edit1_);
     if (!IsPrefix(chosen)) {
         MessageBox(this, "This folder is no Wine prefix: it holds no drive_c folder.", "Wine Prefix",
                    MB_OK | MB_ICONWARNING);

@@ -23,14 +23,6 @@ class TWinePrefixDialog : public platform::ui::TForm {
 public:
     explicit TWinePrefixDialog(QWidget* owner);
 
-    QLabel* Label1;         // what the dialog asks
-    QListWidget* ListBox1;  // the prefixes found
-    QLabel* Label2;
-    QLineEdit* Edit1;       // the prefix, as chosen or typed
-    QLabel* Label3;         // why the choice cannot be changed, when it cannot
-    QPushButton* OkButton;
-    QPushButton* CancelButton;
-
     // In: what FormShow shows. Out, with Accepted: the prefix chosen.
     std::filesystem::path Prefix;
     std::vector<platform::FoundPrefix> Found;
@@ -44,4 +36,14 @@ public:
     void ListBox1Click();
     void OkButtonClick();
     void CancelButtonClick();
+
+private:
+    // Found by their object names ("ListBox1", "Edit1" ...), as the form was designed.
+    QLabel* label1_;         // what the dialog asks
+    QListWidget* listBox1_;  // the prefixes found
+    QLabel* label2_;
+    QLineEdit* edit1_;       // the prefix, as chosen or typed
+    QLabel* label3_;         // why the choice cannot be changed, when it cannot
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
 };

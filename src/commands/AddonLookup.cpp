@@ -38,7 +38,7 @@ AddonFacts FactsOf(const AddonRef& addon, const sets::Addons& addons)
         return {!(*a)->Sleeping, (*a)->FileName, (*a)->Title};
     if (auto* const* s = std::get_if<situations::TSituation*>(&addon.entry))
         return {!addons.situations.IsSleeping(**s), (*s)->FileName, (*s)->Title};
-    const TScenery* area = std::get<TScenery*>(addon.entry);
+    const scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
     return {area->GetState() != 0, area->AreaText, area->Title};
 }
 

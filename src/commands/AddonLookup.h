@@ -10,7 +10,9 @@
 #include <variant>
 #include <vector>
 
+namespace scenery {
 class TScenery;
+}
 
 namespace commands {
 
@@ -18,7 +20,7 @@ enum class Kind { Aircraft, Situation, Scenery };
 
 struct AddonRef {
     Kind kind = Kind::Aircraft;
-    std::variant<aircraft::TAircraft*, situations::TSituation*, TScenery*> entry;
+    std::variant<aircraft::TAircraft*, situations::TSituation*, scenery::TScenery*> entry;
 };
 
 // "aircraft", "situation" (or "situations"), "scenery"; false for anything else.

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/CommandRunner.h"
 
+#include "aircraft/FailureText.h"
 #include "aircraft/GarageCheck.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileOps.h"
 #include "scenery/TVis.h"
-#include "sets/FailureText.h"
+#include "situations/FailureText.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace commands {
 namespace {
-
-constexpr int DefaultSceneryState = 3;
 
 const char* StateWord(bool awake)
 {
@@ -85,7 +84,7 @@ void CommandRunner::Note(const std::string& message)
 std::optional<int> CommandRunner::Prepare()
 {
     std::string problem;
-    if (!models_.ReadSettings(invocation_.fs5, problem))
+    if (!models_.ReadSettings(invocation_.simulator, problem))
         return Refuse(problem);
     try {
         models_.Fill();
@@ -186,7 +185,7 @@ int CommandRunner::Move(bool wake)
                 done({wake, entry.FileName, entry.Title});
             else
                 status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
-                              platform::Cp932ToUtf8(sets::AircraftFailure(entry, result, wake)));
+                              platform::Cp932ToUtf8(aircraft::FailureText(entry, result, wake)));
         };
         wake ? models_.aircraft.Wake(chosen, report) : models_.aircraft.Sleep(chosen, report);
         break;
@@ -200,20 +199,20 @@ int CommandRunner::Move(bool wake)
                 done({wake, entry.FileName, entry.Title});
             else
                 status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
-                              platform::Cp932ToUtf8(sets::SituationFailure(entry, result, wake)));
+                              platform::Cp932ToUtf8(situations::FailureText(entry, result, wake)));
         };
         wake ? models_.situations.Wake(chosen, report) : models_.situations.Sleep(chosen, report);
         break;
     }
     case Kind::Scenery:
         for (const AddonRef& addon : found) {
-            TScenery* area = std::get<TScenery*>(addon.entry);
-            if (!wake && area->GetState() == DefaultSceneryState && !invocation_.yes)
+            scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
+            if (!wake && area->IsDefault() && !invocation_.yes)
                 return Refuse(platform::Cp932ToUtf8(area->Title) +
                              " is the simulator's default scenery; add --yes to put it to sleep");
         }
         for (const AddonRef& addon : found) {
-            TScenery* area = std::get<TScenery*>(addon.entry);
+            scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
             wake ? area->Wake() : area->Sleep();
             done({wake, area->AreaText, area->Title});
         }
@@ -276,7 +275,7 @@ int CommandRunner::Delete()
         // An area is a record of the library: it goes with the save below, whose
         // backup keeps the record.
         for (const AddonRef& addon : found) {
-            TScenery* area = std::get<TScenery*>(addon.entry);
+            scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
             output_.Addon("deleted", kindWord, area->AreaText, area->Title);
             models_.scenery.Remove(area);
         }
@@ -292,7 +291,7 @@ int CommandRunner::CheckGarage()
     if (!invocation_.arguments.isEmpty())
         return Usage("check-garage takes no arguments");
     std::string problem;
-    if (!models_.ReadSettings(invocation_.fs5, problem))
+    if (!models_.ReadSettings(invocation_.simulator, problem))
         return Refuse(problem);
     // Only the garage is looked at: an unreadable add-on elsewhere does not stop it.
     const aircraft::AircraftFolders folders = models_.AircraftFolders();

@@ -89,7 +89,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
             line.error = "--sim takes fs95 or fs5, not \"" + parser.value(sim).toStdString() + "\"";
             return line;
         }
-        invocation.fs5 = value == QStringLiteral("fs5");
+        invocation.simulator = value == QStringLiteral("fs5") ? session::Simulator::Fs5 : session::Simulator::Fs95;
     }
     if (!invocation.help && !invocation.version && !invocation.listPrefixes) {
         if (positional.isEmpty()) {

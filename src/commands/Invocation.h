@@ -4,6 +4,8 @@
 // QCommandLineParser. The window's own options (Qt's "-platform" and the like) are
 // not ours: a line without one of our commands or options belongs to the window.
 
+#include "session/Simulator.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -16,7 +18,7 @@ inline constexpr int Failed = 1;      // an operation failed; what came before i
 inline constexpr int UsageError = 2;  // usage, an unknown or ambiguous NAME, no settings
 
 struct Invocation {
-    bool fs5 = false;      // --sim fs5; FS95 otherwise, as the window starts
+    session::Simulator simulator = session::Simulator::Fs95; // --sim; FS95 as the window starts
     bool json = false;
     bool yes = false;      // delete's confirmation
     bool dryRun = false;   // set-apply's

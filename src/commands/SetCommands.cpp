@@ -57,11 +57,6 @@ int StoreStatusExit(sets::StoreStatus status)
     return Failed;
 }
 
-const char* SimulatorKey(bool fs5)
-{
-    return fs5 ? "FS5" : "FSFW";
-}
-
 } // namespace
 
 std::optional<std::string> CommandRunner::SetName()
@@ -77,7 +72,7 @@ int CommandRunner::ListSets()
 {
     if (!invocation_.arguments.isEmpty())
         return Usage("sets takes no argument");
-    const sets::SetStore store(sets::SetStore::FolderFor(SimulatorKey(invocation_.fs5)));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     QJsonArray names;
     for (const std::string& name : store.Names()) {
         if (invocation_.json)
@@ -101,7 +96,7 @@ int CommandRunner::SaveSet()
         return *status;
     if (!models_.LibraryProblem().empty())
         return Fail(models_.LibraryProblem() + "; a set saved now would put every scenery area to sleep");
-    const sets::SetStore store(sets::SetStore::FolderFor(models_.SimulatorKey()));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Save(*name, sets::CurrentSet(models_.Addons()));
     if (!result.Ok()) {
         Note(result.message);
@@ -116,7 +111,7 @@ int CommandRunner::ApplySet()
     const std::optional<std::string> name = SetName();
     if (!name)
         return UsageError;
-    const sets::SetStore store(sets::SetStore::FolderFor(SimulatorKey(invocation_.fs5)));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
         Note(loaded.result.message);
@@ -170,7 +165,7 @@ int CommandRunner::ShowSet()
     const std::optional<std::string> name = SetName();
     if (!name)
         return UsageError;
-    const sets::SetStore store(sets::SetStore::FolderFor(SimulatorKey(invocation_.fs5)));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
         Note(loaded.result.message);
@@ -186,7 +181,7 @@ int CommandRunner::ShowSet()
                                   {"title", platform::Cp932ToUtf8(area.title)}});
     // What applying it would do, when the simulator can be read.
     std::string problem;
-    if (models_.ReadSettings(invocation_.fs5, problem)) {
+    if (models_.ReadSettings(invocation_.simulator, problem)) {
         try {
             models_.Fill();
             if (models_.LibraryProblem().empty()) {
@@ -206,7 +201,7 @@ int CommandRunner::DeleteSet()
     const std::optional<std::string> name = SetName();
     if (!name)
         return UsageError;
-    const sets::SetStore store(sets::SetStore::FolderFor(SimulatorKey(invocation_.fs5)));
+    const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Remove(*name);
     if (!result.Ok()) {
         Note(result.message);

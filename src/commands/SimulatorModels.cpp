@@ -5,22 +5,21 @@
 
 namespace commands {
 
-bool SimulatorModels::ReadSettings(bool fs5, std::string& problem)
+bool SimulatorModels::ReadSettings(session::Simulator simulator, std::string& problem)
 {
-    fs5_ = fs5;
     if (!session_.Load()) {
         problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
                   ": start orvik-manager once without a command, confirm the Preference dialog and close it";
         return false;
     }
-    session_.Select(fs5 ? session::Simulator::Fs5 : session::Simulator::Fs95);
+    session_.Select(simulator);
     scenery.SaveOldList = session_.GetPreferences().saveDeletedScenery;
     return true;
 }
 
 aircraft::AircraftFolders SimulatorModels::AircraftFolders() const
 {
-    return {session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()};
+    return aircraft::AircraftFolders::Of(session_);
 }
 
 void SimulatorModels::LoadArchiver()
@@ -41,13 +40,13 @@ void SimulatorModels::Fill()
     situations.ReadFolder(true, ignore);
     const std::string library = session_.SceneryLibrary();
     switch (scenery.Load(library)) {
-    case TVis::LoadResult::Ok:
+    case scenery::TVis::LoadResult::Ok:
         libraryProblem_.clear();
         break;
-    case TVis::LoadResult::CannotOpen:
+    case scenery::TVis::LoadResult::CannotOpen:
         libraryProblem_ = library + " cannot be read";
         break;
-    case TVis::LoadResult::Refused:
+    case scenery::TVis::LoadResult::Refused:
         libraryProblem_ = scenery.LoadFailure();
         break;
     }

@@ -20,7 +20,7 @@ public:
     // Reads the settings as the window does at its start. False when the window would
     // take its first-start path (no settings yet, or never confirmed): `problem` then
     // says so and names the settings file.
-    bool ReadSettings(bool fs5, std::string& problem);
+    bool ReadSettings(session::Simulator simulator, std::string& problem);
 
     // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
     // be read. The library is read too; when it cannot be, LibraryProblem() says why.
@@ -32,17 +32,15 @@ public:
     void LoadArchiver();
 
     const std::string& LibraryProblem() const { return libraryProblem_; }
-    const char* SimulatorKey() const { return fs5_ ? "FS5" : "FSFW"; }
 
     sets::Addons Addons() { return {aircraft, situations, scenery}; }
 
     archiver::UnlhaLibrary archiver;
     aircraft::AircraftCatalogue aircraft{archiver};
     situations::SituationCatalogue situations;
-    TVis scenery;
+    scenery::TVis scenery;
 
 private:
-    bool fs5_ = false;
     session::Session session_;
     std::string libraryProblem_;
 };

@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <set>
 
-using platform::ui::TListBox;
-
 namespace forms {
 namespace {
 
@@ -40,9 +38,9 @@ QPushButton* MakeButton(QWidget* page, const char* name, const QString& text, in
     return button;
 }
 
-TListBox* MakeList(QWidget* page, const char* name, int x)
+AddonList* MakeList(QWidget* page, const char* name, int x)
 {
-    auto* list = new TListBox(page);
+    auto* list = new AddonList(page);
     list->setObjectName(QString::fromLatin1(name));
     list->Sorted = true;
     list->setFont(ListFont());
@@ -68,8 +66,8 @@ TwoListPage::TwoListPage(const QString& subject, const Names& names, QWidget* pa
     toAvailable_ = MakeButton(this, names.toAvailable, QStringLiteral("<---------"), 130);
     delete_ = MakeButton(this, names.remove, tr("Delete"), 186);
 
-    connect(available_, &TListBox::Entered, this, [this] { DeselectAll(*sleeping_); });
-    connect(sleeping_, &TListBox::Entered, this, [this] { DeselectAll(*available_); });
+    connect(available_, &AddonList::Entered, this, [this] { DeselectAll(*sleeping_); });
+    connect(sleeping_, &AddonList::Entered, this, [this] { DeselectAll(*available_); });
 }
 
 void TwoListPage::Refresh()
@@ -122,7 +120,7 @@ QPushButton* TwoListPage::AddButton(const char* objectName, const QString& capti
     return MakeButton(this, objectName, caption, top);
 }
 
-void TwoListPage::ShowCount(const TListBox& list)
+void TwoListPage::ShowCount(const AddonList& list)
 {
     QLabel* count = &list == available_ ? availableCount_ : sleepingCount_;
     count->setText(QString::number(list.Count()));
@@ -134,7 +132,7 @@ void TwoListPage::ShowCounts()
     ShowCount(*sleeping_);
 }
 
-TListBox* TwoListPage::ListWithSelection() const
+AddonList* TwoListPage::ListWithSelection() const
 {
     if (available_->SelCount() > 0)
         return available_;
@@ -144,20 +142,20 @@ TListBox* TwoListPage::ListWithSelection() const
 }
 
 // The count is read again on every pass.
-void TwoListPage::DeselectAll(TListBox& list)
+void TwoListPage::DeselectAll(AddonList& list)
 {
     for (int i = 0; i < list.Count(); ++i)
         list.SetSelected(i, false);
 }
 
-std::string TwoListPage::RowKey(const TListBox& list, int row) const
+std::string TwoListPage::RowKey(const AddonList& list, int row) const
 {
     return list.Strings(row);
 }
 
 void TwoListPage::Reload()
 {
-    const auto selectedKeys = [this](const TListBox& list) {
+    const auto selectedKeys = [this](const AddonList& list) {
         std::set<std::string> keys;
         for (int i = 0; i < list.Count(); ++i) {
             if (list.Selected(i))
@@ -169,7 +167,7 @@ void TwoListPage::Reload()
     const std::set<std::string> sleeping = selectedKeys(*sleeping_);
     MarkStale();
     Refresh();
-    const auto select = [this](TListBox& list, const std::set<std::string>& keys) {
+    const auto select = [this](AddonList& list, const std::set<std::string>& keys) {
         for (int i = 0; i < list.Count() && !keys.empty(); ++i) {
             if (keys.count(RowKey(list, i)))
                 list.SetSelected(i, true);

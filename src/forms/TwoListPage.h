@@ -9,7 +9,7 @@
 // batch progress, which shows a progress window with Cancel when the batch runs long.
 
 #include "fileops/BatchProgress.h"
-#include "platform/ui/TListBox.h"
+#include "forms/AddonList.h"
 
 #include <QWidget>
 
@@ -74,7 +74,7 @@ protected:
     void Filled() { stale_ = false; }
     // What tells a row's entry from the others across a reload: the row's text unless
     // the page knows better (a file name).
-    virtual std::string RowKey(const platform::ui::TListBox& list, int row) const;
+    virtual std::string RowKey(const AddonList& list, int row) const;
 
     // Puts every entry of the model into the list of its state; the lists are empty.
     virtual void ListModel() = 0;
@@ -85,8 +85,8 @@ protected:
     // "put to sleep"), when it did; the rest were left as they were.
     void ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total, const char* deed);
 
-    platform::ui::TListBox& Available() const { return *available_; }
-    platform::ui::TListBox& Sleeping() const { return *sleeping_; }
+    AddonList& Available() const { return *available_; }
+    AddonList& Sleeping() const { return *sleeping_; }
     QPushButton& ToSleepingButton() const { return *toSleeping_; }
     QPushButton& ToAvailableButton() const { return *toAvailable_; }
     QPushButton& DeleteButton() const { return *delete_; }
@@ -95,15 +95,18 @@ protected:
     QPushButton* AddButton(const char* objectName, const QString& caption, int top);
 
     // Rewrites the count of one list, or of both.
-    void ShowCount(const platform::ui::TListBox& list);
+    void ShowCount(const AddonList& list);
     void ShowCounts();
 
     // The list with selected rows, the available one first; null when neither has any.
-    platform::ui::TListBox* ListWithSelection() const;
+    AddonList* ListWithSelection() const;
+
+    // A row for the entry, with the title it shows.
+    static void AddRow(AddonList& list, addons::Addon& entry) { list.AddObject(entry.ShownTitle(), &entry); }
 
     // The entries of the selected rows, in list order.
     template <class Entry>
-    static std::vector<Entry*> SelectedEntries(const platform::ui::TListBox& list)
+    static std::vector<Entry*> SelectedEntries(const AddonList& list)
     {
         std::vector<Entry*> chosen;
         for (int i = 0; i < list.Count(); ++i) {
@@ -118,7 +121,7 @@ protected:
     template <class Entry>
     Entry* FocusedEntry() const
     {
-        const platform::ui::TListBox* list = ListWithSelection();
+        const AddonList* list = ListWithSelection();
         if (!list || list->ItemIndex() < 0)
             return nullptr;
         return list->ObjectAs<Entry>(list->ItemIndex());
@@ -126,9 +129,9 @@ protected:
 
     // Removes the rows that carry these entries, in one pass from the last row.
     template <class Entry>
-    static void RemoveRows(platform::ui::TListBox& list, const std::vector<Entry*>& entries)
+    static void RemoveRows(AddonList& list, const std::vector<Entry*>& entries)
     {
-        const std::unordered_set<const void*> gone(entries.begin(), entries.end());
+        const std::unordered_set<const addons::Addon*> gone(entries.begin(), entries.end());
         for (int i = list.Count() - 1; i >= 0; --i) {
             if (gone.count(list.Objects(i)))
                 list.Delete(i);
@@ -136,10 +139,10 @@ protected:
     }
 
 private:
-    static void DeselectAll(platform::ui::TListBox& list);
+    static void DeselectAll(AddonList& list);
 
-    platform::ui::TListBox* available_;
-    platform::ui::TListBox* sleeping_;
+    AddonList* available_;
+    AddonList* sleeping_;
     QLabel* availableCount_;
     QLabel* sleepingCount_;
     QPushButton* toSleeping_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace panels {
+
 namespace {
 
 struct BuiltIn {
@@ -42,3 +44,5 @@ const char* TFSPanel::BuiltInName(char panelChar)
     }();
     return names[static_cast<unsigned char>(panelChar)];
 }
+
+} // namespace panels

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace panels {
+
 class TFSPanel {
 public:
     // Three empty texts, character 0 and not a built-in panel; the panel edit
@@ -24,3 +26,5 @@ public:
     // character is compared as a byte: "h" is no built-in panel.
     static const char* BuiltInName(char panelChar);
 };
+
+} // namespace panels

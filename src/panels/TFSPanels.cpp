@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace panels {
+
 namespace {
 
 // Blanks as the file's reader trims them: every control character and the space.
@@ -185,3 +187,5 @@ void TFSPanels::Remove(const TFSPanel* panel)
     if (it != Entries.end())
         Entries.erase(it);
 }
+
+} // namespace panels

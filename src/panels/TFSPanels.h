@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace panels {
+
 class TFSPanels {
 public:
     // The simulator folder the set was loaded from; Save writes to the same folder.
@@ -66,3 +68,5 @@ private:
     // The file as last read or written; nothing when there was none.
     std::optional<platform::FileFingerprint> onDisk_;
 };
+
+} // namespace panels

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/SceneryUndo.h"
 
+namespace scenery {
+
 namespace {
 
 void SetStates(const std::vector<std::pair<TScenery*, std::uint8_t>>& areas, const std::vector<std::uint8_t>* states)
@@ -70,3 +72,5 @@ history::StepOutcome SceneryDeleteStep::Redo()
     entries_.clear();
     return history::StepOutcome::Done();
 }
+
+} // namespace scenery

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace scenery {
+
 class SceneryStateStep : public history::UndoStep {
 public:
     // Made right after the areas changed state; `before` holds each area with the
@@ -48,3 +50,5 @@ private:
     std::vector<TScenery*> entries_; // the same entries, while they are in the library again
     std::size_t count_;
 };
+
+} // namespace scenery

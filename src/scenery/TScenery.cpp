@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace scenery {
+
 TScenery::TScenery(TVis* owner, std::string title, std::string areaText, std::uint8_t state,
                    std::uint8_t attribute)
     : Owner(owner), State(state), Attribute(attribute), Title(std::move(title)),
@@ -23,3 +25,5 @@ void TScenery::Wake()
     State = 1;
     Owner->Modified = true;
 }
+
+} // namespace scenery

@@ -2,12 +2,16 @@
 #pragma once
 // One scenery area of a library: its record in the area list.
 
+#include "addons/Addon.h"
+
 #include <cstdint>
 #include <string>
 
+namespace scenery {
+
 class TVis;
 
-class TScenery {
+class TScenery final : public addons::Addon {
 public:
     // State 3 is the simulator's own default scenery; 0 is sleeping; any other value is
     // available. The texts are the record's bytes (code page 932), without their zero.
@@ -23,6 +27,13 @@ public:
     void Wake();
 
     int GetState() const { return State; }
+    // The simulator's own scenery: a set never puts it to sleep, and the pages and the
+    // command line ask before they do.
+    bool IsDefault() const { return State == DefaultState; }
+
+    static constexpr std::uint8_t DefaultState = 3;
+
+    const std::string& ShownTitle() const override { return Title; }
 
     TVis* Owner;             // not owned
     std::uint8_t State;
@@ -30,3 +41,5 @@ public:
     std::string Title;       // at most 255 bytes
     std::string AreaText;    // never shown; at most 1023 bytes
 };
+
+} // namespace scenery

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace scenery {
+
 using namespace visformat;
 
 namespace {
@@ -285,3 +287,5 @@ void TVis::Reattach(Detached detached)
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(detached.entry));
     Modified = true;
 }
+
+} // namespace scenery

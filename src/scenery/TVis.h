@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+namespace scenery {
+
 class TVis {
 public:
     static constexpr std::size_t BufferSize = visformat::MaxFileSize;
@@ -136,3 +138,5 @@ private:
     std::array<std::uint8_t, BufferSize> tailBlock_{};
     std::array<std::uint8_t, BufferSize> oldList_{};
 };
+
+} // namespace scenery

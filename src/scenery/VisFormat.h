@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace visformat {
+namespace scenery::visformat {
 
 // The simulator reads the whole file into a buffer of this size, so no library is larger.
 inline constexpr std::size_t MaxFileSize = 30720;
@@ -33,4 +33,4 @@ inline constexpr std::array<std::uint8_t, 8> FixedBlock = {1, 0, 3, 0, 4, 0, 0, 
 
 inline constexpr std::uint8_t RecordMarker = 1;
 
-} // namespace visformat
+} // namespace scenery::visformat

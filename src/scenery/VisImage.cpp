@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace scenery {
+
 using namespace visformat;
 
 bool VisImage::Parse(std::string_view image)
@@ -111,3 +113,5 @@ bool VisImage::ReadAreaList()
     }
     return true;
 }
+
+} // namespace scenery

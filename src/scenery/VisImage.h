@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace scenery {
+
 class VisImage {
 public:
     struct Record {
@@ -44,3 +46,5 @@ private:
     std::string_view image_;
     std::string failure_;
 };
+
+} // namespace scenery

@@ -7,14 +7,13 @@
 // simulator in use; every other part asks it instead of building them.
 
 #include "session/Preferences.h"
+#include "session/Simulator.h"
 #include "session/WindowPlace.h"
 
 #include <optional>
 #include <string>
 
 namespace session {
-
-enum class Simulator { Fs95, Fs5 };
 
 class Session {
 public:

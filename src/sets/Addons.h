@@ -7,14 +7,16 @@
 #include "aircraft/AircraftCatalogue.h"
 #include "situations/SituationCatalogue.h"
 
+namespace scenery {
 class TVis;
+}
 
 namespace sets {
 
 struct Addons {
     aircraft::AircraftCatalogue& aircraft;
     situations::SituationCatalogue& situations;
-    TVis& scenery; // the library in use; not Loaded when it could not be read
+    scenery::TVis& scenery; // the library in use; not Loaded when it could not be read
 };
 
 } // namespace sets

@@ -3,7 +3,8 @@
 
 #include "platform/Errors.h"
 #include "scenery/TVis.h"
-#include "sets/FailureText.h"
+#include "aircraft/FailureText.h"
+#include "situations/FailureText.h"
 
 namespace sets {
 namespace {
@@ -17,7 +18,7 @@ public:
     }
 
     // Each step reports, runs, and tells whether the run goes on.
-    bool Scenery(TScenery* area, bool wake)
+    bool Scenery(scenery::TScenery* area, bool wake)
     {
         Begin(area->Title);
         wake ? area->Wake() : area->Sleep();
@@ -32,7 +33,7 @@ public:
         const auto report = [&](situations::TSituation&, situations::MoveResult r) { result = r; };
         wake ? addons_.situations.Wake({entry}, report) : addons_.situations.Sleep({entry}, report);
         if (result != situations::MoveResult::Moved)
-            return Fail(entry->FileName, SituationFailure(*entry, result, wake));
+            return Fail(entry->FileName, situations::FailureText(*entry, result, wake));
         return Done();
     }
 
@@ -43,7 +44,7 @@ public:
         const auto report = [&](aircraft::TAircraft&, aircraft::TransferResult r) { result = r; };
         wake ? addons_.aircraft.Wake({entry}, report) : addons_.aircraft.Sleep({entry}, report);
         if (result != aircraft::TransferResult::Ok)
-            return Fail(entry->FileName, AircraftFailure(*entry, result, wake));
+            return Fail(entry->FileName, aircraft::FailureText(*entry, result, wake));
         return Done();
     }
 
@@ -97,10 +98,10 @@ ApplyOutcome ApplyPlan(const SetPlan& plan, const Addons& addons, fileops::Batch
     // The library's changes come first: they are in memory and cannot fail, so a
     // failure among the files later still finds them saved with the rest.
     const auto all = [&]() {
-        for (TScenery* area : plan.wakeScenery)
+        for (scenery::TScenery* area : plan.wakeScenery)
             if (!run.Scenery(area, true))
                 return;
-        for (TScenery* area : plan.sleepScenery)
+        for (scenery::TScenery* area : plan.sleepScenery)
             if (!run.Scenery(area, false))
                 return;
         // Sleeps before wakes: the set is usually there to make room.

@@ -10,8 +10,6 @@
 namespace sets {
 namespace {
 
-constexpr int DefaultSceneryState = 3;
-
 // File names as the folders match them: ASCII letters without case.
 std::set<std::string> FileKeys(const std::vector<std::string>& names)
 {
@@ -104,7 +102,7 @@ SetPlan PlanSet(const AddonSet& set, const Addons& addons)
         std::erase(unseen, key);
         if (inSet && area->GetState() == 0)
             plan.wakeScenery.push_back(area.get());
-        else if (!inSet && area->GetState() != 0 && area->GetState() != DefaultSceneryState)
+        else if (!inSet && area->GetState() != 0 && !area->IsDefault())
             plan.sleepScenery.push_back(area.get());
     }
     std::vector<SceneryKey> told;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace scenery {
 class TScenery;
+}
 
 namespace sets {
 
@@ -22,7 +24,7 @@ AddonSet CurrentSet(const Addons& addons);
 struct SetPlan {
     std::vector<aircraft::TAircraft*> wakeAircraft, sleepAircraft;
     std::vector<situations::TSituation*> wakeSituations, sleepSituations;
-    std::vector<TScenery*> wakeScenery, sleepScenery;
+    std::vector<scenery::TScenery*> wakeScenery, sleepScenery;
     // The set's add-ons that are not there any more, as "aircraft NAME" and so on.
     std::vector<std::string> missing;
 

@@ -44,7 +44,7 @@ public:
     explicit SetStore(std::filesystem::path folder);
 
     // The folder of a simulator's sets beside the settings file; `simulator` is the
-    // settings' prefix, "FSFW" or "FS5".
+    // simulator's key, "FSFW" or "FS5" (session::SimulatorKey).
     static std::filesystem::path FolderFor(std::string_view simulator);
 
     const std::filesystem::path& Folder() const { return folder_; }

@@ -3,13 +3,15 @@
 // One saved flight: a ".stn" file of the pilots folder (available) or of the garage
 // folder (sleeping). The entry does not know its folder; the list holding it does.
 
+#include "addons/Addon.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace situations {
 
-class TSituation {
+class TSituation final : public addons::Addon {
 public:
     // Only the head of the file is read: the title starts at byte 4 and, with its
     // terminating zero, ends by byte 89.
@@ -29,6 +31,8 @@ public:
 
     std::string Title;    // code page 932 bytes as the file holds them; may be empty
     std::string FileName; // name and extension as the folder search returned it
+
+    const std::string& ShownTitle() const override { return Title; }
 };
 
 } // namespace situations

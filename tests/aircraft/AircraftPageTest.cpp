@@ -85,22 +85,22 @@ protected:
         ShowAircraftPage(fake);
     }
 
-    TListBox& List1() const { return Find<TListBox>(*page, "AircraftList1"); }
-    TListBox& List2() const { return Find<TListBox>(*page, "AircraftList2"); }
+    forms::AddonList& List1() const { return Find<forms::AddonList>(*page, "AircraftList1"); }
+    forms::AddonList& List2() const { return Find<forms::AddonList>(*page, "AircraftList2"); }
     QLabel& Count1Label() const { return Find<QLabel>(*page, "AirCount1"); }
     QLabel& Count2Label() const { return Find<QLabel>(*page, "AirCount2"); }
     std::string Count1() const { return Count1Label().text().toStdString(); }
     std::string Count2() const { return Count2Label().text().toStdString(); }
     void Click(const char* button) const { testsupport::Click(*page, button); }
 
-    static std::vector<std::string> Titles(const TListBox& list)
+    static std::vector<std::string> Titles(const forms::AddonList& list)
     {
         std::vector<std::string> titles;
         for (int i = 0; i < list.Count(); ++i)
             titles.push_back(list.Strings(i));
         return titles;
     }
-    static std::vector<int> SelectedRows(const TListBox& list)
+    static std::vector<int> SelectedRows(const forms::AddonList& list)
     {
         std::vector<int> rows;
         for (int i = 0; i < list.Count(); ++i) {
@@ -109,7 +109,7 @@ protected:
         }
         return rows;
     }
-    static void Select(TListBox& list, std::initializer_list<int> rows)
+    static void Select(forms::AddonList& list, std::initializer_list<int> rows)
     {
         for (int row : rows)
             list.SetSelected(row, true);
@@ -120,7 +120,7 @@ protected:
     FakeArchiver fake;
     archiver::UnlhaLibrary noArchiver;
     std::unique_ptr<aircraft::AircraftCatalogue> catalogue;
-    TFSPanels panelSet;
+    panels::TFSPanels panelSet;
     QWidget host;
     forms::LoadingStatusWindow* status = nullptr; // owned by host
     TChangePanelDialog* changePanel = nullptr;    // owned by host

@@ -53,11 +53,11 @@ protected:
         page->Refresh();
     }
 
-    TListBox& List1() const { return testsupport::Find<TListBox>(*page, "AircraftList1"); }
-    TListBox& List2() const { return testsupport::Find<TListBox>(*page, "AircraftList2"); }
+    forms::AddonList& List1() const { return testsupport::Find<forms::AddonList>(*page, "AircraftList1"); }
+    forms::AddonList& List2() const { return testsupport::Find<forms::AddonList>(*page, "AircraftList2"); }
     void Click(const char* button) const { testsupport::Click(*page, button); }
 
-    static int RowOf(const TListBox& list, const std::string& name)
+    static int RowOf(const forms::AddonList& list, const std::string& name)
     {
         for (int i = 0; i < list.Count(); ++i) {
             if (list.ObjectAs<TAircraft>(i)->Name == name)
@@ -95,7 +95,7 @@ protected:
     session::Session session;
     history::UndoHistory history;
     std::unique_ptr<aircraft::AircraftCatalogue> catalogue;
-    TFSPanels panelSet;
+    panels::TFSPanels panelSet;
     QWidget host;
     forms::LoadingStatusWindow* status = nullptr; // owned by host
     TChangePanelDialog* changePanel = nullptr;    // owned by host

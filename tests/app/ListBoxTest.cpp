@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using platform::ui::TListBox;
+using IntList = platform::ui::TListBox<int>;
 
 namespace {
 
@@ -19,11 +19,11 @@ struct Shown {
     int object;
 };
 
-std::vector<Shown> Rows(const TListBox& list)
+std::vector<Shown> Rows(const IntList& list)
 {
     std::vector<Shown> rows;
     for (int i = 0; i < list.Count(); ++i) {
-        const int* object = list.ObjectAs<int>(i);
+        const int* object = list.Objects(i);
         rows.push_back({list.Strings(i), list.model()->index(i, 0).data().toString().toStdString(), object ? *object : -1});
     }
     return rows;
@@ -42,7 +42,7 @@ void PrintTo(const Shown& row, std::ostream* out)
 TEST(ListBoxTest, RowsKeepTheirTitleAndObjectInSortedOrder)
 {
     int objects[] = {0, 1, 2, 3, 4, 5, 6};
-    TListBox list;
+    IntList list;
     list.Sorted = true;
     list.BeginUpdate();
     list.AddObject("zulu", &objects[0]);
@@ -105,8 +105,8 @@ TEST(ListBoxTest, ABatchSortsAsAddingOneByOne)
         "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"s,
     };
     std::vector<int> objects(titles.size());
-    TListBox batch;
-    TListBox oneByOne;
+    IntList batch;
+    IntList oneByOne;
     batch.Sorted = oneByOne.Sorted = true;
     batch.BeginUpdate();
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -121,7 +121,7 @@ TEST(ListBoxTest, ABatchSortsAsAddingOneByOne)
 TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding)
 {
     int objects[] = {0, 1, 2};
-    TListBox list;
+    IntList list;
     list.AddObject("b", &objects[0]);
     list.BeginUpdate();
     list.AddObject("c", &objects[1]);

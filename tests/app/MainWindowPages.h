@@ -7,8 +7,8 @@
 #include "Widgets.h"
 
 #include "app/MainWindow.h"
+#include "forms/AddonList.h"
 #include "forms/TwoListPage.h"
-#include "platform/ui/TListBox.h"
 
 #include <QTabWidget>
 
@@ -49,7 +49,7 @@ protected:
         return StartProgram(archiverLibrary);
     }
 
-    platform::ui::TListBox& List(const char* name) { return testsupport::Find<platform::ui::TListBox>(Program(), name); }
+    forms::AddonList& List(const char* name) { return testsupport::Find<forms::AddonList>(Program(), name); }
     forms::TwoListPage& Page(const char* name) { return testsupport::Find<forms::TwoListPage>(Program(), name); }
     void ShowPage(const char* name)
     {
@@ -59,7 +59,7 @@ protected:
     // Selects the row of that text.
     void Select(const char* list, const std::string& text)
     {
-        platform::ui::TListBox& rows = List(list);
+        forms::AddonList& rows = List(list);
         for (int i = 0; i < rows.Count(); ++i) {
             if (rows.Strings(i) == text)
                 rows.SetSelected(i, true);
@@ -75,7 +75,7 @@ protected:
         return rows;
     }
 
-    static std::vector<std::string> Rows(const platform::ui::TListBox& list)
+    static std::vector<std::string> Rows(const forms::AddonList& list)
     {
         std::vector<std::string> rows;
         for (int i = 0; i < list.Count(); ++i)

@@ -6,12 +6,13 @@
 #include "Widgets.h"
 
 #include "app/MainWindow.h"
+#include "forms/AddonList.h"
 #include "forms/LoadingStatusWindow.h"
 #include "forms/PaintPacer.h"
 #include "forms/TwoListPage.h"
 #include "platform/Library.h"
 #include "platform/Registry.h"
-#include "platform/ui/TListBox.h"
+#include "situations/TSituation.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -63,14 +64,14 @@ protected:
         return StartProgram(testsupport::NoArchiver);
     }
 
-    TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
+    forms::AddonList& List(const char* name) { return Find<forms::AddonList>(Program(), name); }
     forms::TwoListPage& Page(const char* name) { return Find<forms::TwoListPage>(Program(), name); }
     void ShowPage(const char* name)
     {
         Find<QTabWidget>(Program(), "KestroPageControl").setCurrentWidget(&Find<QWidget>(Program(), name));
     }
 
-    static std::vector<std::string> Rows(const TListBox& list)
+    static std::vector<std::string> Rows(const forms::AddonList& list)
     {
         std::vector<std::string> rows;
         for (int i = 0; i < list.Count(); ++i)
@@ -177,9 +178,9 @@ TEST_F(MainWindowTest, SwitchingSimulatorOnTheOthersPageOnlyMarksPagesStale)
 TEST_F(MainWindowTest, EnteringAListClearsItsPartner)
 {
     Start();
-    static int a, b, c;
-    TListBox& available = List("AircraftList1");
-    TListBox& sleeping = List("AircraftList2");
+    static situations::TSituation a, b, c; // rows point at add-ons; these are none of the model's
+    forms::AddonList& available = List("AircraftList1");
+    forms::AddonList& sleeping = List("AircraftList2");
     available.AddObject("ONE", &a);
     sleeping.AddObject("TWO", &b);
     sleeping.AddObject("THREE", &c);
@@ -199,8 +200,8 @@ TEST_F(MainWindowTest, EnteringAListClearsItsPartner)
 TEST_F(MainWindowTest, EachRowShowsItsWholeTitleAsItsTip)
 {
     Start();
-    static int one, two;
-    TListBox& list = List("SceneryList1");
+    static situations::TSituation one, two;
+    forms::AddonList& list = List("SceneryList1");
     const std::string longTitle = std::string(120, 'W') + " \x93\xfa\x96\x7b"; // ends in "日本"
     list.AddObject(longTitle, &one);
     list.BeginUpdate();

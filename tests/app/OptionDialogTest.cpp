@@ -8,11 +8,11 @@
 #include "Widgets.h"
 #include "app/MainWindow.h"
 #include "app/TOptionDialog.h"
+#include "forms/AddonList.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/ui/TDirectoryListBox.h"
 #include "scenery/TVis.h"
-#include "platform/ui/TListBox.h"
 #include "session/Session.h"
 
 #include <QCheckBox>
@@ -345,11 +345,11 @@ TEST_F(FirstStartTest, ShowsTheDefaultsAndOkStoresAllFive)
     // The start goes on with what OK stored: the library of the new folder, which is
     // then saved without its old list.
     EXPECT_EQ(Find<QPushButton>(Program(), "VisFileNameLabel").text().toStdString(), "WORLD.VIS");
-    Find<TListBox>(Program(), "SceneryList2").SetSelected(0, true);
+    Find<forms::AddonList>(Program(), "SceneryList2").SetSelected(0, true);
     Click(Program(), "SceneryBtn2");
     testsupport::Choose(Program(), "Save1");
-    TVis saved;
-    ASSERT_EQ(saved.Load("C:\\Other\\scenery\\world.vis"), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load("C:\\Other\\scenery\\world.vis"), scenery::TVis::LoadResult::Ok);
     EXPECT_TRUE(saved.OldList().empty());
 
     // Once the close has stored the window, the next start asks nothing.

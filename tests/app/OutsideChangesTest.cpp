@@ -146,8 +146,8 @@ TEST_F(OutsideChangesTest, LibraryChangedOnDiskReloadsUnlessChangesAreUnsaved)
     ASSERT_EQ(List("SceneryList1").Count(), 5);
 
     // A copy of the library that lost its last area, written by "another program".
-    TVis edited;
-    ASSERT_EQ(edited.ReadImage(sample), TVis::LoadResult::Ok);
+    scenery::TVis edited;
+    ASSERT_EQ(edited.ReadImage(sample), scenery::TVis::LoadResult::Ok);
     edited.Remove(edited.Entries().back().get());
     const std::string theirs = edited.WriteImage().Bytes;
     prefix.WriteFile("FSFW/scenery/world.vis", theirs);
@@ -177,8 +177,8 @@ TEST_F(OutsideChangesTest, LibraryChangedWhileThePageIsHiddenIsReadWhenItIsShown
     prefix.MakeFolder("FSFW/pilots");
     Start();
     ShowPage("StnSheet");
-    TVis edited;
-    ASSERT_EQ(edited.ReadImage(sample), TVis::LoadResult::Ok);
+    scenery::TVis edited;
+    ASSERT_EQ(edited.ReadImage(sample), scenery::TVis::LoadResult::Ok);
     edited.Remove(edited.Entries().back().get());
     prefix.WriteFile("FSFW/scenery/world.vis", edited.WriteImage().Bytes);
     Settle();

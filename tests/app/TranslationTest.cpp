@@ -167,9 +167,9 @@ TEST_F(TranslationTest, SetsDialogAndBatchProgressShowInJapaneseUnderAJapaneseLo
 
 TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
 {
-    TVis library;
+    scenery::TVis library;
     library.FileName = "C:\\FSFW\\scenery\\world.vis";
-    ASSERT_EQ(library.ReadImage(std::string(10, '\0')), TVis::LoadResult::Refused);
+    ASSERT_EQ(library.ReadImage(std::string(10, '\0')), scenery::TVis::LoadResult::Refused);
     const std::pair<std::string, QString> cases[] = {
         {platform::FileOpenError("C:\\FSFW\\pilots\\a.air", "no such drive or name").what(),
          QStringLiteral("ファイル \"C:\\FSFW\\pilots\\a.air\" を開けません: そのドライブまたは名前はありません")},

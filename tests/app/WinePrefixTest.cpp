@@ -9,10 +9,10 @@
 #include "app/MainWindow.h"
 #include "app/TWinePrefixDialog.h"
 #include "app/WinePrefixStart.h"
+#include "forms/AddonList.h"
 #include "forms/TwoListPage.h"
 #include "platform/WinPath.h"
 #include "platform/WinePrefixChoice.h"
-#include "platform/ui/TListBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -108,14 +108,16 @@ TEST_F(WinePrefixTest, SeveralFoundAreOfferedAndTheOneChosenIsRemembered)
     const fs::path lutris = LauncherPrefix("Games/fs5", {"FLTSIM5/Pilots", "FSFW/Pilots"});
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& dialog = static_cast<TWinePrefixDialog&>(form);
-        ASSERT_EQ(dialog.ListBox1->count(), 2);
+        auto& list = Find<QListWidget>(dialog, "ListBox1");
+        auto& edit = Find<QLineEdit>(dialog, "Edit1");
+        ASSERT_EQ(list.count(), 2);
         // The home folder is written "~", as the user knows these places.
-        EXPECT_EQ(dialog.ListBox1->item(0)->text().toStdString(), "~/.PlayOnLinux/wineprefix/fs95    (FS95)");
-        EXPECT_EQ(dialog.ListBox1->item(1)->text().toStdString(), "~/Games/fs5    (FS95, FS 5.1)");
-        EXPECT_EQ(dialog.Edit1->text().toStdString(), playOnLinux.string()) << "the first is proposed";
-        EXPECT_TRUE(dialog.ListBox1->isEnabled());
-        dialog.ListBox1->setCurrentRow(1);
-        EXPECT_EQ(dialog.Edit1->text().toStdString(), lutris.string());
+        EXPECT_EQ(list.item(0)->text().toStdString(), "~/.PlayOnLinux/wineprefix/fs95    (FS95)");
+        EXPECT_EQ(list.item(1)->text().toStdString(), "~/Games/fs5    (FS95, FS 5.1)");
+        EXPECT_EQ(edit.text().toStdString(), playOnLinux.string()) << "the first is proposed";
+        EXPECT_TRUE(list.isEnabled());
+        list.setCurrentRow(1);
+        EXPECT_EQ(edit.text().toStdString(), lutris.string());
         dialog.OkButtonClick();
     });
     StartWithoutWinePrefix();
@@ -158,12 +160,12 @@ TEST_F(WinePrefixTest, TheDialogRefusesAFolderThatIsNoPrefixAndTakesATypedOne)
     dialog.Prefix = Home() / ".wine";
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& d = static_cast<TWinePrefixDialog&>(form);
-        EXPECT_EQ(d.ListBox1->count(), 0);
-        EXPECT_EQ(d.Edit1->text().toStdString(), (Home() / ".wine").string());
-        d.Edit1->setText(QString::fromStdString((Home() / "elsewhere").string()));
+        EXPECT_EQ(Find<QListWidget>(d, "ListBox1").count(), 0);
+        EXPECT_EQ(Find<QLineEdit>(d, "Edit1").text().toStdString(), (Home() / ".wine").string());
+        Find<QLineEdit>(d, "Edit1").setText(QString::fromStdString((Home() / "elsewhere").string()));
         d.OkButtonClick();
         EXPECT_TRUE(d.IsOpen()) << "a folder without drive_c is no prefix";
-        d.Edit1->setText(QStringLiteral("~/elsewhere/my prefix/"));
+        Find<QLineEdit>(d, "Edit1").setText(QStringLiteral("~/elsewhere/my prefix/"));
         d.OkButtonClick();
     });
     dialog.ShowModal();
@@ -197,7 +199,7 @@ protected:
     {
         Find<QTabWidget>(Program(), "KestroPageControl").setCurrentWidget(&Find<QWidget>(Program(), name));
     }
-    TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
+    forms::AddonList& List(const char* name) { return Find<forms::AddonList>(Program(), name); }
     forms::TwoListPage& Page(const char* name) { return Find<forms::TwoListPage>(Program(), name); }
 
     // The number of entries the Panel Manager shows of the panel set in memory.
@@ -232,10 +234,10 @@ TEST_F(WinePrefixMenuTest, AnotherPrefixReadsListsAndPanelSetFromThereAfterAskin
 
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& dialog = static_cast<TWinePrefixDialog&>(form);
-        EXPECT_EQ(dialog.Edit1->text().toStdString(), old.string()) << "the prefix in use";
-        ASSERT_EQ(dialog.ListBox1->count(), 2);
-        EXPECT_EQ(dialog.ListBox1->currentRow(), 0) << "the prefix in use is the row selected";
-        dialog.ListBox1->setCurrentRow(1);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Edit1").text().toStdString(), old.string()) << "the prefix in use";
+        ASSERT_EQ(Find<QListWidget>(dialog, "ListBox1").count(), 2);
+        EXPECT_EQ(Find<QListWidget>(dialog, "ListBox1").currentRow(), 0) << "the prefix in use is the row selected";
+        Find<QListWidget>(dialog, "ListBox1").setCurrentRow(1);
         dialog.OkButtonClick();
     });
     // The unsaved library belongs to the prefix being left: asked before the switch.
@@ -272,10 +274,10 @@ TEST_F(WinePrefixMenuTest, WinePrefixFromTheEnvironmentIsOnlyShown)
     LauncherPrefix("Games/fs95", {"FSFW/pilots"});
     seam.OnModal("WinePrefixDialog", [&](TForm& form) {
         auto& dialog = static_cast<TWinePrefixDialog&>(form);
-        EXPECT_EQ(dialog.Edit1->text().toStdString(), prefix.Root().string());
-        EXPECT_TRUE(dialog.Edit1->isReadOnly());
-        EXPECT_FALSE(dialog.ListBox1->isEnabled());
-        EXPECT_FALSE(dialog.Label3->text().isEmpty());
+        EXPECT_EQ(Find<QLineEdit>(dialog, "Edit1").text().toStdString(), prefix.Root().string());
+        EXPECT_TRUE(Find<QLineEdit>(dialog, "Edit1").isReadOnly());
+        EXPECT_FALSE(Find<QListWidget>(dialog, "ListBox1").isEnabled());
+        EXPECT_FALSE(Find<QLabel>(dialog, "Label3").text().isEmpty());
         dialog.OkButtonClick();
     });
     testsupport::Choose(Program(), "WinePrefix1");

@@ -30,7 +30,7 @@ class ChangePanelTest : public PanelsGuiTest {
 protected:
     const aircraft::TAircraft& Listed() const
     {
-        return *Find<TListBox>(*aircraftPage, "AircraftList1").ObjectAs<aircraft::TAircraft>(0);
+        return *Find<forms::AddonList>(*aircraftPage, "AircraftList1").ObjectAs<aircraft::TAircraft>(0);
     }
 
     // The edit dialog's driver that makes a new entry.
@@ -198,7 +198,7 @@ TEST_F(ChangePanelTest, BuiltInEntryIsDeletedOnlyAfterTwoYeses)
 TEST_F(ChangePanelTest, EditAndDoubleClickChangeTheEntryInPlace)
 {
     Start();
-    const TFSPanel* lear = panelSet.Entries[1].get();
+    const panels::TFSPanel* lear = panelSet.Entries[1].get();
     seam.OnModal("ChangePanelDialog", [](TForm& d) {
         Pick(d, "7");
         emit PanelList(d).itemDoubleClicked(ItemWithChar(d, "7"), 0);
@@ -280,7 +280,7 @@ TEST_F(ChangePanelTest, UnreadableSetIsReportedAtStartAndNotSavedOver)
     prefix.MakeFolder(std::string(kSetPath) + "/keep");
     std::string report;
     try {
-        TFSPanels probe;
+        panels::TFSPanels probe;
         probe.Load("C:\\FSFW");
     } catch (const platform::FileOpenError& e) {
         report = e.what();
@@ -329,7 +329,7 @@ TEST_F(ChangePanelTest, FileChangedOnDiskIsNotWrittenAndTheListIsReadAgain)
     ChangePanel();
 
     EXPECT_EQ(AirOnDisk(), changed);
-    ASSERT_EQ(Find<TListBox>(*aircraftPage, "AircraftList1").Count(), 1);
+    ASSERT_EQ(Find<forms::AddonList>(*aircraftPage, "AircraftList1").Count(), 1);
     EXPECT_EQ(Listed().PanelChar, '5');
 }
 
@@ -349,7 +349,7 @@ TEST_F(ChangePanelTest, AircraftWithoutPanelByteIsRefusedBeforeTheDialog)
     EXPECT_EQ(AirOnDisk(), std::string(5000, '\0'));
 
     // Nothing selected: nothing happens.
-    Find<TListBox>(*aircraftPage, "AircraftList1").SetSelected(0, false);
+    Find<forms::AddonList>(*aircraftPage, "AircraftList1").SetSelected(0, false);
     ChangePanel();
 }
 
@@ -396,7 +396,7 @@ TEST_F(ChangePanelTest, FourColumnsFitTheListBesideItsScrollBar)
 {
     Start();
     for (char c = 'I'; c <= 'Z'; ++c)
-        panelSet.Entries.push_back(std::make_unique<TFSPanel>(c, "PANEL", "A panel with a description"));
+        panelSet.Entries.push_back(std::make_unique<panels::TFSPanel>(c, "PANEL", "A panel with a description"));
     seam.OnModal("ChangePanelDialog", [](TForm& d) {
         d.show();
         QApplication::processEvents();

@@ -30,19 +30,19 @@ class PanelEditTest : public PanelsGuiTest {
 protected:
     // Edits an entry of the set in the edit dialog, as the Change Panel dialog does,
     // driving it with `driver`; true after OK.
-    bool Edit(TFSPanel* entry, std::function<void(TForm&)> driver)
+    bool Edit(panels::TFSPanel* entry, std::function<void(TForm&)> driver)
     {
         seam.OnModal("PanelEditDialog", driver);
         return editDialog->Edit(*entry, panelSet, session.PanelsFolder());
     }
     // Makes a new entry in the edit dialog; null after Cancel.
-    std::unique_ptr<TFSPanel> Create(std::function<void(TForm&)> driver)
+    std::unique_ptr<panels::TFSPanel> Create(std::function<void(TForm&)> driver)
     {
         seam.OnModal("PanelEditDialog", driver);
         return editDialog->Create(panelSet, session.PanelsFolder());
     }
 
-    TFSPanel* Entry(std::size_t i) const { return panelSet.Entries[i].get(); }
+    panels::TFSPanel* Entry(std::size_t i) const { return panelSet.Entries[i].get(); }
 
     void SetUp() override
     {
@@ -102,7 +102,7 @@ TEST_F(PanelEditTest, EditedCharacterStandsFirstAndTheFormerFirstLast)
 TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
 {
     Start();
-    TFSPanel* cessna = Entry(0);
+    panels::TFSPanel* cessna = Entry(0);
     seam.Answer("Character 0 stand for Cessna. Change?", "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION, IDNO);
     seam.Answer("Character 0 stand for Cessna. Change?", "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION, IDYES);
     EXPECT_TRUE(Edit(cessna, [](TForm& e) {
@@ -119,7 +119,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
 
     // A user-defined entry becoming ">" asks nothing; so does a built-in entry whose
     // name alone changes.
-    TFSPanel* mine = Entry(2);
+    panels::TFSPanel* mine = Entry(2);
     EXPECT_TRUE(Edit(mine, [](TForm& e) {
         PanelCharBox(e).setEditText(QStringLiteral(">"));
         Click(e, "Button1");
@@ -137,7 +137,7 @@ TEST_F(PanelEditTest, BuiltInCharacterChangesOnlyAfterItsQuestion)
 TEST_F(PanelEditTest, OnlyTheFirstCharacterCountsAndShiftJisTextIsKept)
 {
     Start();
-    const std::unique_ptr<TFSPanel> made = Create([](TForm& e) {
+    const std::unique_ptr<panels::TFSPanel> made = Create([](TForm& e) {
         PanelNameBox(e).setEditText(QStringLiteral("KANA"));
         PanelCharBox(e).setEditText(QStringLiteral("AB"));
         DescriptionEdit(e).setText(QString::fromUtf8("\xe3\x83\x91\xe3\x83\x8d\xe3\x83\xab")); // "パネル"
@@ -165,7 +165,7 @@ TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
     Start();
     for (const char* enterIn : {"ComboBox1", "ComboBox2"}) {
         SCOPED_TRACE(enterIn);
-        const std::unique_ptr<TFSPanel> made = Create([enterIn](TForm& e) {
+        const std::unique_ptr<panels::TFSPanel> made = Create([enterIn](TForm& e) {
             ASSERT_NE(PanelNameBox(e).findText(QStringLiteral("CESSNA")), -1);
             ASSERT_NE(PanelCharBox(e).findText(QStringLiteral("A")), -1);
             e.show();
@@ -184,7 +184,7 @@ TEST_F(PanelEditTest, TypedLowerCaseIsKeptByteForByte)
         EXPECT_EQ(made->Info, "User Defined");
     }
     // Choosing from the list still gives the list's text.
-    const std::unique_ptr<TFSPanel> chosen = Create([](TForm& e) {
+    const std::unique_ptr<panels::TFSPanel> chosen = Create([](TForm& e) {
         PanelNameBox(e).setCurrentIndex(PanelNameBox(e).findText(QStringLiteral("CESSNA")));
         PanelCharBox(e).setCurrentIndex(PanelCharBox(e).findText(QStringLiteral("A")));
         Click(e, "Button1");
@@ -217,7 +217,7 @@ TEST_F(PanelEditTest, UneditedTextsKeepTheirBytes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TFSPanel* entry = Entry(2);
+        panels::TFSPanel* entry = Entry(2);
         const char panelChar = entry->PanelChar;
         entry->PanelName = name;
         entry->Description = description;
@@ -248,7 +248,7 @@ TEST_F(PanelEditTest, ValuesTheFileCannotGiveBackAreRefused)
         {"5", "MY PANEL", "The panel name cannot be empty or hold blanks: the panel set file would read the "
                           "entry's fields shifted."},
     };
-    TFSPanel* lear = Entry(1);
+    panels::TFSPanel* lear = Entry(1);
     for (const Typed& t : refused) {
         SCOPED_TRACE(t.message);
         seam.Answer(t.message, ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);

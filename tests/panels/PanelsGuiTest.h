@@ -11,12 +11,12 @@
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/forms/AircraftPage.h"
 #include "archiver/UnlhaLibrary.h"
+#include "forms/AddonList.h"
 #include "forms/LoadingStatusWindow.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "panels/forms/TPanelEditDialog.h"
-#include "platform/ui/TListBox.h"
 #include "history/UndoHistory.h"
 #include "session/Session.h"
 
@@ -105,7 +105,7 @@ protected:
     void SelectAircraft()
     {
         aircraftPage->Refresh();
-        auto& list = testsupport::Find<platform::ui::TListBox>(*aircraftPage, "AircraftList1");
+        auto& list = testsupport::Find<forms::AddonList>(*aircraftPage, "AircraftList1");
         ASSERT_EQ(list.Count(), 1);
         list.SetItemIndex(0);
         list.SetSelected(0, true);
@@ -122,7 +122,7 @@ protected:
     history::UndoHistory history;
     archiver::UnlhaLibrary noArchiver;
     aircraft::AircraftCatalogue catalogue{noArchiver};
-    TFSPanels panelSet;
+    panels::TFSPanels panelSet;
     QWidget host;
     forms::LoadingStatusWindow* status = nullptr; // owned by host
     TChangePanelDialog* changePanel = nullptr;    // owned by host

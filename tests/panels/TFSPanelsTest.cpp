@@ -81,7 +81,7 @@ protected:
 
 class PanelLineTest : public PanelSetTest, public ::testing::WithParamInterface<LineCase> {};
 
-void ExpectFields(const TFSPanel& p, const Fields& f)
+void ExpectFields(const panels::TFSPanel& p, const Fields& f)
 {
     EXPECT_EQ(p.PanelChar, f.panelChar);
     EXPECT_EQ(p.PanelName, f.name);
@@ -95,7 +95,7 @@ TEST_P(PanelLineTest, ReadsFieldsAndWritesBack)
     const LineCase& c = GetParam();
     prefix.WriteFile(kSetPath, c.input);
 
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     EXPECT_EQ(set.Folder, kFolder);
     EXPECT_EQ(set.Comments, c.comments);
@@ -122,7 +122,7 @@ TEST_F(PanelSetTest, FixturesComeBackByteForByte)
         const std::string original = Data(input);
         ASSERT_FALSE(original.empty());
         prefix.WriteFile(kSetPath, original);
-        TFSPanels set;
+        panels::TFSPanels set;
         set.Load(kFolder);
         set.Save();
         EXPECT_EQ(prefix.ReadFile(kSetPath), Data(expected));
@@ -132,7 +132,7 @@ TEST_F(PanelSetTest, FixturesComeBackByteForByte)
 TEST_F(PanelSetTest, LongLinesAreNeverSplitIntoExtraEntries)
 {
     prefix.WriteFile(kSetPath, Data("long-lines.fs6"));
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     ASSERT_EQ(set.Entries.size(), 2u);
     EXPECT_EQ(set.Entries[0]->PanelName, "LONGDESC");
@@ -150,9 +150,9 @@ TEST_F(PanelSetTest, LongLinesAreNeverSplitIntoExtraEntries)
 TEST_F(PanelSetTest, NameWithSpaceJoinsDescriptionOnNextRead)
 {
     prefix.MakeFolder("FSFW/panels");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
-    set.Entries.push_back(std::make_unique<TFSPanel>('7', "MY PANEL", "desc"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('7', "MY PANEL", "desc"));
     set.Save();
     EXPECT_EQ(prefix.ReadFile(kSetPath), "7\tMY PANEL\tdesc\r\n");
 
@@ -177,7 +177,7 @@ TEST(PanelSetBytesTest, OnlyTheSeventeenBuiltInCharactersAreDefaultPanels)
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
         SCOPED_TRACE(byte);
-        const TFSPanel panel(c, "NAME", "");
+        const panels::TFSPanel panel(c, "NAME", "");
         const auto builtIn = builtIns.find(c);
         EXPECT_EQ(panel.Info, builtIn != builtIns.end() ? builtIn->second : "User Defined");
         EXPECT_EQ(panel.IsDefault, builtIn != builtIns.end() ? 1 : 0);
@@ -188,23 +188,23 @@ TEST(PanelSetBytesTest, OnlyTheSeventeenBuiltInCharactersAreDefaultPanels)
 // that came into a field some other way than from the file.
 TEST(PanelSetBytesTest, EveryLineFeedIsWrittenAsCarriageReturnAndLineFeed)
 {
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Parse("; one\n; two\r\n; last");
-    set.Entries.push_back(std::make_unique<TFSPanel>('7', "A\nB", "x\ny\n"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('7', "A\nB", "x\ny\n"));
     EXPECT_EQ(set.Serialize(), "; one\r\n; two\r\n; last\r\n7\tA\r\nB\tx\r\ny\r\n\r\n");
 }
 
 TEST_F(PanelSetTest, MissingFileGivesEmptySetAndFirstSaveHoldsOnlyNewEntries)
 {
     prefix.MakeFolder("FSFW/panels");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     EXPECT_FALSE(set.Unreadable());
     EXPECT_EQ(set.CommentCount(), 0);
     EXPECT_TRUE(set.Entries.empty());
 
-    set.Entries.push_back(std::make_unique<TFSPanel>('6', "NEW", "added"));
-    set.Entries.push_back(std::make_unique<TFSPanel>('\0', "ZERO", "left out"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('6', "NEW", "added"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('\0', "ZERO", "left out"));
     set.Save();
     EXPECT_EQ(prefix.ReadFile(kSetPath), "6\tNEW\tadded\r\n");
     EXPECT_EQ(set.Entries.size(), 2u);
@@ -213,10 +213,10 @@ TEST_F(PanelSetTest, MissingFileGivesEmptySetAndFirstSaveHoldsOnlyNewEntries)
 TEST_F(PanelSetTest, MissingPanelsFolderLoadsEmptyAndSaveFailsNamingTheFile)
 {
     prefix.MakeFolder("FSFW");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     EXPECT_FALSE(set.Unreadable());
-    set.Entries.push_back(std::make_unique<TFSPanel>('6', "NEW", "added"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('6', "NEW", "added"));
     try {
         set.Save();
         FAIL() << "save into a missing folder reported success";
@@ -231,13 +231,13 @@ TEST_F(PanelSetTest, UnreadableSetIsReportedAndNeverSavedOver)
 {
     // A folder where the file belongs: it exists, but cannot be read as a file.
     prefix.MakeFolder("FSFW/panels/panelset.fs6/keep");
-    TFSPanels set;
+    panels::TFSPanels set;
     EXPECT_THROW(set.Load(kFolder), platform::FileOpenError);
     EXPECT_TRUE(set.Unreadable());
     EXPECT_EQ(set.Folder, kFolder);
     EXPECT_TRUE(set.Entries.empty());
 
-    set.Entries.push_back(std::make_unique<TFSPanel>('6', "NEW", "added"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('6', "NEW", "added"));
     EXPECT_THROW(set.Save(), platform::FileCreateError);
     EXPECT_TRUE(fs::is_directory(prefix.HostPath("FSFW/panels/panelset.fs6/keep")));
 
@@ -253,9 +253,9 @@ TEST_F(PanelSetTest, FailedWriteLeavesOldFileIntactAndEntriesInMemory)
 {
     const std::string original = Data("panelset.fs6");
     prefix.WriteFile(kSetPath, original);
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
-    set.Entries.push_back(std::make_unique<TFSPanel>('6', "NEW", "added"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('6', "NEW", "added"));
 
     // A file-size limit makes the write fail part way, also for root, where
     // permission bits would not.
@@ -284,9 +284,9 @@ TEST_F(PanelSetTest, FailedWriteLeavesOldFileIntactAndEntriesInMemory)
 TEST_F(PanelSetTest, SaveOverAFolderThatAppearedFails)
 {
     prefix.MakeFolder("FSFW/panels");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
-    set.Entries.push_back(std::make_unique<TFSPanel>('6', "NEW", "added"));
+    set.Entries.push_back(std::make_unique<panels::TFSPanel>('6', "NEW", "added"));
     prefix.MakeFolder("FSFW/panels/panelset.fs6/keep");
     EXPECT_THROW(set.Save(), platform::FileCreateError);
     EXPECT_TRUE(fs::is_directory(prefix.HostPath("FSFW/panels/panelset.fs6/keep")));
@@ -295,17 +295,17 @@ TEST_F(PanelSetTest, SaveOverAFolderThatAppearedFails)
 TEST_F(PanelSetTest, RemoveTakesTheGivenEntryByIdentity)
 {
     prefix.WriteFile(kSetPath, "6\tSAME\tx\r\n6\tSAME\tx\r\n1\tG\tg\r\n");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     ASSERT_EQ(set.Entries.size(), 3u);
-    const TFSPanel* first = set.Entries[0].get();
-    const TFSPanel* third = set.Entries[2].get();
+    const panels::TFSPanel* first = set.Entries[0].get();
+    const panels::TFSPanel* third = set.Entries[2].get();
     set.Remove(set.Entries[1].get());
     ASSERT_EQ(set.Entries.size(), 2u);
     EXPECT_EQ(set.Entries[0].get(), first);
     EXPECT_EQ(set.Entries[1].get(), third);
 
-    TFSPanel stranger('1', "G", "g");
+    panels::TFSPanel stranger('1', "G", "g");
     set.Remove(&stranger);
     EXPECT_EQ(set.Entries.size(), 2u);
 }
@@ -318,7 +318,7 @@ TEST(TFSPanelsDiskTest, TellsWhetherAnotherProgramChangedTheFileSinceLoadOrSave)
 {
     testsupport::TempPrefix prefix;
     prefix.MakeFolder("FSFW/panels");
-    TFSPanels set;
+    panels::TFSPanels set;
     set.Load(kFolder);
     EXPECT_EQ(set.DiskChangeSinceLoad(), platform::DiskChange::Unchanged) << "no file, and still none";
     prefix.WriteFile(kSetPath, "0\tCESSNA\tCessna Skylane\r\n");

@@ -25,14 +25,14 @@ void SceneryGuiTest::Fill(const std::string& visFileName)
     page->Refresh();
 }
 
-platform::ui::TListBox& SceneryGuiTest::Available() const
+forms::AddonList& SceneryGuiTest::Available() const
 {
-    return testsupport::Find<platform::ui::TListBox>(*page, "SceneryList1");
+    return testsupport::Find<forms::AddonList>(*page, "SceneryList1");
 }
 
-platform::ui::TListBox& SceneryGuiTest::Sleeping() const
+forms::AddonList& SceneryGuiTest::Sleeping() const
 {
-    return testsupport::Find<platform::ui::TListBox>(*page, "SceneryList2");
+    return testsupport::Find<forms::AddonList>(*page, "SceneryList2");
 }
 
 void SceneryGuiTest::ClickButton(const char* objectName) const
@@ -40,7 +40,7 @@ void SceneryGuiTest::ClickButton(const char* objectName) const
     testsupport::Click(*page, objectName);
 }
 
-std::vector<std::string> SceneryGuiTest::Rows(const platform::ui::TListBox& list)
+std::vector<std::string> SceneryGuiTest::Rows(const forms::AddonList& list)
 {
     std::vector<std::string> rows;
     for (int i = 0; i < list.Count(); ++i)
@@ -48,7 +48,7 @@ std::vector<std::string> SceneryGuiTest::Rows(const platform::ui::TListBox& list
     return rows;
 }
 
-void SceneryGuiTest::Select(platform::ui::TListBox& list, const std::string& title, int nth)
+void SceneryGuiTest::Select(forms::AddonList& list, const std::string& title, int nth)
 {
     for (int i = 0; i < list.Count(); ++i) {
         if (list.Strings(i) == title && nth-- == 0) {
@@ -59,7 +59,7 @@ void SceneryGuiTest::Select(platform::ui::TListBox& list, const std::string& tit
     ADD_FAILURE() << "no row " << title;
 }
 
-std::vector<std::string> SceneryGuiTest::SelectedRows(const platform::ui::TListBox& list)
+std::vector<std::string> SceneryGuiTest::SelectedRows(const forms::AddonList& list)
 {
     std::vector<std::string> rows;
     for (int i = 0; i < list.Count(); ++i) {

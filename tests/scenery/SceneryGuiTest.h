@@ -5,6 +5,7 @@
 // page has been filled from it.
 
 #include "DialogSeamFixture.h"
+#include "forms/AddonList.h"
 #include "platform/ui/TForm.h"
 
 #include "scenery/TVis.h"
@@ -18,9 +19,6 @@
 
 class SceneryPage;
 class TVisInfoDialog;
-namespace platform::ui {
-class TListBox;
-}
 
 namespace scenerytest {
 
@@ -31,22 +29,22 @@ protected:
     // Points the page at a library file and fills it, as showing the page does.
     void Fill(const std::string& visFileName);
 
-    platform::ui::TListBox& Available() const;
-    platform::ui::TListBox& Sleeping() const;
+    forms::AddonList& Available() const;
+    forms::AddonList& Sleeping() const;
     // Clicks the page's button of that object name.
     void ClickButton(const char* objectName) const;
 
-    static std::vector<std::string> Rows(const platform::ui::TListBox& list);
+    static std::vector<std::string> Rows(const forms::AddonList& list);
     // Selects the row of the given title (the nth of that title).
-    static void Select(platform::ui::TListBox& list, const std::string& title, int nth = 0);
-    static std::vector<std::string> SelectedRows(const platform::ui::TListBox& list);
+    static void Select(forms::AddonList& list, const std::string& title, int nth = 0);
+    static std::vector<std::string> SelectedRows(const forms::AddonList& list);
     // The titles of the library's entries in their order in memory.
     std::vector<std::string> EntryTitles() const;
 
     static constexpr const char* LibPath = "C:\\FSFW\\scenery\\world.vis";
     static constexpr const char* LibFile = "FSFW/scenery/world.vis";
 
-    TVis vis;
+    scenery::TVis vis;
     session::Session session;
     history::UndoHistory history;
     QWidget host;

@@ -4,8 +4,8 @@
 #include "VisBytes.h"
 #include "Widgets.h"
 
+#include "forms/AddonList.h"
 #include "platform/Errors.h"
-#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
 
@@ -42,7 +42,7 @@ protected:
     void ExpectRowsMatchTheLibrary() const
     {
         std::size_t rows = 0;
-        for (TListBox* list : {&Available(), &Sleeping()}) {
+        for (forms::AddonList* list : {&Available(), &Sleeping()}) {
             for (int i = 0; i < list->Count(); ++i, ++rows) {
                 const void* object = list->Objects(i);
                 bool found = false;
@@ -123,8 +123,8 @@ TEST_F(SceneryPageTest, RefusedLibrarySaysWhyAndShowsCantLoad)
 {
     const std::string path = "C:\\FSFW\\scenery\\big.vis";
     prefix.WriteFile("FSFW/scenery/big.vis", std::string(40000, '\x01'));
-    TVis probe;
-    ASSERT_EQ(probe.Load(path), TVis::LoadResult::Refused);
+    scenery::TVis probe;
+    ASSERT_EQ(probe.Load(path), scenery::TVis::LoadResult::Refused);
     seam.Answer(probe.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP, IDOK);
 
     Fill(path);
@@ -186,8 +186,8 @@ TEST_F(SceneryPageTest, SleepAndWakeKeepFileOrderAndDefaultBecomesOrdinary)
     page->SaveLibrary();
     EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(NameButton(), "WORLD.VIS");
-    TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     std::vector<std::pair<std::string, int>> states;
     for (const auto& e : saved.Entries())
         states.emplace_back(e->Title, e->GetState());
@@ -205,7 +205,7 @@ TEST_F(SceneryPageTest, TwoAreasOfOneTitleAreTwoRowsEachWithItsOwnEntry)
                                                   ""));
     Fill(LibPath);
     ASSERT_EQ(Rows(Available()), (std::vector<std::string>{"Twin", "Twin"}));
-    const auto* chosen = Available().ObjectAs<TScenery>(1);
+    const auto* chosen = Available().ObjectAs<scenery::TScenery>(1);
     const std::string chosenArea = chosen->AreaText;
     Available().SetSelected(1, true);
     ClickButton("SceneryBtn1");
@@ -213,7 +213,7 @@ TEST_F(SceneryPageTest, TwoAreasOfOneTitleAreTwoRowsEachWithItsOwnEntry)
     EXPECT_EQ(Sleeping().Objects(0), chosen);
     EXPECT_EQ(chosen->GetState(), 0);
     EXPECT_NE(Available().Objects(0), chosen);
-    EXPECT_EQ(Available().ObjectAs<TScenery>(0)->GetState(), 1);
+    EXPECT_EQ(Available().ObjectAs<scenery::TScenery>(0)->GetState(), 1);
 
     Sleeping().SetSelected(0, true);
     seam.Answer("Do you want to delete selected scenery?", "OK?", Question, IDYES);
@@ -261,8 +261,8 @@ TEST_F(SceneryPageTest, DeleteWithRowsSelectedOnlyInSleepingSceneryChangesOnlyIt
 
     // Gone from the next save.
     page->SaveLibrary();
-    TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries().size(), 6u);
 }
 
@@ -301,8 +301,8 @@ TEST_F(SceneryPageTest, OpenAsksToSaveThenLoadsTheChosenFile)
     seam.OnFileDialog("OpenDialog1", LibPath);
     page->OpenLibrary();
     EXPECT_EQ(Available().Count(), 5);
-    TVis other;
-    ASSERT_EQ(other.Load("C:\\FSFW\\scenery\\other.vis"), TVis::LoadResult::Ok);
+    scenery::TVis other;
+    ASSERT_EQ(other.Load("C:\\FSFW\\scenery\\other.vis"), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(other.Entries()[0]->GetState(), 1);
 }
 

@@ -7,8 +7,8 @@
 #include "Widgets.h"
 
 #include "app/MainWindow.h"
+#include "forms/AddonList.h"
 #include "platform/Errors.h"
-#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 
 #include <QLabel>
@@ -47,9 +47,9 @@ protected:
         return StartProgram(testsupport::NoArchiver);
     }
 
-    TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
+    forms::AddonList& List(const char* name) { return Find<forms::AddonList>(Program(), name); }
 
-    static std::vector<std::string> Rows(const TListBox& list)
+    static std::vector<std::string> Rows(const forms::AddonList& list)
     {
         std::vector<std::string> rows;
         for (int i = 0; i < list.Count(); ++i)
@@ -57,7 +57,7 @@ protected:
         return rows;
     }
 
-    static void Select(TListBox& list, const std::string& title)
+    static void Select(forms::AddonList& list, const std::string& title)
     {
         for (int i = 0; i < list.Count(); ++i) {
             if (list.Strings(i) == title) {
@@ -94,8 +94,8 @@ TEST_F(SceneryWindowTest, StartLoadsTheLibraryWithTheStoredOldListOption)
     Select(List("SceneryList2"), "Hawaii");
     Click(Program(), "SceneryBtn2");
     Choose(Program(), "Save1");
-    TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_TRUE(saved.OldList().empty());
     EXPECT_EQ(saved.Entries()[3]->GetState(), 1) << "Hawaii woke";
 }
@@ -135,7 +135,7 @@ TEST_F(SceneryWindowTest, FailedSaveBeforeASwitchKeepsTheChanges)
     std::string report;
     try {
         prefix.WriteFile("FSFW/scenery/probe.vis", SampleLibrary());
-        TVis probe;
+        scenery::TVis probe;
         probe.Load("C:\\FSFW\\scenery\\probe.vis");
         probe.SaveAs(LibPath);
     } catch (const platform::FileCreateError& error) {
@@ -169,7 +169,7 @@ TEST_F(SceneryWindowTest, AbandonedSwitchKeepsTheMarksOnTheSimulatorInUse)
     std::string report;
     try {
         prefix.WriteFile("FSFW/scenery/probe.vis", SampleLibrary());
-        TVis probe;
+        scenery::TVis probe;
         probe.Load("C:\\FSFW\\scenery\\probe.vis");
         probe.SaveAs(LibPath);
     } catch (const platform::FileCreateError& error) {
@@ -204,8 +204,8 @@ TEST_F(SceneryWindowTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)
 
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
     EXPECT_TRUE(Program().close());
-    TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries()[1]->GetState(), 0);
 }
 

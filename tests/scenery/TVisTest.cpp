@@ -45,13 +45,13 @@ protected:
     // Takes the library over from an image in memory; the test fails when it does not read.
     void Read(const std::string& image)
     {
-        ASSERT_EQ(vis.ReadImage(image), TVis::LoadResult::Ok) << vis.LoadFailure();
+        ASSERT_EQ(vis.ReadImage(image), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
     }
 
     // The library's file image; the test fails when it is refused.
     std::string Written()
     {
-        TVis::FileImage image = vis.WriteImage();
+        scenery::TVis::FileImage image = vis.WriteImage();
         EXPECT_EQ(image.Refusal, "");
         return std::move(image.Bytes);
     }
@@ -60,7 +60,7 @@ protected:
     void LoadImage(const std::string& image)
     {
         prefix.WriteFile(LibFile, image);
-        ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
+        ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
     }
 
     std::string SaveAndRead(const char* winPath = LibPath, const char* file = LibFile)
@@ -70,7 +70,7 @@ protected:
     }
 
     testsupport::TempPrefix prefix;
-    TVis vis;
+    scenery::TVis vis;
 };
 
 // The smallest library: every part empty.
@@ -171,16 +171,16 @@ TEST_F(TVisTest, FixtureLibrariesComeBackThroughMemory)
         Read({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         const std::string first = Written();
 
-        TVis again;
-        ASSERT_EQ(again.ReadImage(first), TVis::LoadResult::Ok) << again.LoadFailure();
+        scenery::TVis again;
+        ASSERT_EQ(again.ReadImage(first), scenery::TVis::LoadResult::Ok) << again.LoadFailure();
         EXPECT_EQ(again.Title, vis.Title);
         EXPECT_EQ(again.Description, vis.Description);
         EXPECT_EQ(again.OldList(), vis.OldList());
         EXPECT_EQ(again.TailBlock(), vis.TailBlock());
         ASSERT_EQ(again.Entries().size(), vis.Entries().size());
         for (std::size_t i = 0; i < vis.Entries().size(); ++i) {
-            const TScenery& a = *vis.Entries()[i];
-            const TScenery& b = *again.Entries()[i];
+            const scenery::TScenery& a = *vis.Entries()[i];
+            const scenery::TScenery& b = *again.Entries()[i];
             EXPECT_EQ(std::tie(a.Title, a.AreaText, a.State, a.Attribute),
                       std::tie(b.Title, b.AreaText, b.State, b.Attribute))
                 << "entry " << i;
@@ -197,7 +197,7 @@ TEST_F(TVisTest, ReadImageKeepsTheFileNameThatItsRefusalNames)
     vis.FileName = LibPath;
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), TVis::LoadResult::Refused); // no whole header
+    EXPECT_EQ(vis.ReadImage(std::string(35, '\0')), scenery::TVis::LoadResult::Refused); // no whole header
     EXPECT_EQ(vis.FileName, LibPath);
     EXPECT_FALSE(vis.Modified);
     EXPECT_FALSE(vis.Loaded);
@@ -215,7 +215,7 @@ TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
                                       VisBytes::Record(0, 1, "", "D"),
                                   ""));
     auto& e = vis.Entries();
-    TScenery* a = e[1].get();
+    scenery::TScenery* a = e[1].get();
     e[0]->Sleep();
     EXPECT_TRUE(vis.Modified);
     e[0]->Wake();
@@ -235,7 +235,7 @@ TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
 TEST_F(TVisTest, RemoveOfAForeignEntryChangesNothing)
 {
     LoadImage(VisBytes::Canonical("", "", "", VisBytes::Record(0, 1, "", "A"), ""));
-    TScenery stranger(&vis, "A", "", 1, 0);
+    scenery::TScenery stranger(&vis, "A", "", 1, 0);
     vis.Remove(&stranger);
     EXPECT_EQ(vis.Entries().size(), 1u);
     EXPECT_FALSE(vis.Modified);
@@ -344,7 +344,7 @@ TEST_F(TVisTest, BackupOfANameWithoutExtensionAddsTheExtension)
 {
     const std::string image = VisBytes::Canonical("x", "", "", "", "");
     prefix.WriteFile("FSFW/scenery/library", image);
-    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), TVis::LoadResult::Ok);
+    ASSERT_EQ(vis.Load("C:\\FSFW\\scenery\\library"), scenery::TVis::LoadResult::Ok);
     vis.Save();
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/library.bk$"), image);
 }
@@ -358,7 +358,7 @@ TEST_F(TVisTest, SaveBeforeAnyLoadIsRefusedQuietly)
     EXPECT_TRUE(vis.Modified);
     EXPECT_EQ(vis.FileName, "");
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), scenery::TVis::LoadResult::CannotOpen);
     EXPECT_NO_THROW(vis.SaveAs(LibPath));
     EXPECT_FALSE(prefix.Exists(LibFile));
     EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
@@ -369,7 +369,7 @@ TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
     LoadImage(VisBytes::Canonical("T", "D", "old", VisBytes::Record(0, 1, "", "A"), "tail"));
     vis.Entries()[0]->Sleep();
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), TVis::LoadResult::CannotOpen);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\missing.vis"), scenery::TVis::LoadResult::CannotOpen);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_FALSE(vis.Loaded);
     EXPECT_FALSE(vis.Modified);
@@ -385,16 +385,16 @@ TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
 TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
 {
     LoadImage(VisBytes::Canonical("T", "D", "", VisBytes::Record(0, 1, "", "A"), ""));
-    prefix.WriteFile("FSFW/scenery/big.vis", std::string(TVis::BufferSize + 1, '\x01'));
+    prefix.WriteFile("FSFW/scenery/big.vis", std::string(scenery::TVis::BufferSize + 1, '\x01'));
 
-    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), TVis::LoadResult::Refused);
+    EXPECT_EQ(vis.Load("C:\\FSFW\\scenery\\big.vis"), scenery::TVis::LoadResult::Refused);
     EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
     EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
     EXPECT_NE(vis.LoadFailure().find("30720"), std::string::npos);
     vis.SaveAs("C:\\FSFW\\scenery\\big.vis");
-    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis").size(), TVis::BufferSize + 1);
+    EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis").size(), scenery::TVis::BufferSize + 1);
 }
 
 class TVisSaveFailureTest : public TVisTest {
@@ -429,22 +429,22 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
 {
     struct Case {
         const char* name;
-        void (*spoil)(TVis&);
+        void (*spoil)(scenery::TVis&);
     };
     const Case cases[] = {
-        {"title", [](TVis& v) { v.Title = std::string(256, 'x'); }},
-        {"description", [](TVis& v) { v.Description = std::string(1024, 'x'); }},
-        {"area title", [](TVis& v) { v.Entries()[0]->Title = std::string(256, 'x'); }},
-        {"area text", [](TVis& v) { v.Entries()[0]->AreaText = std::string(1024, 'x'); }},
-        {"zero byte", [](TVis& v) { v.Title = std::string("a\0b", 3); }},
+        {"title", [](scenery::TVis& v) { v.Title = std::string(256, 'x'); }},
+        {"description", [](scenery::TVis& v) { v.Description = std::string(1024, 'x'); }},
+        {"area title", [](scenery::TVis& v) { v.Entries()[0]->Title = std::string(256, 'x'); }},
+        {"area text", [](scenery::TVis& v) { v.Entries()[0]->AreaText = std::string(1024, 'x'); }},
+        {"zero byte", [](scenery::TVis& v) { v.Title = std::string("a\0b", 3); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TVis fresh;
-        ASSERT_EQ(fresh.Load(LibPath), TVis::LoadResult::Ok);
+        scenery::TVis fresh;
+        ASSERT_EQ(fresh.Load(LibPath), scenery::TVis::LoadResult::Ok);
         fresh.Modified = true;
         c.spoil(fresh);
-        const TVis::FileImage image = fresh.WriteImage();
+        const scenery::TVis::FileImage image = fresh.WriteImage();
         EXPECT_TRUE(image.Bytes.empty());
         ASSERT_FALSE(image.Refusal.empty());
         try {
@@ -464,7 +464,7 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
     vis.Description = std::string(1023, 'y');
     vis.Save();
     EXPECT_FALSE(vis.Modified);
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok);
+    ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(vis.Description, std::string(1023, 'y'));
 }
 
@@ -478,7 +478,7 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     const std::size_t block = raw.Append(std::string(16000, 'b') + std::string(2, '\0'));
     raw.Word(12, block).Word(14, block);
     prefix.WriteFile(LibFile, raw.Image());
-    ASSERT_EQ(vis.Load(LibPath), TVis::LoadResult::Ok) << vis.LoadFailure();
+    ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
     try {
         vis.Save();
         ADD_FAILURE() << "saved";
@@ -538,22 +538,22 @@ TEST_F(TVisTest, UndoGivesAreasTheirStatesAndDeletedEntriesTheirPlaces)
             VisBytes::Record(0, 1, "c", "Third") + VisBytes::Record(0, 0, "d", "Fourth"),
         "");
     LoadImage(image);
-    std::vector<TScenery*> areas;
+    std::vector<scenery::TScenery*> areas;
     for (const auto& entry : vis.Entries())
         areas.push_back(entry.get());
     ASSERT_EQ(areas.size(), 4u);
 
     history::UndoHistory history;
     // Sleep of the default area and the second, as the page's arrow does.
-    std::vector<std::pair<TScenery*, std::uint8_t>> before{{areas[0], areas[0]->State}, {areas[1], areas[1]->State}};
+    std::vector<std::pair<scenery::TScenery*, std::uint8_t>> before{{areas[0], areas[0]->State}, {areas[1], areas[1]->State}};
     areas[0]->Sleep();
     areas[1]->Sleep();
-    history.Record(std::make_unique<SceneryStateStep>(before, true));
+    history.Record(std::make_unique<scenery::SceneryStateStep>(before, true));
     // Delete of the third and the first.
-    std::vector<TVis::Detached> deleted;
+    std::vector<scenery::TVis::Detached> deleted;
     deleted.push_back(vis.Detach(areas[2]));
     deleted.push_back(vis.Detach(areas[0]));
-    history.Record(std::make_unique<SceneryDeleteStep>(vis, std::move(deleted)));
+    history.Record(std::make_unique<scenery::SceneryDeleteStep>(vis, std::move(deleted)));
     EXPECT_EQ(history.UndoText(), "Undo Delete of 2 Scenery Areas");
 
     ASSERT_TRUE(history.Undo().done);

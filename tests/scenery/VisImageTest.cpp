@@ -29,7 +29,7 @@ TEST(VisImageTest, BlockEndsAtTheFirstPairOfZeroBytes)
         raw.Word(4, raw.Append(std::string(1, '\0')));
         raw.Word(6, 36).Word(10, 36);
         raw.Word(14, raw.Append(c.atOffset));
-        VisImage parts;
+        scenery::VisImage parts;
         ASSERT_TRUE(parts.Parse(raw.Image())) << parts.Failure();
         EXPECT_EQ(parts.OldList, c.expected);
         EXPECT_TRUE(parts.TailBlock.empty()); // offset 0: no block
@@ -91,7 +91,7 @@ TEST(VisImageTest, RefusesWhatLiesOutsideTheFileOrBeyondItsCapacity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VisImage parts;
+        scenery::VisImage parts;
         EXPECT_FALSE(parts.Parse(c.image));
         EXPECT_NE(parts.Failure().find(c.reason), std::string::npos) << parts.Failure();
     }
@@ -109,7 +109,7 @@ TEST(VisImageTest, ReadsTheLargestLibraryAndTheLargestTexts)
     raw.Word(12, raw.Append(std::string(fill, 'x') + std::string(2, '\0')));
     ASSERT_EQ(raw.Image().size(), 30720u);
 
-    VisImage parts;
+    scenery::VisImage parts;
     ASSERT_TRUE(parts.Parse(raw.Image())) << parts.Failure();
     ASSERT_EQ(parts.Records.size(), 1u);
     EXPECT_EQ(parts.Records[0].Attribute, 7);

@@ -78,7 +78,7 @@ protected:
         situations_.Reset("C:\\FSFW\\pilots", "C:\\Garage");
         situations_.ReadFolder(false, ignore);
         situations_.ReadFolder(true, ignore);
-        ASSERT_EQ(vis_.Load("C:\\FSFW\\scenery\\world.vis"), TVis::LoadResult::Ok);
+        ASSERT_EQ(vis_.Load("C:\\FSFW\\scenery\\world.vis"), scenery::TVis::LoadResult::Ok);
     }
 
     aircraft::TAircraft* Find(const std::string& fileName)
@@ -111,7 +111,7 @@ protected:
     archiver::UnlhaLibrary* archiver_ = nullptr;
     std::unique_ptr<aircraft::AircraftCatalogue> catalogue_;
     situations::SituationCatalogue situations_;
-    TVis vis_;
+    scenery::TVis vis_;
     // cub and zlin (any case), Haneda, the second Tokyo and Osaka.
     const AddonSet japan{{"cub.AIR", "Zlin.air"}, {"HND.STN"}, {{"Scenery\\Tokyo2", "Tokyo"}, {"Scenery\\Osaka", "Osaka"}}};
 };
@@ -213,6 +213,16 @@ TEST_F(SetApplyTest, FailureInTheMiddleStopsNamesTheAddOnAndLeavesEveryAddOnWhol
             << name;
     }
     EXPECT_FALSE(awake.at("aircraft zlin.air")); // the wakes come after the sleeps
+}
+
+// The report gives the same reason as the Aircraft page: what the file in the way is.
+TEST_F(SetApplyTest, AFileInTheWayIsNamedWithWhyItIsInTheWay)
+{
+    bed.prefix.WriteFile("Garage/dc3.lzh", "no archive at all");
+    const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), fileops::Unwatched());
+    EXPECT_EQ(outcome.failedAddon, "dc3.air");
+    EXPECT_EQ(outcome.failure, "C:\\Garage\\dc3.lzh is there and cannot be read as an archive. Move or rename it first");
+    EXPECT_TRUE(AwakeOnDisk().at("aircraft dc3.air"));
 }
 
 TEST_F(SetApplyTest, CancelAfterTheFirstOfThreeStopsThereAndKeepsWhatWasDone)

@@ -7,8 +7,8 @@
 #include "Widgets.h"
 
 #include "app/MainWindow.h"
+#include "forms/AddonList.h"
 #include "platform/Registry.h"
-#include "platform/ui/TListBox.h"
 #include "scenery/TVis.h"
 #include "sets/SetStore.h"
 #include "sets/forms/SetsDialog.h"
@@ -116,11 +116,11 @@ protected:
         }
     }
 
-    TListBox& List(const char* name) { return Find<TListBox>(Program(), name); }
+    forms::AddonList& List(const char* name) { return Find<forms::AddonList>(Program(), name); }
 
     void SelectRow(const char* list, const std::string& title)
     {
-        TListBox& rows = List(list);
+        forms::AddonList& rows = List(list);
         for (int i = 0; i < rows.Count(); ++i)
             rows.SetSelected(i, rows.Strings(i) == title);
     }
@@ -170,8 +170,8 @@ TEST_F(SetsDialogTest, SavedSetAppliedAfterChangesWakesTheAddOnsAgainAndRelistsT
     // The apply saved the library: its areas are as the set wants them on disk, and
     // the file as it was before is the backup.
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/world.bk$"), original);
-    TVis saved;
-    ASSERT_EQ(saved.Load("C:\\FSFW\\scenery\\world.vis"), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load("C:\\FSFW\\scenery\\world.vis"), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries()[2]->GetState(), 1);
     // Nothing is left unsaved: the close asks nothing.
     EndProgram();

@@ -43,15 +43,15 @@ protected:
         page->Refresh();
     }
 
-    platform::ui::TListBox& List1() const { return testsupport::Find<platform::ui::TListBox>(*page, "StnList1"); }
-    platform::ui::TListBox& List2() const { return testsupport::Find<platform::ui::TListBox>(*page, "StnList2"); }
+    forms::AddonList& List1() const { return testsupport::Find<forms::AddonList>(*page, "StnList1"); }
+    forms::AddonList& List2() const { return testsupport::Find<forms::AddonList>(*page, "StnList2"); }
     std::string Counts() const
     {
         return testsupport::Find<QLabel>(*page, "StnCount1").text().toStdString() + "/"
             + testsupport::Find<QLabel>(*page, "StnCount2").text().toStdString();
     }
 
-    static std::vector<std::string> Titles(const platform::ui::TListBox& list)
+    static std::vector<std::string> Titles(const forms::AddonList& list)
     {
         std::vector<std::string> titles;
         for (int i = 0; i < list.Count(); ++i)
@@ -59,7 +59,7 @@ protected:
         return titles;
     }
 
-    static int RowOf(const platform::ui::TListBox& list, const std::string& fileName)
+    static int RowOf(const forms::AddonList& list, const std::string& fileName)
     {
         for (int i = 0; i < list.Count(); ++i) {
             if (list.ObjectAs<TSituation>(i)->FileName == fileName)
@@ -83,7 +83,7 @@ TEST_F(SampleSimulatorPageTest, ListsSleepsAndWakesTheSampleSituations)
     const std::vector<std::string> available = Titles(List1());
     EXPECT_EQ(available.size(), 6u);
     EXPECT_EQ(std::count(available.begin(), available.end(), "Practice Circuit"), 2);
-    EXPECT_TRUE(std::is_sorted(available.begin(), available.end(), platform::ui::TListBox::Less));
+    EXPECT_TRUE(std::is_sorted(available.begin(), available.end(), platform::ui::ListBoxView::Less));
     EXPECT_EQ(Titles(List2()).size(), 2u);
     EXPECT_EQ(Counts(), "6/2");
     const std::string content = prefix.ReadFile("FSFW/pilots/circuit2.stn");

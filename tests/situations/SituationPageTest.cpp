@@ -81,8 +81,8 @@ protected:
         session.Select(session::Simulator::Fs95);
     }
 
-    TListBox& List1() const { return testsupport::Find<TListBox>(*page, "StnList1"); }
-    TListBox& List2() const { return testsupport::Find<TListBox>(*page, "StnList2"); }
+    forms::AddonList& List1() const { return testsupport::Find<forms::AddonList>(*page, "StnList1"); }
+    forms::AddonList& List2() const { return testsupport::Find<forms::AddonList>(*page, "StnList2"); }
     QLabel& Count1Label() const { return testsupport::Find<QLabel>(*page, "StnCount1"); }
     QLabel& Count2Label() const { return testsupport::Find<QLabel>(*page, "StnCount2"); }
     void Click(const char* button) const { testsupport::Click(*page, button); }
@@ -97,7 +97,7 @@ protected:
         page->Refresh();
     }
 
-    static std::vector<std::string> Titles(const TListBox& list)
+    static std::vector<std::string> Titles(const forms::AddonList& list)
     {
         std::vector<std::string> titles;
         for (int i = 0; i < list.Count(); ++i)
@@ -105,7 +105,7 @@ protected:
         return titles;
     }
 
-    static std::set<std::string> FileNames(const TListBox& list)
+    static std::set<std::string> FileNames(const forms::AddonList& list)
     {
         std::set<std::string> names;
         for (int i = 0; i < list.Count(); ++i)
@@ -113,7 +113,7 @@ protected:
         return names;
     }
 
-    static int RowOf(const TListBox& list, const std::string& fileName)
+    static int RowOf(const forms::AddonList& list, const std::string& fileName)
     {
         for (int i = 0; i < list.Count(); ++i) {
             if (list.ObjectAs<TSituation>(i)->FileName == fileName)
@@ -123,10 +123,10 @@ protected:
         return -1;
     }
 
-    static void Select(TListBox& list, const std::string& fileName) { list.SetSelected(RowOf(list, fileName), true); }
+    static void Select(forms::AddonList& list, const std::string& fileName) { list.SetSelected(RowOf(list, fileName), true); }
 
     // Moves the focus rectangle to a row without touching the selection.
-    static void Focus(TListBox& list, int row)
+    static void Focus(forms::AddonList& list, int row)
     {
         list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::NoUpdate);
     }
@@ -246,9 +246,9 @@ TEST_F(SituationPageTest, TheAvailableListShowsBeforeTheGarageIsRead)
 
     // The rows the list holds each time its rows are painted.
     struct RowsPainted : QObject {
-        TListBox& list;
+        forms::AddonList& list;
         std::vector<int> rows;
-        explicit RowsPainted(TListBox& l) : list(l) { list.viewport()->installEventFilter(this); }
+        explicit RowsPainted(forms::AddonList& l) : list(l) { list.viewport()->installEventFilter(this); }
         ~RowsPainted() override { list.viewport()->removeEventFilter(this); }
         bool eventFilter(QObject*, QEvent* event) override
         {

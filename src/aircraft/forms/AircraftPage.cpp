@@ -3,6 +3,7 @@
 
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/AircraftUndo.h"
+#include "aircraft/FailureText.h"
 #include "aircraft/TAircraft.h"
 #include "forms/LoadingStatusWindow.h"
 #include "history/UndoHistory.h"
@@ -18,7 +19,6 @@
 
 using aircraft::TAircraft;
 using aircraft::TransferResult;
-using platform::ui::TListBox;
 using namespace platform::ui;
 
 namespace {
@@ -32,28 +32,22 @@ constexpr const char* MoveCaption = "Orvik Manager";
 struct MoveWords {
     const char* canceled; // ArchiverFailed
     const char* cannot;   // "Can't Pack " / "Can't Unpack ", followed by the title
-    const char* clash;    // after the clashing file's path
 };
 
-const MoveWords PackWords{"Packing was canceled", "Can't Pack ",
-                          " has the same name and belongs to another aircraft. Rename one of them first."};
-const MoveWords UnpackWords{"Unpacking was canceled", "Can't Unpack ",
-                            " is already there and belongs to another aircraft. Rename one of them first."};
+const MoveWords PackWords{"Packing was canceled", "Can't Pack "};
+const MoveWords UnpackWords{"Unpacking was canceled", "Can't Unpack "};
 
-std::string MoveFailureText(const TAircraft& a, TransferResult result, const MoveWords& words)
+std::string MoveFailureText(const TAircraft& a, TransferResult result, bool waking)
 {
+    const MoveWords& words = waking ? UnpackWords : PackWords;
     switch (result) {
     case TransferResult::ArchiverFailed:
         return words.canceled;
     case TransferResult::FileError:
         return words.cannot + a.Title;
     case TransferResult::NameClash:
-        if (!a.ClashReason.empty())
-            return words.cannot + a.Title + ": " + a.ClashFile + " " + a.ClashReason + ". Move or rename it first.";
-        return words.cannot + a.Title + ": " + a.ClashFile + words.clash;
     case TransferResult::NothingToPack:
-        return words.cannot + a.Title + ": it has no model (" + a.Name + ".mdl) and no textures (" + a.Name
-            + ".?af), and an archive cannot be empty.";
+        return words.cannot + a.Title + ": " + aircraft::FailureText(a, result, waking) + ".";
     default:
         return "Unknown Error";
     }
@@ -62,7 +56,7 @@ std::string MoveFailureText(const TAircraft& a, TransferResult result, const Mov
 } // namespace
 
 AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
-                           forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
+                           forms::LoadingStatusWindow& status, panels::TFSPanels& panelSet, TChangePanelDialog& changePanel,
                            history::UndoHistory& history, QWidget* parent)
     : TwoListPage(tr("Aircraft"), PageNames, parent)
     , catalogue_(catalogue)
@@ -83,14 +77,14 @@ AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session
 
 // Lists one folder's aircraft as the catalogue reads them. An error (a file that
 // cannot be read) ends the fill; the entries read so far stay listed.
-void AircraftPage::FillList(TListBox& list, bool sleeping)
+void AircraftPage::FillList(forms::AddonList& list, bool sleeping)
 {
     list.BeginUpdate();
     try {
-        catalogue_.ReadFolder({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()}, sleeping,
+        catalogue_.ReadFolder(aircraft::AircraftFolders::Of(session_), sleeping,
                               [this, &list](TAircraft& a, const std::string& fileName) {
                                   status_.SetStatusText(fileName);
-                                  list.AddObject(a.Title, &a);
+                                  AddRow(list, a);
                               });
     } catch (...) {
         list.EndUpdate();
@@ -125,10 +119,10 @@ void AircraftPage::Fill()
 
 bool AircraftPage::ShowsWhatIsOnDisk() const
 {
-    return catalogue_.MatchesFolders({session_.PilotsFolder(), session_.TextureFolder(), session_.GarageFolder()});
+    return catalogue_.MatchesFolders(aircraft::AircraftFolders::Of(session_));
 }
 
-std::string AircraftPage::RowKey(const TListBox& list, int row) const
+std::string AircraftPage::RowKey(const forms::AddonList& list, int row) const
 {
     return list.ObjectAs<TAircraft>(row)->FileName;
 }
@@ -136,14 +130,13 @@ std::string AircraftPage::RowKey(const TListBox& list, int row) const
 void AircraftPage::ListModel()
 {
     for (const auto& entry : catalogue_.Entries())
-        (entry->Sleeping ? Sleeping() : Available()).AddObject(entry->Title, entry.get());
+        AddRow(entry->Sleeping ? Sleeping() : Available(), *entry);
 }
 
 // The catalogue's walk stops at the first aircraft that does not come through, or at
 // a Cancel after the aircraft in hand.
-void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
+void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping)
 {
-    const MoveWords& words = toSleeping ? PackWords : UnpackWords;
     std::vector<TAircraft*> moved;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
@@ -158,11 +151,11 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     const auto report = [&](TAircraft& a, TransferResult result) {
         ++tried;
         if (result != TransferResult::Ok) {
-            MessageBox(this, MoveFailureText(a, result, words), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(this, MoveFailureText(a, result, !toSleeping), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         moved.push_back(&a);
-        to.AddObject(a.Title, &a);
+        AddRow(to, a);
     };
     try {
         if (toSleeping)
@@ -203,7 +196,7 @@ void AircraftPage::WakeSelected()
 
 void AircraftPage::DeleteSelected()
 {
-    TListBox* list = ListWithSelection();
+    forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
     if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -13,7 +13,9 @@
 
 class QPushButton;
 class TChangePanelDialog;
+namespace panels {
 class TFSPanels;
+}
 
 namespace aircraft {
 class AircraftCatalogue;
@@ -33,19 +35,19 @@ class AircraftPage : public forms::TwoListPage {
     Q_OBJECT
 public:
     AircraftPage(aircraft::AircraftCatalogue& catalogue, const session::Session& session,
-                 forms::LoadingStatusWindow& status, TFSPanels& panelSet, TChangePanelDialog& changePanel,
+                 forms::LoadingStatusWindow& status, panels::TFSPanels& panelSet, TChangePanelDialog& changePanel,
                  history::UndoHistory& history, QWidget* parent);
 
     bool ShowsWhatIsOnDisk() const override;
 
 protected:
     void Fill() override;
-    std::string RowKey(const platform::ui::TListBox& list, int row) const override;
+    std::string RowKey(const forms::AddonList& list, int row) const override;
     void ListModel() override;
 
 private:
-    void FillList(platform::ui::TListBox& list, bool sleeping);
-    void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void FillList(forms::AddonList& list, bool sleeping);
+    void MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping);
     void Record(const std::vector<aircraft::TAircraft*>& moved, bool toSleeping);
     void SleepSelected();
     void WakeSelected();
@@ -56,7 +58,7 @@ private:
     aircraft::AircraftCatalogue& catalogue_;
     const session::Session& session_;
     forms::LoadingStatusWindow& status_;
-    TFSPanels& panelSet_;
+    panels::TFSPanels& panelSet_;
     TChangePanelDialog& changePanel_;
     history::UndoHistory& history_;
     QPushButton* changePanelButton_; // "AircraftBtn4"

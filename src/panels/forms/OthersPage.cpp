@@ -7,7 +7,7 @@
 
 #include <QPushButton>
 
-OthersPage::OthersPage(TFSPanels& panelSet, const session::Session& session, TChangePanelDialog& changePanel,
+OthersPage::OthersPage(panels::TFSPanels& panelSet, const session::Session& session, TChangePanelDialog& changePanel,
                        QWidget* parent)
     : QWidget(parent)
     , panelSet_(panelSet)

@@ -7,7 +7,9 @@
 
 class QPushButton;
 class TChangePanelDialog;
+namespace panels {
 class TFSPanels;
+}
 
 namespace session {
 class Session;
@@ -16,13 +18,13 @@ class Session;
 class OthersPage : public QWidget {
     Q_OBJECT
 public:
-    OthersPage(TFSPanels& panelSet, const session::Session& session, TChangePanelDialog& changePanel,
+    OthersPage(panels::TFSPanels& panelSet, const session::Session& session, TChangePanelDialog& changePanel,
                QWidget* parent);
 
 private:
     void ManagePanels();
 
-    TFSPanels& panelSet_;
+    panels::TFSPanels& panelSet_;
     const session::Session& session_;
     TChangePanelDialog& changePanel_;
     QPushButton* panelManager_; // "Button1"

@@ -102,7 +102,7 @@ TChangePanelDialog::TChangePanelDialog(QWidget* owner)
     editDialog_ = new TPanelEditDialog(this);
 }
 
-std::optional<uint8_t> TChangePanelDialog::Choose(TFSPanels& set, const std::string& panelFiles,
+std::optional<uint8_t> TChangePanelDialog::Choose(panels::TFSPanels& set, const std::string& panelFiles,
                                                   const std::string& aircraftTitle, uint8_t current)
 {
     if (!Run(set, panelFiles, aircraftTitle, current))
@@ -110,12 +110,12 @@ std::optional<uint8_t> TChangePanelDialog::Choose(TFSPanels& set, const std::str
     return panelChar_;
 }
 
-bool TChangePanelDialog::Manage(TFSPanels& set, const std::string& panelFiles)
+bool TChangePanelDialog::Manage(panels::TFSPanels& set, const std::string& panelFiles)
 {
     return Run(set, panelFiles, "Panel Manager", PanelManagerMark);
 }
 
-bool TChangePanelDialog::Run(TFSPanels& set, const std::string& panelFiles, const std::string& caption,
+bool TChangePanelDialog::Run(panels::TFSPanels& set, const std::string& panelFiles, const std::string& caption,
                              uint8_t panelChar)
 {
     set_ = &set;
@@ -129,9 +129,9 @@ bool TChangePanelDialog::Run(TFSPanels& set, const std::string& panelFiles, cons
     return accepted_;
 }
 
-TFSPanel* TChangePanelDialog::EntryOf(const QTreeWidgetItem* item) const
+panels::TFSPanel* TChangePanelDialog::EntryOf(const QTreeWidgetItem* item) const
 {
-    return item ? static_cast<TFSPanel*>(item->data(0, EntryRole).value<void*>()) : nullptr;
+    return item ? item->data(0, EntryRole).value<panels::TFSPanel*>() : nullptr;
 }
 
 QTreeWidgetItem* TChangePanelDialog::SelectedItem() const
@@ -140,7 +140,7 @@ QTreeWidgetItem* TChangePanelDialog::SelectedItem() const
     return selected.isEmpty() ? nullptr : selected.front();
 }
 
-void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const TFSPanel& entry)
+void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const panels::TFSPanel& entry)
 {
     item->setText(0, Decode(entry.PanelName));
     item->setText(1, Decode(entry.Description));
@@ -149,10 +149,10 @@ void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const TFSPanel& entr
     item->setText(3, entry.PanelChar ? Decode(std::string(1, entry.PanelChar)) : QString());
 }
 
-QTreeWidgetItem* TChangePanelDialog::AddItem(TFSPanel* entry)
+QTreeWidgetItem* TChangePanelDialog::AddItem(panels::TFSPanel* entry)
 {
     auto* item = new QTreeWidgetItem(list_);
-    item->setData(0, EntryRole, QVariant::fromValue(static_cast<void*>(entry)));
+    item->setData(0, EntryRole, QVariant::fromValue(entry));
     ShowColumns(item, *entry);
     return item;
 }
@@ -252,7 +252,7 @@ void TChangePanelDialog::EditClick()
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected)
         return;
-    TFSPanel* entry = EntryOf(selected);
+    panels::TFSPanel* entry = EntryOf(selected);
     if (!editDialog_->Edit(*entry, *set_, panelFiles_))
         return;
     ShowColumns(selected, *entry);
@@ -261,7 +261,7 @@ void TChangePanelDialog::EditClick()
 
 void TChangePanelDialog::AddClick()
 {
-    std::unique_ptr<TFSPanel> added = editDialog_->Create(*set_, panelFiles_);
+    std::unique_ptr<panels::TFSPanel> added = editDialog_->Create(*set_, panelFiles_);
     if (!added)
         return;
     set_->Entries.push_back(std::move(added));
@@ -276,7 +276,7 @@ void TChangePanelDialog::DeleteClick()
         return;
     if (MessageBox(this, "Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
-    TFSPanel* entry = EntryOf(selected);
+    panels::TFSPanel* entry = EntryOf(selected);
     if (entry->IsDefault
         && MessageBox(this, "This Panel is default! Delete?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;

@@ -16,8 +16,12 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace panels {
 class TFSPanel;
+}
+namespace panels {
 class TFSPanels;
+}
 class TPanelEditDialog;
 
 class TChangePanelDialog : public platform::ui::TForm {
@@ -29,12 +33,12 @@ public:
     // (pre-selected): the character chosen, once OK has saved the set; nothing after
     // any other way of closing. `panelFiles` is the folder the edit dialog offers the
     // ".pnl" names of.
-    std::optional<uint8_t> Choose(TFSPanels& set, const std::string& panelFiles, const std::string& aircraftTitle,
+    std::optional<uint8_t> Choose(panels::TFSPanels& set, const std::string& panelFiles, const std::string& aircraftTitle,
                                   uint8_t current);
 
     // The Panel Manager: nothing pre-selected, OK needs no selection. True once OK has
     // saved the set.
-    bool Manage(TFSPanels& set, const std::string& panelFiles);
+    bool Manage(panels::TFSPanels& set, const std::string& panelFiles);
 
     void FormShow() override;
 
@@ -44,7 +48,7 @@ protected:
 
 private:
     // Run with the set to edit; the mark stands for "no aircraft" (Panel Manager mode).
-    bool Run(TFSPanels& set, const std::string& panelFiles, const std::string& caption, uint8_t panelChar);
+    bool Run(panels::TFSPanels& set, const std::string& panelFiles, const std::string& caption, uint8_t panelChar);
 
     void ListChanged();
     void OkClick();
@@ -53,10 +57,10 @@ private:
     void DeleteClick();
 
     // The entry an item of the list stands for.
-    TFSPanel* EntryOf(const QTreeWidgetItem* item) const;
+    panels::TFSPanel* EntryOf(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* SelectedItem() const;
-    QTreeWidgetItem* AddItem(TFSPanel* entry);
-    static void ShowColumns(QTreeWidgetItem* item, const TFSPanel& entry);
+    QTreeWidgetItem* AddItem(panels::TFSPanel* entry);
+    static void ShowColumns(QTreeWidgetItem* item, const panels::TFSPanel& entry);
 
     TPanelEditDialog* editDialog_;
     QLabel* selectLabel_;   // "Label1"
@@ -70,7 +74,7 @@ private:
     QPushButton* cancel_;   // "Button2"
 
     // While shown:
-    TFSPanels* set_ = nullptr;
+    panels::TFSPanels* set_ = nullptr;
     std::string panelFiles_;
     std::string caption_;
     uint8_t panelChar_ = 0; // in: the aircraft's panel or the mark; after OK: the panel chosen

@@ -109,7 +109,7 @@ TPanelEditDialog::TPanelEditDialog(QWidget* owner)
 
 TPanelEditDialog::~TPanelEditDialog() = default;
 
-bool TPanelEditDialog::Edit(TFSPanel& entry, const TFSPanels& set, const std::string& panelFiles)
+bool TPanelEditDialog::Edit(panels::TFSPanel& entry, const panels::TFSPanels& set, const std::string& panelFiles)
 {
     set_ = &set;
     panelFiles_ = panelFiles;
@@ -121,7 +121,7 @@ bool TPanelEditDialog::Edit(TFSPanel& entry, const TFSPanels& set, const std::st
     return accepted_;
 }
 
-std::unique_ptr<TFSPanel> TPanelEditDialog::Create(const TFSPanels& set, const std::string& panelFiles)
+std::unique_ptr<panels::TFSPanel> TPanelEditDialog::Create(const panels::TFSPanels& set, const std::string& panelFiles)
 {
     set_ = &set;
     panelFiles_ = panelFiles;
@@ -129,7 +129,7 @@ std::unique_ptr<TFSPanel> TPanelEditDialog::Create(const TFSPanels& set, const s
     accepted_ = false;
     ShowModal();
     set_ = nullptr;
-    std::unique_ptr<TFSPanel> made = std::move(made_);
+    std::unique_ptr<panels::TFSPanel> made = std::move(made_);
     return accepted_ ? std::move(made) : nullptr;
 }
 
@@ -218,9 +218,9 @@ void TPanelEditDialog::OkClick()
     // An edited entry stays the same object, so its place in the set and its list
     // item stay.
     if (edited_)
-        *edited_ = TFSPanel(panelChar, *name, *description);
+        *edited_ = panels::TFSPanel(panelChar, *name, *description);
     else
-        made_ = std::make_unique<TFSPanel>(panelChar, *name, *description);
+        made_ = std::make_unique<panels::TFSPanel>(panelChar, *name, *description);
     accepted_ = true;
     Close();
 }

@@ -13,8 +13,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace panels {
 class TFSPanel;
+}
+namespace panels {
 class TFSPanels;
+}
 
 class TPanelEditDialog : public platform::ui::TForm {
     Q_OBJECT
@@ -24,11 +28,11 @@ public:
 
     // Edits an entry of `set` in place (it stays the same object); true after OK.
     // `panelFiles` is the folder whose ".pnl" names are offered.
-    bool Edit(TFSPanel& entry, const TFSPanels& set, const std::string& panelFiles);
+    bool Edit(panels::TFSPanel& entry, const panels::TFSPanels& set, const std::string& panelFiles);
 
     // A new entry as typed, for the caller to append to `set`; null after any way of
     // cancelling.
-    std::unique_ptr<TFSPanel> Create(const TFSPanels& set, const std::string& panelFiles);
+    std::unique_ptr<panels::TFSPanel> Create(const panels::TFSPanels& set, const std::string& panelFiles);
 
     void FormShow() override;
 
@@ -48,9 +52,9 @@ private:
     QPushButton* cancel_;       // "Button2"
 
     // While shown:
-    const TFSPanels* set_ = nullptr;
+    const panels::TFSPanels* set_ = nullptr;
     std::string panelFiles_;
-    TFSPanel* edited_ = nullptr; // the entry edited, or null when a new one is made
-    std::unique_ptr<TFSPanel> made_;
+    panels::TFSPanel* edited_ = nullptr; // the entry edited, or null when a new one is made
+    std::unique_ptr<panels::TFSPanel> made_;
     bool accepted_ = false;
 };

@@ -125,7 +125,7 @@ std::vector<std::string> Subfolders(const std::string& folder, bool folderIsRoot
             && entry.name != "." && entry.name != "..")
             names.push_back(std::move(entry.name));
     }
-    std::sort(names.begin(), names.end(), TListBox::Less);
+    std::sort(names.begin(), names.end(), ListBoxView::Less);
     return names;
 }
 

@@ -26,14 +26,9 @@ namespace {
 const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
                                           "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3"};
 
-bool IsDefaultScenery(const TScenery* entry)
-{
-    return entry->GetState() == 3;
-}
-
 } // namespace
 
-SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
+SceneryPage::SceneryPage(scenery::TVis& library, const session::Session& session, TVisInfoDialog& information,
                          history::UndoHistory& history, QWidget* parent)
     : TwoListPage(tr("Scenery"), PageNames, parent)
     , library_(library)
@@ -82,12 +77,12 @@ void SceneryPage::Fill()
     // The rows point at the entries that the load is about to destroy.
     Available().Clear();
     Sleeping().Clear();
-    const TVis::LoadResult result = library_.Load(libraryFile_);
+    const scenery::TVis::LoadResult result = library_.Load(libraryFile_);
     history_.Drop(history::StepKind::Scenery); // their entries are gone
-    if (result != TVis::LoadResult::Ok) {
+    if (result != scenery::TVis::LoadResult::Ok) {
         libraryName_->setText(tr("Can't Load."));
         ShowCounts();
-        if (result == TVis::LoadResult::Refused)
+        if (result == scenery::TVis::LoadResult::Refused)
             MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
         return;
     }
@@ -113,18 +108,18 @@ void SceneryPage::ShowEntries()
 void SceneryPage::ListModel()
 {
     for (const auto& entry : library_.Entries()) {
-        platform::ui::TListBox& list = entry->GetState() != 0 ? Available() : Sleeping();
-        list.AddObject(entry->Title, entry.get());
+        forms::AddonList& list = entry->GetState() != 0 ? Available() : Sleeping();
+        AddRow(list, *entry);
     }
 }
 
 // Putting default scenery to sleep needs a Yes; a No leaves its row selected.
-void SceneryPage::MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping)
+void SceneryPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping)
 {
-    std::vector<TScenery*> moved;
-    std::vector<std::pair<TScenery*, std::uint8_t>> before;
-    for (TScenery* entry : SelectedEntries<TScenery>(from)) {
-        if (toSleeping && IsDefaultScenery(entry)
+    std::vector<scenery::TScenery*> moved;
+    std::vector<std::pair<scenery::TScenery*, std::uint8_t>> before;
+    for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(from)) {
+        if (toSleeping && entry->IsDefault()
             && MessageBox(this, entry->Title + " is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
@@ -134,12 +129,12 @@ void SceneryPage::MoveSelected(platform::ui::TListBox& from, platform::ui::TList
         else
             entry->Wake();
         moved.push_back(entry);
-        to.AddObject(entry->Title, entry);
+        AddRow(to, *entry);
     }
     RemoveRows(from, moved);
     ShowCounts();
     if (!before.empty())
-        history_.Record(std::make_unique<SceneryStateStep>(std::move(before), toSleeping));
+        history_.Record(std::make_unique<scenery::SceneryStateStep>(std::move(before), toSleeping));
 }
 
 void SceneryPage::SleepSelected()
@@ -154,7 +149,7 @@ void SceneryPage::WakeSelected()
 
 void SceneryPage::DeleteSelected()
 {
-    platform::ui::TListBox* list = ListWithSelection();
+    forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
     if (MessageBox(this, "Do you want to delete selected scenery?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -162,21 +157,21 @@ void SceneryPage::DeleteSelected()
 
     // The questions come first and the entries go last, after their rows: no row ever
     // points at an entry that is gone, even while a question is on screen.
-    std::vector<TScenery*> doomed;
-    for (TScenery* entry : SelectedEntries<TScenery>(*list)) {
-        if (IsDefaultScenery(entry)
+    std::vector<scenery::TScenery*> doomed;
+    for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(*list)) {
+        if (entry->IsDefault()
             && MessageBox(this, entry->Title + " is default scenery!! Delete ?", "Caution", MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
         doomed.push_back(entry);
     }
     RemoveRows(*list, doomed);
-    std::vector<TVis::Detached> deleted;
-    for (TScenery* entry : doomed)
+    std::vector<scenery::TVis::Detached> deleted;
+    for (scenery::TScenery* entry : doomed)
         deleted.push_back(library_.Detach(entry));
     ShowCount(*list);
     if (!deleted.empty())
-        history_.Record(std::make_unique<SceneryDeleteStep>(library_, std::move(deleted)));
+        history_.Record(std::make_unique<scenery::SceneryDeleteStep>(library_, std::move(deleted)));
 }
 
 void SceneryPage::QuerySave()

@@ -13,7 +13,9 @@
 #include <string>
 
 class QPushButton;
+namespace scenery {
 class TVis;
+}
 class TVisInfoDialog;
 
 namespace history {
@@ -26,7 +28,7 @@ class Session;
 class SceneryPage : public forms::TwoListPage {
     Q_OBJECT
 public:
-    SceneryPage(TVis& library, const session::Session& session, TVisInfoDialog& information,
+    SceneryPage(scenery::TVis& library, const session::Session& session, TVisInfoDialog& information,
                 history::UndoHistory& history, QWidget* parent);
     ~SceneryPage() override;
 
@@ -57,13 +59,13 @@ private:
     void DeleteSelected();
     void ShowInformation();
     // Sleeps or wakes the entries of the selected rows and moves their rows across.
-    void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping);
     void ShowLibraryName(const std::string& text);
     // Whether the save may write over the file: asks when another program changed it
     // since it was loaded, and reads it again when the user wants that instead.
     bool MayOverwrite();
 
-    TVis& library_;
+    scenery::TVis& library_;
     const session::Session& session_;
     TVisInfoDialog& information_;
     history::UndoHistory& history_;

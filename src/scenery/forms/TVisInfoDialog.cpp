@@ -71,7 +71,7 @@ TVisInfoDialog::TVisInfoDialog(QWidget* owner)
     connect(cancelButton_, &QPushButton::clicked, this, [this] { Close(); });
 }
 
-bool TVisInfoDialog::Execute(TVis& library)
+bool TVisInfoDialog::Execute(scenery::TVis& library)
 {
     library_ = &library;
     accepted_ = false;
@@ -118,7 +118,7 @@ void TVisInfoDialog::OkClick()
     // have two encodings (NEC's and IBM's), and a trip through Unicode gives back one.
     std::optional<std::string> title = library_->Title;
     if (title_->text() != Decode(library_->Title)) {
-        title = Encode(title_->text(), "title", visformat::TitleCapacity);
+        title = Encode(title_->text(), "title", scenery::visformat::TitleCapacity);
         if (!title)
             return;
     }
@@ -126,7 +126,7 @@ void TVisInfoDialog::OkClick()
     if (description_->toPlainText() != ShownDescription(library_->Description)) {
         QString description = description_->toPlainText();
         description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        text = Encode(description, "description", visformat::DescriptionCapacity);
+        text = Encode(description, "description", scenery::visformat::DescriptionCapacity);
         if (!text)
             return;
     }

@@ -11,7 +11,9 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace scenery {
 class TVis;
+}
 
 class TVisInfoDialog : public platform::ui::TForm {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
 
     // Shows the library's texts. OK stores both and marks the library modified,
     // changed or not; true then.
-    bool Execute(TVis& library);
+    bool Execute(scenery::TVis& library);
 
     void FormShow() override;
 
@@ -34,6 +36,6 @@ private:
     QPlainTextEdit* description_; // "Memo1"
     QPushButton* okButton_;      // "Button1"
     QPushButton* cancelButton_;  // "Button2"
-    TVis* library_ = nullptr;    // while shown
+    scenery::TVis* library_ = nullptr;    // while shown
     bool accepted_ = false;
 };

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-using platform::ui::TListBox;
 using namespace platform::ui;
 using situations::TSituation;
 
@@ -45,18 +44,18 @@ SituationPage::SituationPage(situations::SituationCatalogue& catalogue, const se
 // Lists one folder's situations as the catalogue reads them. The list sorts once at
 // the end; when a file cannot be read the error goes on to the caller and the list
 // keeps the rows read before it.
-void SituationPage::FillList(TListBox& list, bool sleeping)
+void SituationPage::FillList(forms::AddonList& list, bool sleeping)
 {
     struct Batch {
-        TListBox& list;
-        explicit Batch(TListBox& l) : list(l) { list.BeginUpdate(); }
+        forms::AddonList& list;
+        explicit Batch(forms::AddonList& l) : list(l) { list.BeginUpdate(); }
         ~Batch() { list.EndUpdate(); }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
     } batch(list);
     catalogue_.ReadFolder(sleeping, [this, &list](TSituation& entry, const std::string& fileName) {
         status_.SetStatusText(fileName);
-        list.AddObject(entry.Title, &entry);
+        AddRow(list, entry);
     });
 }
 
@@ -91,7 +90,7 @@ bool SituationPage::ShowsWhatIsOnDisk() const
     return catalogue_.MatchesFolders();
 }
 
-std::string SituationPage::RowKey(const TListBox& list, int row) const
+std::string SituationPage::RowKey(const forms::AddonList& list, int row) const
 {
     return list.ObjectAs<TSituation>(row)->FileName;
 }
@@ -99,14 +98,14 @@ std::string SituationPage::RowKey(const TListBox& list, int row) const
 void SituationPage::ListModel()
 {
     for (const auto& entry : catalogue_.Available())
-        Available().AddObject(entry->Title, entry.get());
+        AddRow(Available(), *entry);
     for (const auto& entry : catalogue_.Sleeping())
-        Sleeping().AddObject(entry->Title, entry.get());
+        AddRow(Sleeping(), *entry);
 }
 
 // A row changes lists only when its file arrived; the catalogue's walk goes on after
 // a refused move and ends at a failed one, or at a Cancel.
-void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
+void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping)
 {
     std::vector<TSituation*> moved;
     std::size_t tried = 0;
@@ -115,7 +114,7 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
         switch (result) {
         case situations::MoveResult::Moved:
             moved.push_back(&entry);
-            to.AddObject(entry.Title, &entry);
+            AddRow(to, entry);
             break;
         case situations::MoveResult::Refused:
             MessageBox(this, entry.FileName + " is already in the target folder.", "Orvik Manager",
@@ -157,7 +156,7 @@ void SituationPage::WakeSelected()
 
 void SituationPage::DeleteSelected()
 {
-    TListBox* list = ListWithSelection();
+    forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
     if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)

@@ -33,12 +33,12 @@ public:
 
 protected:
     void Fill() override;
-    std::string RowKey(const platform::ui::TListBox& list, int row) const override;
+    std::string RowKey(const forms::AddonList& list, int row) const override;
     void ListModel() override;
 
 private:
-    void FillList(platform::ui::TListBox& list, bool sleeping);
-    void MoveSelected(platform::ui::TListBox& from, platform::ui::TListBox& to, bool toSleeping);
+    void FillList(forms::AddonList& list, bool sleeping);
+    void MoveSelected(forms::AddonList& from, forms::AddonList& to, bool toSleeping);
     void SleepSelected();
     void WakeSelected();
     void DeleteSelected();

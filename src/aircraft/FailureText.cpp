@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "sets/FailureText.h"
+#include "aircraft/FailureText.h"
 
-namespace sets {
+namespace aircraft {
 
-std::string AircraftFailure(const aircraft::TAircraft& entry, aircraft::TransferResult result, bool waking)
+std::string FailureText(const TAircraft& entry, TransferResult result, bool waking)
 {
-    using aircraft::TransferResult;
     switch (result) {
     case TransferResult::Ok:
         return {};
@@ -19,7 +18,10 @@ std::string AircraftFailure(const aircraft::TAircraft& entry, aircraft::Transfer
                                         : "a file could not be deleted after the move; the aircraft is " +
                                               std::string(waking ? "awake" : "asleep");
     case TransferResult::NameClash:
-        return entry.ClashFile + " is in the way and belongs to another aircraft; rename one of them first";
+        if (!entry.ClashReason.empty())
+            return entry.ClashFile + " " + entry.ClashReason + ". Move or rename it first";
+        return entry.ClashFile + (waking ? " is already there" : " has the same name") +
+               " and belongs to another aircraft. Rename one of them first";
     case TransferResult::NothingToPack:
         return "it has no model (" + entry.Name + ".mdl) and no textures (" + entry.Name +
                ".?af), and an archive cannot be empty";
@@ -29,18 +31,4 @@ std::string AircraftFailure(const aircraft::TAircraft& entry, aircraft::Transfer
     return "unknown error";
 }
 
-std::string SituationFailure(const situations::TSituation& entry, situations::MoveResult result, bool waking)
-{
-    switch (result) {
-    case situations::MoveResult::Moved:
-        return {};
-    case situations::MoveResult::Refused:
-        return std::string("a file ") + entry.FileName + " is in the " + (waking ? "pilots folder" : "garage") +
-               " already and belongs to another situation";
-    case situations::MoveResult::Failed:
-        return "the file could not be moved";
-    }
-    return "unknown error";
-}
-
-} // namespace sets
+} // namespace aircraft
