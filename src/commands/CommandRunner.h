@@ -17,12 +17,15 @@ namespace commands {
 class CommandRunner {
 public:
     CommandRunner(const Invocation& invocation, std::ostream& out, std::ostream& err);
+    // Runs the invocation's command through the command table (CommandTable.h).
     int Run();
 
-private:
-    // Each returns the exit status.
+    // The commands, each returning the exit status; one file per group: the add-ons'
+    // (AddonCommands.cpp), the sets' (SetCommands.cpp) and the garage's
+    // (GarageCommands.cpp).
     int List();
-    int Move(bool wake);
+    int Sleep();
+    int Wake();
     int Delete();
     int CheckGarage();
     int ListSets();
@@ -30,6 +33,9 @@ private:
     int ApplySet();
     int ShowSet();
     int DeleteSet();
+
+private:
+    int Move(bool wake);
 
     // A usage error, with the pointer to --help.
     int Usage(const std::string& message);

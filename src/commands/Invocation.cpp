@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/Invocation.h"
 
+#include "commands/CommandTable.h"
+
 #include <QCommandLineParser>
 
 namespace commands {
-namespace {
-
-const QStringList Commands{"list", "sleep", "wake", "delete", "sets", "set-save",
-                           "set-apply", "set-show", "set-delete", "check-garage"};
-
-} // namespace
 
 std::string UsageText()
 {
@@ -66,7 +62,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
         }
     }
     const QStringList positional = parser.positionalArguments();
-    const bool commandGiven = !positional.isEmpty() && Commands.contains(positional.first());
+    const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 

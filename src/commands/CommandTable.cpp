@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/CommandTable.h"
+
+#include "commands/CommandRunner.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace commands {
+namespace {
+
+constexpr CommandSpec Commands[] = {
+    {"list", &CommandRunner::List, false, false},
+    {"sleep", &CommandRunner::Sleep, true, false}, // --yes for default scenery
+    {"wake", &CommandRunner::Wake, false, false},
+    {"delete", &CommandRunner::Delete, true, false},
+    {"sets", &CommandRunner::ListSets, false, false},
+    {"set-save", &CommandRunner::SaveSet, false, false},
+    {"set-apply", &CommandRunner::ApplySet, false, true},
+    {"set-show", &CommandRunner::ShowSet, false, false},
+    {"set-delete", &CommandRunner::DeleteSet, false, false},
+    {"check-garage", &CommandRunner::CheckGarage, false, false},
+};
+
+} // namespace
+
+const CommandSpec* FindCommand(const QString& name)
+{
+    const auto it = std::find_if(std::begin(Commands), std::end(Commands),
+                                 [&](const CommandSpec& command) { return name == QLatin1String(command.name); });
+    return it == std::end(Commands) ? nullptr : &*it;
+}
+
+} // namespace commands
