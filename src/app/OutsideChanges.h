@@ -16,6 +16,7 @@ class QFileSystemWatcher;
 class QTabWidget;
 class QTimer;
 class SceneryPage;
+
 namespace scenery {
 class TVis;
 }

@@ -13,6 +13,7 @@
 
 class QPushButton;
 class TChangePanelDialog;
+
 namespace panels {
 class TFSPanels;
 }

@@ -7,6 +7,7 @@
 
 class QPushButton;
 class TChangePanelDialog;
+
 namespace panels {
 class TFSPanels;
 }

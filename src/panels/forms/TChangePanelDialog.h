@@ -16,12 +16,12 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
 namespace panels {
 class TFSPanel;
-}
-namespace panels {
 class TFSPanels;
 }
+
 class TPanelEditDialog;
 
 class TChangePanelDialog : public platform::ui::TForm {

@@ -13,10 +13,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
 namespace panels {
 class TFSPanel;
-}
-namespace panels {
 class TFSPanels;
 }
 

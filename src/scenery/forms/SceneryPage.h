@@ -13,9 +13,11 @@
 #include <string>
 
 class QPushButton;
+
 namespace scenery {
 class TVis;
 }
+
 class TVisInfoDialog;
 
 namespace history {

@@ -11,6 +11,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
 namespace scenery {
 class TVis;
 }
