@@ -176,12 +176,6 @@ fs::path NewSetAsideName(const fs::path& target)
     return FreeName(target.parent_path(), std::string(SetAside) + target.filename().string());
 }
 
-bool IsOwnTempName(const fs::path& name)
-{
-    const std::string text = name.filename().string();
-    return Parse(text).has_value() || std::string_view(text).starts_with(FormerPrefix);
-}
-
 void SweepLeftovers(const fs::path& folder)
 {
     DIR* dir = opendir(folder.c_str());

@@ -12,7 +12,8 @@
 // run writes, a file in the making is also held by an flock. A file whose run is gone
 // and that nobody holds is a leftover: SweepLeftovers removes it, and puts a set-aside
 // file back when its name is free (the run was killed between the two renames of a
-// replace).
+// replace). The archiver's files of former versions (".unlha32-<random>.tmp") tell no
+// run; one untouched for an hour is a leftover too.
 
 #include <filesystem>
 
@@ -23,9 +24,6 @@ std::filesystem::path NewTempName(const std::filesystem::path& folder);
 
 // A free name in target's folder for setting `target` aside while it is replaced.
 std::filesystem::path NewSetAsideName(const std::filesystem::path& target);
-
-// True for the names above and the archiver's former ".unlha32-*" names.
-bool IsOwnTempName(const std::filesystem::path& name);
 
 // Removes the leftovers of runs that are gone from `folder` (not its subfolders).
 // Quiet: a leftover that cannot be removed stays for a later run.

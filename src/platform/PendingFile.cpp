@@ -32,9 +32,14 @@ PendingFile::PendingFile(const fs::path& folder, unsigned mode) : folder_(folder
 {
     SweepLeftoversOnce(folder_);
     const fs::path where = folder_.empty() ? fs::path(".") : folder_;
-    fd_ = open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        Throw("create temporary file");
+    // An unnamed file is named through /proc/self/fd: without /proc (some chroots)
+    // it could never be named.
+    static const bool canName = access("/proc/self/fd", X_OK) == 0;
+    if (canName) {
+        fd_ = open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            Throw("create temporary file");
+    }
     while (fd_ < 0) {
         // No unnamed files here (an older kernel, a network or FUSE file system).
         fs::path name = NewTempName(folder_);
