@@ -27,6 +27,8 @@ namespace {
 constexpr std::string_view Prefix = ".orvik-";
 constexpr std::string_view InMaking = ".tmp";
 constexpr std::string_view SetAside = ".old.";
+// Our part of a set-aside name is at most 55 bytes; a file name has 255.
+constexpr std::size_t MaxNamedSetAside = 200;
 // What the archiver called its temporary files before they told their run.
 constexpr std::string_view FormerPrefix = ".unlha32-";
 // No run of a former version wrote one file for this long: older ones are leftovers.
@@ -173,7 +175,12 @@ fs::path NewTempName(const fs::path& folder)
 
 fs::path NewSetAsideName(const fs::path& target)
 {
-    return FreeName(target.parent_path(), std::string(SetAside) + target.filename().string());
+    const std::string name = target.filename().string();
+    // A name too long to follow ours goes without: such a file is never taken for a
+    // leftover, so a kill cannot cost it.
+    if (name.size() > MaxNamedSetAside)
+        return FreeName(target.parent_path(), std::string(SetAside, 0, SetAside.size() - 1));
+    return FreeName(target.parent_path(), std::string(SetAside) + name);
 }
 
 void SweepLeftovers(const fs::path& folder)

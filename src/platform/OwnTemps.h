@@ -22,7 +22,9 @@ namespace platform {
 // A free name for a temporary file of this run in `folder`.
 std::filesystem::path NewTempName(const std::filesystem::path& folder);
 
-// A free name in target's folder for setting `target` aside while it is replaced.
+// A free name in target's folder for setting `target` aside while it is replaced. A
+// target name over 200 bytes does not fit in it: that set-aside name ends in ".old"
+// alone and is never taken for a leftover.
 std::filesystem::path NewSetAsideName(const std::filesystem::path& target);
 
 // Removes the leftovers of runs that are gone from `folder` (not its subfolders).

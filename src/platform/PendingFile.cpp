@@ -77,14 +77,14 @@ fs::path PendingFile::OpenPath() const
     return name_.empty() ? fs::path(ProcEntry(fd_)) : name_;
 }
 
-void PendingFile::GiveTemporaryName()
+void PendingFile::GiveTemporaryName(const char* step)
 {
     while (name_.empty()) {
         fs::path name = NewTempName(folder_);
         if (linkat(AT_FDCWD, ProcEntry(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
             name_ = std::move(name);
         else if (errno != EEXIST)
-            Throw("name the temporary file");
+            Throw(step);
     }
 }
 
@@ -92,7 +92,7 @@ void PendingFile::Place(const fs::path& target)
 {
     // A link cannot replace a file: the complete file gets a temporary name of ours,
     // which the rename then puts over the target in one step.
-    GiveTemporaryName();
+    GiveTemporaryName("rename over the target");
     if (rename(name_.c_str(), target.c_str()) != 0)
         Throw("rename over the target");
     name_.clear();

@@ -39,7 +39,8 @@ public:
     void KeepAs(const std::filesystem::path& name);
 
 private:
-    void GiveTemporaryName();
+    // `step` names the step a failure reports.
+    void GiveTemporaryName(const char* step);
     void Close();
 
     std::filesystem::path folder_;
