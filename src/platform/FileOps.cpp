@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "FileAttributes.h"
+#include "IoFaults.h"
 #include "TempFile.h"
 #include "WinPath.h"
 
@@ -124,7 +125,7 @@ bool RenameFile(std::string_view fromWinPath, std::string_view toWinPath)
 {
     auto from = ResolvePath(fromWinPath);
     auto to = ResolvePath(toWinPath);
-    return from && to && rename(from->c_str(), to->c_str()) == 0;
+    return from && to && FaultOr(IoCall::Rename, [&] { return rename(from->c_str(), to->c_str()); }) == 0;
 }
 
 bool CreateFolder(std::string_view winPath)

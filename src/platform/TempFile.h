@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
-// The temporary file of an atomic replace: made beside the target, filled, flushed
-// to disk and renamed over the target. Until Commit() succeeds the target is
-// untouched, and a TempFile that is not committed removes itself.
+// The temporary file of an atomic replace: made beside the target (a PendingFile,
+// without a name where the file system allows), filled, flushed to disk and renamed
+// over the target. Until Commit() succeeds the target is untouched, and a TempFile
+// that is not committed removes itself.
+
+#include "PendingFile.h"
 
 #include <filesystem>
 #include <string>
@@ -19,7 +22,7 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    int Descriptor() const { return fd_; }
+    int Descriptor() const { return file_.Descriptor(); }
     void Write(std::string_view data);
 
     // Throws FileCreateError for `step`, with the reason errno gives.
@@ -29,10 +32,11 @@ public:
     void Commit();
 
 private:
+    PendingFile Open(const std::filesystem::path& folder) const;
+
     std::filesystem::path target_;
-    std::filesystem::path path_;
     std::string displayName_;
-    int fd_ = -1;
+    PendingFile file_;
 };
 
 } // namespace platform

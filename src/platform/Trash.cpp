@@ -3,6 +3,7 @@
 
 #include "TrashFolders.h"
 #include "TrashInfo.h"
+#include "IoFaults.h"
 #include "WinPath.h"
 
 #include <cerrno>
@@ -39,7 +40,8 @@ bool Exists(const fs::path& path)
 // race; nothing better is open to a program there.
 int MoveNoReplace(const fs::path& from, const fs::path& to)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (FaultOr(IoCall::Rename, [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); })
+        == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
@@ -59,7 +61,7 @@ std::string NumberedName(const std::string& name, int number)
 bool WriteAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
+        const ssize_t written = FaultOr(IoCall::Write, [&] { return write(fd, text.data(), text.size()); });
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -92,14 +94,16 @@ Placing Place(const fs::path& trash, const fs::path& original, const std::string
         const std::string name = number == 1 ? base : NumberedName(base, number);
         TrashEntry entry {trash / "files" / name, trash / "info" / (name + std::string(RecordSuffix)), original};
         // Creating the record claims the name against every other program.
-        const int fd = open(entry.info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int fd = FaultOr(IoCall::Open, [&] {
+            return open(entry.info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        });
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
             return {Failed(TrashFailure::NoTrash, std::strerror(errno))};
         // On disk before the file leaves its folder: a crash must not leave an entry
         // whose record is empty, which no file manager could put back.
-        const bool written = WriteAll(fd, record) && fsync(fd) == 0;
+        const bool written = WriteAll(fd, record) && FaultOr(IoCall::Sync, [&] { return fsync(fd); }) == 0;
         const int writeError = errno;
         if (close(fd) != 0 || !written) {
             const int error = written ? errno : writeError;

@@ -47,6 +47,9 @@ std::optional<std::string> PercentDecodePath(std::string_view text)
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // A raw zero byte would cut the path short wherever it is used as a name.
+        if (text[i] == '\0')
+            return std::nullopt;
         if (text[i] != '%') {
             bytes.push_back(text[i]);
             continue;

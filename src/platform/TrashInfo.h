@@ -22,7 +22,8 @@ namespace platform {
 std::string PercentEncodePath(std::string_view bytes);
 
 // Undoes PercentEncodePath, accepting hex digits of either case. Nothing when a "%"
-// is not followed by two hex digits or a zero byte would result (no path holds one).
+// is not followed by two hex digits or a zero byte would result, escaped or raw (no
+// path holds one).
 std::optional<std::string> PercentDecodePath(std::string_view text);
 
 // The record's text for an entry whose original path (absolute, or relative to the

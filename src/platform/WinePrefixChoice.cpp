@@ -82,14 +82,24 @@ std::optional<fs::path> ReadRememberedPrefix()
     }
     if (static_cast<std::streamsize>(text.size()) >= MaxRememberedBytes)
         return std::nullopt;
+    return ParseRememberedPrefix(text);
+}
+
+std::optional<fs::path> ParseRememberedPrefix(std::string_view text)
+{
     if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    if (text.empty() || text.find('\0') != std::string::npos)
+        text.remove_suffix(1);
+    if (text.empty() || text.find('\0') != std::string_view::npos)
         return std::nullopt;
     fs::path prefix(text);
     if (!prefix.is_absolute())
         return std::nullopt;
     return prefix;
+}
+
+std::string RememberedPrefixText(const fs::path& prefix)
+{
+    return prefix.string() + "\n";
 }
 
 void RememberPrefix(const fs::path& prefix)
@@ -99,7 +109,7 @@ void RememberPrefix(const fs::path& prefix)
     fs::create_directories(file.parent_path(), ec);
     if (ec)
         throw FileCreateError(file.string(), "cannot create its folder: " + ec.message());
-    ReplaceHostFile(file.string(), prefix.string() + "\n");
+    ReplaceHostFile(file.string(), RememberedPrefixText(prefix));
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,13 @@ std::filesystem::path RememberedPrefixFile();
 // The remembered prefix; nothing when the file is missing, unreadable, empty or
 // holds no absolute path.
 std::optional<std::filesystem::path> ReadRememberedPrefix();
+
+// The remembered prefix in the file's text: one line, the host path. Nothing when the
+// text is empty, holds a zero byte or no absolute path.
+std::optional<std::filesystem::path> ParseRememberedPrefix(std::string_view text);
+
+// The file's text for a prefix.
+std::string RememberedPrefixText(const std::filesystem::path& prefix);
 
 // Remembers the prefix, replacing the file atomically (its folder made when missing).
 // Throws FileCreateError naming the file when it cannot be written.

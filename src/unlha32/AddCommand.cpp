@@ -90,39 +90,26 @@ public:
 class TempArchive {
 public:
     explicit TempArchive(const fs::path& archive, const std::string& display)
-        : path_(TempPathIn(archive.parent_path(), "tmp")), file_(HostFile::CreateNew(path_, display))
+        : file_(HostFile::CreateTemp(archive.parent_path(), display))
     {
     }
-    ~TempArchive()
-    {
-        if (!renamed_) {
-            std::error_code ec;
-            fs::remove(path_, ec);
-        }
-    }
-    TempArchive(const TempArchive&) = delete;
-    TempArchive& operator=(const TempArchive&) = delete;
 
     HostFile& File() { return file_; }
-    const fs::path& Path() const { return path_; }
+    // Where the workers that check the new archive open it.
+    fs::path Path() const { return file_.OpenPath(); }
 
-    void RenameTo(const fs::path& archive, const std::string& display)
+    void RenameTo(const fs::path& archive)
     {
         std::error_code ec;
         const auto old = fs::status(archive, ec);
         if (fs::exists(old))
-            fs::permissions(path_, old.permissions(), ec);
-        fs::rename(path_, archive, ec);
-        if (ec)
-            throw UnlhaError(UnlhaWriteError, display + ": cannot be replaced (" + ec.message() + ")");
-        renamed_ = true;
+            fs::permissions(file_.OpenPath(), old.permissions(), ec);
+        file_.Place(archive);
         SyncFolder(archive.parent_path());
     }
 
 private:
-    fs::path path_;
     HostFile file_;
-    bool renamed_ = false;
 };
 
 // One file packed by a worker, waiting to be written.
@@ -285,7 +272,7 @@ std::string RunAdd(const CommandLine& line)
     out.TruncateHere();
     Verify(out, temp.Path(), line.archive, kept, written, threads);
     out.SyncAndClose();
-    temp.RenameTo(archive, line.archive);
+    temp.RenameTo(archive);
     return std::to_string(written.size()) + " file(s) added\n";
 }
 

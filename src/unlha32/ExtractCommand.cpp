@@ -22,6 +22,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
+#include "platform/OwnTemps.h"
 #include "platform/WinPath.h"
 
 #include <map>
@@ -115,7 +116,7 @@ struct MemberTask {
     {
         std::vector<HostFile> files;
         for (const auto& [temp, display] : temps)
-            files.push_back(HostFile::CreateNew(temp, display));
+            files.push_back(HostFile::CreateTemp(temp.parent_path(), display));
         TeeSink tee(files);
         if (header.osId == kMacOs) {
             MacBinarySink dataFork(tee, bare, header.originalSize);
@@ -124,8 +125,9 @@ struct MemberTask {
         } else {
             DecodeMemberOf(archive, archiveDisplay, header, tee);
         }
-        for (HostFile& f : files)
-            f.Close();
+        // Named only once complete: a run killed while decoding leaves nothing.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            files[i].KeepAs(temps[i].first);
         for (const auto& [temp, display] : temps)
             SetModifiedTime(temp, header.modified);
     }
@@ -197,7 +199,7 @@ private:
             const std::string folderText = g->folder.empty() ? platform::GetCurrentFolder() : g->folder;
             const fs::path target = folder / ResolveOrThrow(JoinWinPath(folderText, bare)).filename();
             const std::size_t index = Reserve(target, display);
-            pending_[index].temp = TempPathIn(folder, "tmp");
+            pending_[index].temp = platform::NewTempName(folder);
             task.temps.emplace_back(pending_[index].temp, display);
         }
         return task;
@@ -249,7 +251,9 @@ private:
             std::error_code ec;
             if (!fs::exists(fs::symlink_status(p.target, ec)))
                 continue;
-            fs::path backup = TempPathIn(p.target.parent_path(), "old");
+            // Named after the file it holds: should this run be killed before the new
+            // file is in place, the next run that writes here puts it back.
+            fs::path backup = platform::NewSetAsideName(p.target);
             fs::rename(p.target, backup, ec);
             if (ec)
                 throw UnlhaError(UnlhaWriteError, p.display + ": cannot be replaced (" + ec.message() + ")");

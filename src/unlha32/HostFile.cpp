@@ -5,22 +5,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
 namespace unlha {
 
-HostFile::HostFile(std::FILE* file, std::string displayName, bool writing)
-    : file_(file), displayName_(std::move(displayName)), writing_(writing)
+HostFile::HostFile(std::FILE* file, std::string displayName, bool writing, std::optional<platform::PendingFile> pending)
+    : file_(file), displayName_(std::move(displayName)), writing_(writing), pending_(std::move(pending))
 {
 }
 
 HostFile::HostFile(HostFile&& other) noexcept
     : file_(std::exchange(other.file_, nullptr)),
       displayName_(std::move(other.displayName_)),
-      writing_(other.writing_)
+      writing_(other.writing_),
+      pending_(std::move(other.pending_))
 {
+    other.pending_.reset();
 }
 
 HostFile::~HostFile()
@@ -37,13 +40,27 @@ HostFile HostFile::OpenRead(const std::filesystem::path& path, const std::string
     return HostFile(f, displayName, false);
 }
 
-HostFile HostFile::CreateNew(const std::filesystem::path& path, const std::string& displayName)
+HostFile HostFile::CreateTemp(const std::filesystem::path& folder, const std::string& displayName)
 {
-    // "x": fail rather than reuse a name that appeared meanwhile.
-    std::FILE* f = std::fopen(path.c_str(), "w+bx");
-    if (f == nullptr)
-        throw UnlhaError(UnlhaWriteError, displayName + ": cannot create (" + std::strerror(errno) + ")");
-    return HostFile(f, displayName, true);
+    auto fail = [&](int error) {
+        return UnlhaError(UnlhaWriteError, displayName + ": cannot create (" + std::strerror(error) + ")");
+    };
+    try {
+        platform::PendingFile pending(folder);
+        // The stream has a descriptor of its own: the pending file's stays open to
+        // name the file after the stream is closed.
+        const int fd = ::dup(pending.Descriptor());
+        std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "w+b");
+        if (f == nullptr) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            throw fail(error);
+        }
+        return HostFile(f, displayName, true, std::move(pending));
+    } catch (const std::system_error& e) {
+        throw fail(e.code().value());
+    }
 }
 
 void HostFile::Fail(const char* step) const
@@ -122,6 +139,34 @@ void HostFile::SyncAndClose()
     std::FILE* f = std::exchange(file_, nullptr);
     if (std::fclose(f) != 0)
         Fail("closing");
+}
+
+std::filesystem::path HostFile::OpenPath() const
+{
+    return pending_->OpenPath();
+}
+
+void HostFile::Place(const std::filesystem::path& target)
+{
+    try {
+        pending_->Place(target);
+    } catch (const std::system_error& e) {
+        errno = e.code().value();
+        Fail("renaming");
+    }
+    pending_.reset();
+}
+
+void HostFile::KeepAs(const std::filesystem::path& name)
+{
+    Close();
+    try {
+        pending_->KeepAs(name);
+    } catch (const std::system_error& e) {
+        errno = e.code().value();
+        Fail("naming");
+    }
+    pending_.reset();
 }
 
 void SyncFolder(const std::filesystem::path& folder)

@@ -6,10 +6,12 @@
 
 #include "unlha32/ByteSink.h"
 #include "unlha32/ByteSource.h"
+#include "platform/PendingFile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace unlha {
@@ -19,8 +21,10 @@ public:
     // Opens an existing file for reading.
     static HostFile OpenRead(const std::filesystem::path& path, const std::string& displayName);
 
-    // Creates a new file for writing and reading back; fails when the name exists.
-    static HostFile CreateNew(const std::filesystem::path& path, const std::string& displayName);
+    // Creates a file in the making in `folder` for writing and reading back (a
+    // PendingFile: without a name where the file system allows). Removed unless
+    // Place or KeepAs names it.
+    static HostFile CreateTemp(const std::filesystem::path& folder, const std::string& displayName);
 
     HostFile(HostFile&& other) noexcept;
     HostFile& operator=(HostFile&&) = delete;
@@ -45,13 +49,25 @@ public:
     // Writes everything to the disk and closes the file.
     void SyncAndClose();
 
+    // For a file of CreateTemp: a path that opens the very same file while it is open.
+    std::filesystem::path OpenPath() const;
+
+    // For a file of CreateTemp, after SyncAndClose: renames it over `target`.
+    void Place(const std::filesystem::path& target);
+
+    // For a file of CreateTemp: hands everything to the system, gives it the free
+    // temporary name `name` (platform::NewTempName) and closes it; the caller owns it.
+    void KeepAs(const std::filesystem::path& name);
+
 private:
-    HostFile(std::FILE* file, std::string displayName, bool writing);
+    HostFile(std::FILE* file, std::string displayName, bool writing,
+             std::optional<platform::PendingFile> pending = std::nullopt);
     [[noreturn]] void Fail(const char* step) const;
 
     std::FILE* file_;
     std::string displayName_;
     bool writing_;
+    std::optional<platform::PendingFile> pending_; // a file of CreateTemp
 };
 
 // Makes a rename in the folder survive a crash.

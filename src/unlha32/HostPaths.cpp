@@ -6,8 +6,6 @@
 #include "platform/WinPath.h"
 
 #include <chrono>
-#include <cstdio>
-#include <random>
 
 namespace unlha {
 
@@ -26,19 +24,6 @@ std::string JoinWinPath(std::string_view folder, std::string_view name)
         path += '\\';
     path += name;
     return path;
-}
-
-std::filesystem::path TempPathIn(const std::filesystem::path& folder, std::string_view suffix)
-{
-    thread_local std::mt19937_64 rng{std::random_device{}()};
-    for (;;) {
-        char name[64];
-        std::snprintf(name, sizeof name, ".unlha32-%016llx.", static_cast<unsigned long long>(rng()));
-        std::filesystem::path candidate = folder / (std::string(name) + std::string(suffix));
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
-            return candidate;
-    }
 }
 
 int64_t ModifiedTime(const std::filesystem::path& path)

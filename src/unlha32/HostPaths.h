@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // The archiver's side of the platform's path handling: Windows-style texts resolved to
-// host paths, temporary names beside a target, and file times.
+// host paths and file times.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,10 +17,6 @@ std::filesystem::path ResolveOrThrow(std::string_view winPath);
 // folder + "\" + name, without doubling a separator the folder ends with; a name alone
 // when the folder is empty; "X:name" for a bare drive.
 std::string JoinWinPath(std::string_view folder, std::string_view name);
-
-// A name in `folder` that does not exist yet, hidden (leading dot), for a temporary
-// file of ours: ".unlha32-<random>.<suffix>".
-std::filesystem::path TempPathIn(const std::filesystem::path& folder, std::string_view suffix);
 
 // Modification time in seconds since 1970-01-01 UTC.
 int64_t ModifiedTime(const std::filesystem::path& path);

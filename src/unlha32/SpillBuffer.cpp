@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "unlha32/SpillBuffer.h"
 
-#include "unlha32/HostPaths.h"
 #include "unlha32/UnlhaError.h"
 
 #include <algorithm>
@@ -16,10 +15,6 @@ SpillBuffer::SpillBuffer(std::filesystem::path folder, std::string displayName, 
 SpillBuffer::~SpillBuffer()
 {
     spill_.reset();
-    if (spillPath_) {
-        std::error_code ec;
-        std::filesystem::remove(*spillPath_, ec);
-    }
 }
 
 void SpillBuffer::Write(const uint8_t* data, std::size_t size)
@@ -28,10 +23,8 @@ void SpillBuffer::Write(const uint8_t* data, std::size_t size)
     memory_.insert(memory_.end(), data, data + inMemory);
     if (inMemory == size)
         return;
-    if (!spill_) {
-        spillPath_ = TempPathIn(folder_, "tmp");
-        spill_.emplace(HostFile::CreateNew(*spillPath_, displayName_));
-    }
+    if (!spill_)
+        spill_.emplace(HostFile::CreateTemp(folder_, displayName_));
     spill_->Write(data + inMemory, size - inMemory);
     spilled_ += size - inMemory;
 }

@@ -2,8 +2,8 @@
 #pragma once
 // Bytes on their way into the archive: a member packed on a worker thread waits here
 // until its turn to be written. The first few MiB stay in memory; the rest goes to a
-// temporary file in a folder of the caller's choice (the archive's own), removed with
-// the buffer, so memory stays bounded whatever the member's size.
+// temporary file in a folder of the caller's choice (the archive's own), never named
+// where the file system allows and removed with the buffer, so memory stays bounded whatever the member's size.
 
 #include "unlha32/ByteSink.h"
 #include "unlha32/HostFile.h"
@@ -41,7 +41,6 @@ private:
     std::string displayName_;
     std::size_t memoryLimit_;
     std::vector<uint8_t> memory_;
-    std::optional<std::filesystem::path> spillPath_;
     std::optional<HostFile> spill_;
     uint64_t spilled_ = 0;
 };

@@ -112,8 +112,11 @@ TEST(TrashInfoParse, ReadsRecordsOtherProgramsMayWrite)
 
 TEST(TrashInfoParse, RefusesARecordWithoutAValidPath)
 {
-    for (const char* bad : {"", "[Trash Info]\nDeletionDate=2004-08-31T22:32:08\n", "[Other]\nPath=/a\n",
-                            "[Trash Info]\nPath=\n", "[Trash Info]\nPath=/a%zz\n", "Path=/a\n[Trash Info]\n"})
+    using namespace std::string_view_literals;
+    // A raw zero byte (found by fuzz_trash_info) would restore to the path cut at it.
+    for (const std::string_view bad : {""sv, "[Trash Info]\nDeletionDate=2004-08-31T22:32:08\n"sv,
+                                       "[Other]\nPath=/a\n"sv, "[Trash Info]\nPath=\n"sv, "[Trash Info]\nPath=/a%zz\n"sv,
+                                       "Path=/a\n[Trash Info]\n"sv, "[Trash Info]\nPath=/home\0/me/a.air\n"sv})
         EXPECT_FALSE(ParseTrashInfo(bad)) << bad;
 }
 

@@ -3,6 +3,7 @@
 // says, what the run does to the files and the library, a second run that changes
 // nothing, add-ons that are gone, a failure and a Cancel in the middle.
 #include "AircraftTestBed.h"
+#include "IoFaultInjector.h"
 #include "VisBytes.h"
 #include "scenery/TVis.h"
 #include "sets/SetApply.h"
@@ -223,6 +224,64 @@ TEST_F(SetApplyTest, AFileInTheWayIsNamedWithWhyItIsInTheWay)
     EXPECT_EQ(outcome.failedAddon, "dc3.air");
     EXPECT_EQ(outcome.failure, "C:\\Garage\\dc3.lzh is there and cannot be read as an archive. Move or rename it first");
     EXPECT_TRUE(AwakeOnDisk().at("aircraft dc3.air"));
+}
+
+// The disk fails from some call of a kind on, at every point of the batch in turn: the
+// apply reports it, every add-on is whole (awake with its files, or asleep with its
+// archive), nothing of ours is left behind, and the next apply completes.
+TEST_F(SetApplyTest, AWriteFailurePartWayIsReportedLosesNothingAndTheNextApplyWorks)
+{
+    const AddonSet everything{{"b737.air", "cub.air", "zlin.air", "dc3.air"},
+                              {"hnd.stn", "kix.stn"},
+                              {{"Scenery\\Tokyo1", "Tokyo"}, {"Scenery\\Tokyo2", "Tokyo"}, {"Scenery\\Osaka", "Osaka"}}};
+    const auto whole = [&] {
+        const auto awake = AwakeOnDisk();
+        EXPECT_EQ(awake.size(), 10u);
+        for (const char* name : {"b737", "cub", "zlin", "dc3"}) {
+            const std::string base(name);
+            if (awake.at("aircraft " + base + ".air")) {
+                EXPECT_EQ(bed.prefix.ReadFile("FSFW/pilots/" + base + ".mdl"), "model of " + base);
+                EXPECT_TRUE(bed.prefix.Exists("FSFW/texture/" + base + ".raf")) << base;
+            } else {
+                EXPECT_TRUE(bed.prefix.Exists("Garage/" + base + ".lzh")) << base;
+            }
+        }
+        for (const char* folder : {"FSFW/pilots", "FSFW/texture", "FSFW/scenery", "Garage"})
+            for (const std::string& name : bed.FilesIn(folder))
+                EXPECT_NE(name.front(), '.') << folder << "/" << name;
+    };
+    for (const platform::IoCall call :
+         {platform::IoCall::Open, platform::IoCall::Write, platform::IoCall::Sync, platform::IoCall::Rename}) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::string(testsupport::CallName(call)) + " " + std::to_string(nth));
+            RecordingProgress reset;
+            ASSERT_TRUE(ApplyPlan(PlanSet(everything, addons()), addons(), reset).Complete());
+            Reload();
+            bool fired = false;
+            {
+                testsupport::IoFaultInjector fault(call, nth);
+                RecordingProgress progress;
+                const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), progress);
+                fired = fault.Fired();
+                EXPECT_EQ(outcome.Complete(), !fired) << outcome.failedAddon << ": " << outcome.failure;
+                if (!outcome.Complete()) {
+                    EXPECT_FALSE(outcome.failure.empty());
+                }
+            }
+            whole();
+            RecordingProgress retry;
+            const ApplyOutcome again = ApplyPlan(PlanSet(japan, addons()), addons(), retry);
+            EXPECT_TRUE(again.Complete()) << again.failedAddon << ": " << again.failure;
+            EXPECT_EQ(AwakeOnDisk(), (std::map<std::string, bool>{
+                                         {"aircraft b737.air", false}, {"aircraft cub.air", true},
+                                         {"aircraft dc3.air", false}, {"aircraft zlin.air", true},
+                                         {"situation hnd.stn", true}, {"situation kix.stn", false},
+                                         {"scenery Scenery\\Base", true}, {"scenery Scenery\\Tokyo1", false},
+                                         {"scenery Scenery\\Tokyo2", true}, {"scenery Scenery\\Osaka", true}}));
+            if (!fired)
+                break;
+        }
+    }
 }
 
 TEST_F(SetApplyTest, CancelAfterTheFirstOfThreeStopsThereAndKeepsWhatWasDone)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The set files beside the settings: saved and read back, listed, renamed without
 // replacing another, and a damaged file reported and never written over.
+#include "IoFaultInjector.h"
 #include "TempPrefix.h"
 #include "platform/Registry.h"
 #include "sets/SetStore.h"
@@ -73,6 +74,27 @@ TEST_F(SetStoreTest, RenameNeverReplacesAnotherSet)
     ASSERT_TRUE(store.Remove("B").Ok());
     EXPECT_EQ(store.Remove("B").status, StoreStatus::Missing);
     EXPECT_EQ(store.Names(), std::vector<std::string>{"C"});
+}
+
+TEST_F(SetStoreTest, ASaveThatFailsIsReportedAndKeepsTheSetAsItWas)
+{
+    ASSERT_TRUE(store.Save("Japan", airliners).Ok());
+    const std::string before = Read(store.FileOf("Japan"));
+    for (const platform::IoCall call :
+         {platform::IoCall::Open, platform::IoCall::Write, platform::IoCall::Sync, platform::IoCall::Rename}) {
+        SCOPED_TRACE(testsupport::CallName(call));
+        {
+            testsupport::IoFaultInjector fault(call, 1);
+            const StoreResult result = store.Save("Japan", {});
+            EXPECT_FALSE(result.Ok());
+            EXPECT_NE(result.message.find(store.FileOf("Japan").string()), std::string::npos) << result.message;
+        }
+        EXPECT_EQ(Read(store.FileOf("Japan")), before);
+        EXPECT_EQ(store.Names(), std::vector<std::string>{"Japan"});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(store.Folder()), {}), 1);
+    }
+    ASSERT_TRUE(store.Save("Japan", {}).Ok());
+    EXPECT_EQ(store.Load("Japan").set, AddonSet{});
 }
 
 TEST_F(SetStoreTest, NamesThatAreNoPlainFileNameAreRefused)

@@ -42,12 +42,27 @@ public:
     std::string bytes;
 };
 
+// Our temporary files are hidden; no other hidden file is made here.
 bool LeftoverTemporaries(const fs::path& root)
 {
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.path().filename().string().rfind(".unlha32-", 0) == 0)
+        if (e.path().filename().string().front() == '.')
             return true;
     return false;
+}
+
+// Files of the folder this process holds open, named or not (an unnamed one shows in
+// /proc as "<folder>/#<inode> (deleted)").
+int OpenFilesIn(const fs::path& folder)
+{
+    int count = 0;
+    const std::string prefix = fs::canonical(folder).string() + "/";
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(e.path(), ec).string().rfind(prefix, 0) == 0)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -99,7 +114,7 @@ TEST(SpillBuffer, HoldsTheFirstBytesInMemoryAndTheRestInATemporaryFile)
         for (std::size_t at = 0; at < data.size(); at += 70000)
             buffer.Write(reinterpret_cast<const uint8_t*>(data.data()) + at, std::min<std::size_t>(70000, data.size() - at));
         EXPECT_EQ(buffer.Size(), data.size());
-        EXPECT_TRUE(LeftoverTemporaries(folder)); // the spilled part
+        EXPECT_GT(OpenFilesIn(folder), 0); // the spilled part
         StringSink out;
         buffer.CopyTo(out);
         EXPECT_TRUE(out.bytes == data);
@@ -109,6 +124,7 @@ TEST(SpillBuffer, HoldsTheFirstBytesInMemoryAndTheRestInATemporaryFile)
         buffer.CopyTo(again);
         EXPECT_EQ(again.bytes, "abc");
     }
+    EXPECT_EQ(OpenFilesIn(folder), 0);
     EXPECT_FALSE(LeftoverTemporaries(folder));
 }
 

@@ -62,7 +62,7 @@ protected:
     bool LeftoverTemporaries() const
     {
         for (const auto& e : fs::recursive_directory_iterator(prefix.Root()))
-            if (e.path().filename().string().rfind(".unlha32-", 0) == 0)
+            if (e.path().filename().string().rfind(".orvik-", 0) == 0)
                 return true;
         return false;
     }
