@@ -8,9 +8,11 @@ namespace commands {
 bool SimulatorModels::ReadSettings(bool fs5, std::string& problem)
 {
     fs5_ = fs5;
-    if (!session_.Load()) {
+    // The folders are all a command needs: they are there once the first start's
+    // Preference dialog was confirmed, whether or not the window has closed since.
+    if (!session_.LoadPreferences()) {
         problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
-                  ": start orvik-manager once without a command, confirm the Preference dialog and close it";
+                  ": start orvik-manager once without a command and confirm the Preference dialog";
         return false;
     }
     session_.Select(fs5 ? session::Simulator::Fs5 : session::Simulator::Fs95);

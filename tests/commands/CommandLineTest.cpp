@@ -5,6 +5,7 @@
 #include "AircraftTestBed.h"
 #include "VisBytes.h"
 #include "platform/Registry.h"
+#include "session/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,20 @@ TEST_F(CommandLineTest, WithoutSettingsACommandSaysHowToMakeThem)
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("start orvik-manager once"), std::string::npos) << result.err;
     EXPECT_TRUE(result.out.empty());
+}
+
+// The first start's Preference dialog stores the folders; the window place follows only
+// when the window closes. The commands need the folders alone.
+TEST_F(CommandLineTest, CommandsWorkOnceThePreferenceDialogHasStoredTheFolders)
+{
+    session::Session().StorePreferences(
+        {{"C:\\FSFW", "C:\\Garage"}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
+    const Result list = Run("list aircraft");
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out.find("awake\taircraft\tcub.air\tPiper Cub\n"), std::string::npos) << list.out;
+    const Result sleep = Run("sleep aircraft cub.air");
+    EXPECT_EQ(sleep.status, 0) << sleep.err;
+    EXPECT_TRUE(bed.prefix.Exists("Garage/cub.lzh"));
 }
 
 TEST_F(CommandLineTest, UsageErrorsExitWithTwoAndChangeNothing)
