@@ -31,6 +31,8 @@ public:
     void LoadArchiver();
 
     const std::string& LibraryProblem() const { return libraryProblem_; }
+    // The settings read, with the simulator of the command in use.
+    const session::Session& Settings() const { return session_; }
     const char* SimulatorKey() const { return fs5_ ? "FS5" : "FSFW"; }
 
     sets::Addons Addons() { return {aircraft, situations, scenery}; }

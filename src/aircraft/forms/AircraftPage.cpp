@@ -5,6 +5,7 @@
 #include "aircraft/AircraftUndo.h"
 #include "aircraft/TAircraft.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/ui/Dialogs.h"
@@ -147,8 +148,9 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     std::vector<TAircraft*> moved;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
-    const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft"));
+    const QString caption = toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft");
+    const forms::WriterGuard writing(this, session_.SimFolder(), caption);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
@@ -214,6 +216,7 @@ void AircraftPage::DeleteSelected()
     std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Deleting Aircraft"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
@@ -270,6 +273,7 @@ void AircraftPage::ChangePanel()
         changePanel_.Choose(panelSet_, session_.PanelsFolder(), plane->Title, plane->PanelChar);
     if (!chosen)
         return;
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Change Panel"));
     const uint8_t before = plane->PanelChar;
     const aircraft::SetPanelResult result = plane->SetPanel(*chosen);
     if (result == aircraft::SetPanelResult::Ok && before != plane->PanelChar)

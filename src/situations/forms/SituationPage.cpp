@@ -2,6 +2,7 @@
 #include "situations/forms/SituationPage.h"
 
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
@@ -127,8 +128,9 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
         }
     };
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
-    const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? tr("Sleeping Situations") : tr("Waking Situations"));
+    const QString caption = toSleeping ? tr("Sleeping Situations") : tr("Waking Situations");
+    const forms::WriterGuard writing(this, session_.SimFolder(), caption);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     if (toSleeping)
         catalogue_.Sleep(chosen, report, *progress);
     else
@@ -166,6 +168,7 @@ void SituationPage::DeleteSelected()
     std::vector<TSituation*> deleted;
     std::size_t tried = 0;
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Deleting Situations"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Situations"));
     const auto askForGood = [this](const TSituation&, const std::string& file) {
         return ConfirmDeleteForGood(this, file);
