@@ -24,8 +24,11 @@ std::string UsageText()
            "  --help, --version\n"
            "\n"
            "NAME is a file name (any case: CESSNA.AIR, tokyo.stn; a scenery area's is its\n"
-           "library path) or an exact title. Without a command the window opens.\n"
+           "library path) or an exact title. Without a command the window opens; it\n"
+           "needs a display.\n"
            "A file no trash can take is kept: delete fails for that add-on.\n"
+           "A command that changes the simulator waits up to 5 seconds while another run\n"
+           "changes it, then fails naming that run.\n"
            "check-garage prints counts, then one line per finding; findings exit 0.\n"
            "Exit status: 0 done, 1 an operation failed, 2 a usage error, an unknown or\n"
            "ambiguous NAME, or no settings yet.\n";
