@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -252,6 +253,30 @@ TEST_F(AircraftPageTest, AnotherRunHoldingTheWriterLockIsNamedAndNothingChanges)
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.mdl"));
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(host.findChild<QWidget*>(QStringLiteral("WriterWait")), nullptr) << "the waiting window is gone";
+}
+
+// While it waits, the page says for whom in a window of its own; once the other run
+// ends, the operation goes on.
+TEST_F(AircraftPageTest, AWaitForAnotherRunIsShownAndEndsWhenThatRunDoes)
+{
+    WriteAvailable("a", "Alpha");
+    ShowAircraftPageWithFakeArchiver();
+    platform::InstallationLock otherRun(session::WriterLock::FileFor(session.SimFolder()));
+    ASSERT_TRUE(otherRun.TryTake("orvik-manager wake aircraft b.air"));
+    QString shown;
+    QTimer::singleShot(0, &host, [&] {
+        if (const auto* wait = host.findChild<QWidget*>(QStringLiteral("WriterWait")); wait && wait->isVisible())
+            shown = Find<QLabel>(*wait, "Label1").text();
+        otherRun.Release();
+    });
+    List1().SetSelected(0, true);
+    Click("AircraftBtn1");
+
+    EXPECT_EQ(shown.toStdString(), "Another run of Orvik Manager (process " + std::to_string(getpid()) +
+                                       ": orvik-manager wake aircraft b.air) is changing this simulator. Waiting for "
+                                       "it to finish...");
+    EXPECT_EQ(Titles(List2()), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(host.findChild<QWidget*>(QStringLiteral("WriterWait")), nullptr);
 }
 
 TEST_F(AircraftPageTest, MoveMessagesForEachResult)
