@@ -52,8 +52,11 @@ EditMenu::~EditMenu()
 void EditMenu::Run(bool undo)
 {
     const std::string what = undo ? history_.UndoText() : history_.RedoText();
-    const forms::WriterGuard writing(&owner_, session_.SimFolder(), MenuText(what));
-    const history::StepOutcome outcome = undo ? history_.Undo() : history_.Redo();
+    history::StepOutcome outcome;
+    {
+        const forms::WriterGuard writing(&owner_, session_.SimFolder(), MenuText(what));
+        outcome = undo ? history_.Undo() : history_.Redo();
+    }
     if (!outcome.done) {
         platform::ui::MessageBox(&owner_, "Cannot " + what + ": " + outcome.blocking + " " + outcome.reason + ".",
                                  platform::ui::ApplicationTitle,

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -149,7 +150,8 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
     const QString caption = toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft");
-    const forms::WriterGuard writing(this, session_.SimFolder(), caption);
+    // Released before the cancel is reported: that message waits for the user.
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), caption);
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
@@ -178,6 +180,7 @@ void AircraftPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     }
     finish();
     Record(moved, toSleeping);
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
@@ -216,7 +219,7 @@ void AircraftPage::DeleteSelected()
     std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
-    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Deleting Aircraft"));
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), tr("Deleting Aircraft"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
@@ -244,6 +247,7 @@ void AircraftPage::DeleteSelected()
         throw;
     }
     finish();
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 

@@ -196,9 +196,12 @@ void SetsDialog::SaveCurrent()
                       MB_YESNO | MB_ICONQUESTION)
             != IDYES)
         return;
-    // The set records the add-ons awake now: not halfway through another run's change.
-    const forms::WriterGuard writing(this, simFolder_, tr("Save Current As"));
-    const sets::StoreResult result = store_->Save(name, sets::CurrentSet(*addons_));
+    sets::StoreResult result;
+    {
+        // The set records the add-ons awake now: not halfway through another run's change.
+        const forms::WriterGuard writing(this, simFolder_, tr("Save Current As"));
+        result = store_->Save(name, sets::CurrentSet(*addons_));
+    }
     if (!result.Ok())
         MessageBox(this, ForMessage(result.message), Caption, MB_OK | MB_ICONSTOP);
     ListSets(name);
@@ -215,10 +218,13 @@ void SetsDialog::Apply()
         return;
     }
     const QString applying = tr("Applying %1").arg(QString::fromStdString(name));
-    const forms::WriterGuard writing(this, simFolder_, applying);
-    const sets::SetPlan plan = sets::PlanSet(loaded.set, *addons_);
+    sets::SetPlan plan;
     sets::ApplyOutcome outcome;
     {
+        // Planned and applied under the lock; the message below waits for the user
+        // without it.
+        const forms::WriterGuard writing(this, simFolder_, applying);
+        plan = sets::PlanSet(loaded.set, *addons_);
         fileops::forms::ProgressWindow progress(this, applying);
         outcome = sets::ApplyPlan(plan, *addons_, progress);
     }

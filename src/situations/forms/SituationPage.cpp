@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,7 +130,8 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
     };
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
     const QString caption = toSleeping ? tr("Sleeping Situations") : tr("Waking Situations");
-    const forms::WriterGuard writing(this, session_.SimFolder(), caption);
+    // Released before the cancel is reported: that message waits for the user.
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), caption);
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     if (toSleeping)
         catalogue_.Sleep(chosen, report, *progress);
@@ -144,6 +146,7 @@ void SituationPage::MoveSelected(TListBox& from, TListBox& to, bool toSleeping)
             names.push_back(entry->FileName);
         history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
     }
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
@@ -168,7 +171,7 @@ void SituationPage::DeleteSelected()
     std::vector<TSituation*> deleted;
     std::size_t tried = 0;
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
-    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Deleting Situations"));
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), tr("Deleting Situations"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Situations"));
     const auto askForGood = [this](const TSituation&, const std::string& file) {
         return ConfirmDeleteForGood(this, file);
@@ -188,6 +191,7 @@ void SituationPage::DeleteSelected()
     ShowCount(*list);
     if (!trashed.empty())
         history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
