@@ -27,6 +27,10 @@
         <source>Deleting Aircraft</source>
         <translation>機体を削除中</translation>
     </message>
+    <message>
+        <source>Change Panel</source>
+        <translation>パネル変更</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1012,6 +1016,14 @@ No longer there:
         <source>%1. Move or rename it first</source>
         <translation>%1。先に移動するか名前を変えてください</translation>
     </message>
+    <message>
+        <source>Another run of Orvik Manager (process %1: %2) is changing this simulator. Nothing was changed; try again when it has finished.</source>
+        <translation>別に実行中の Orvik Manager (プロセス %1: %2) がこのシミュレータを変更しています。何も変更しませんでした。その処理が終わってからもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Another run of Orvik Manager is changing this simulator. Nothing was changed; try again when it has finished.</source>
+        <translation>別に実行中の Orvik Manager がこのシミュレータを変更しています。何も変更しませんでした。その処理が終わってからもう一度実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1063,6 +1075,10 @@ No longer there:
     <message>
         <source>Can&apos;t Load.</source>
         <translation>読み込めません。</translation>
+    </message>
+    <message>
+        <source>Saving the scenery library</source>
+        <translation>シーナリー ライブラリの保存</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1252,10 @@ Keeps scenery, aircraft and situations in order.</source>
         <source>Panel Manager</source>
         <translation>パネル マネージャ</translation>
     </message>
+    <message>
+        <source>Saving the panel set</source>
+        <translation>パネル セットの保存</translation>
+    </message>
 </context>
 <context>
     <name>TNewNameForm</name>
@@ -1403,6 +1423,21 @@ Keeps scenery, aircraft and situations in order.</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>forms::WriterWaitWindow</name>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Another run of Orvik Manager is changing this simulator. Waiting for it to finish...</source>
+        <translation>別に実行中の Orvik Manager がこのシミュレータを変更しています。終わるのを待っています...</translation>
+    </message>
+    <message>
+        <source>Another run of Orvik Manager (process %1: %2) is changing this simulator. Waiting for it to finish...</source>
+        <translation>別に実行中の Orvik Manager (プロセス %1: %2) がこのシミュレータを変更しています。終わるのを待っています...</translation>
     </message>
 </context>
 <context>

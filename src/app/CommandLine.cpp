@@ -1,15 +1,38 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/CommandLine.h"
 
+#include "commands/Invocation.h"
+
 #include <QCommandLineParser>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 
 constexpr int UsageError = 2;
 
+QtMessageHandler replaced = nullptr;
+
+void ExitWithoutWindowSystem(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        replaced(type, context, message);
+        return;
+    }
+    // Qt has said which display it could not reach; its own advice (reinstalling)
+    // does not fit.
+    std::cerr << "orvik-manager: " << commands::NoDisplayText("none could be reached") << std::flush;
+    std::_Exit(UsageError);
+}
+
 } // namespace
+
+QtMessageHandler CatchMissingWindowSystem()
+{
+    replaced = qInstallMessageHandler(ExitWithoutWindowSystem);
+    return replaced;
+}
 
 std::optional<int> RefuseUnknownArguments(const QStringList& arguments)
 {

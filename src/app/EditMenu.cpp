@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/EditMenu.h"
 
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/MessageText.h"
+#include "session/Session.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -23,9 +25,11 @@ QString MenuText(const std::string& bytes)
 
 } // namespace
 
-EditMenu::EditMenu(QWidget& owner, QMenu& menu, history::UndoHistory& history, std::function<void()> changed)
+EditMenu::EditMenu(QWidget& owner, QMenu& menu, history::UndoHistory& history, const session::Session& session,
+                   std::function<void()> changed)
     : owner_(owner)
     , history_(history)
+    , session_(session)
     , changed_(std::move(changed))
     , undo_(menu.addAction(QStringLiteral("Undo")))
     , redo_(menu.addAction(QStringLiteral("Redo")))
@@ -48,7 +52,11 @@ EditMenu::~EditMenu()
 void EditMenu::Run(bool undo)
 {
     const std::string what = undo ? history_.UndoText() : history_.RedoText();
-    const history::StepOutcome outcome = undo ? history_.Undo() : history_.Redo();
+    history::StepOutcome outcome;
+    {
+        const forms::WriterGuard writing(&owner_, session_.SimFolder(), MenuText(what));
+        outcome = undo ? history_.Undo() : history_.Redo();
+    }
     if (!outcome.done) {
         platform::ui::MessageBox(&owner_, "Cannot " + what + ": " + outcome.blocking + " " + outcome.reason + ".",
                                  platform::ui::ApplicationTitle,

@@ -16,6 +16,9 @@ class QWidget;
 namespace history {
 class UndoHistory;
 }
+namespace session {
+class Session;
+}
 
 class EditMenu : public QObject {
     Q_OBJECT
@@ -23,7 +26,9 @@ public:
     // Fills `menu` with "Undo1" and "Redo1"; `changed` is called after a step was undone
     // or redone, so the pages show what the models hold now. Watches `history` until
     // destroyed, which must be before the history is; `owner` owns the message boxes.
-    EditMenu(QWidget& owner, QMenu& menu, history::UndoHistory& history, std::function<void()> changed);
+    // Each step holds the writer lock of the simulator in use in `session`.
+    EditMenu(QWidget& owner, QMenu& menu, history::UndoHistory& history, const session::Session& session,
+             std::function<void()> changed);
     ~EditMenu() override;
 
 private:
@@ -32,6 +37,7 @@ private:
 
     QWidget& owner_;
     history::UndoHistory& history_;
+    const session::Session& session_;
     std::function<void()> changed_;
     QAction* undo_; // "Undo1"
     QAction* redo_; // "Redo1"

@@ -123,7 +123,7 @@ void MainWindow::BuildMenu()
     file->addSeparator();
     QAction* exit = AddAction(file, "Exit1", tr("Exit(&X)"));
 
-    edit_ = std::make_unique<EditMenu>(*this, *menuBar()->addMenu(tr("Edit(&E)")), history_,
+    edit_ = std::make_unique<EditMenu>(*this, *menuBar()->addMenu(tr("Edit(&E)")), history_, session_,
                                        [this] { ShowUndone(); });
 
     QMenu* options = menuBar()->addMenu(tr("Options(&O)"));
@@ -250,7 +250,8 @@ void MainWindow::EditSets()
         page->Refresh();
     const bool fs5 = session_.Selected() == session::Simulator::Fs5;
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(session_.Selected())));
-    if (!sets_->Execute(store, {aircraft_, situations_, library_}, fs5 ? QStringLiteral("FS 5.1") : QStringLiteral("FS95")))
+    if (!sets_->Execute(store, {aircraft_, situations_, library_}, fs5 ? QStringLiteral("FS 5.1") : QStringLiteral("FS95"),
+                        session_.SimFolder()))
         return;
     for (forms::TwoListPage* page : listPages)
         page->Relist();

@@ -73,6 +73,11 @@ constexpr const char* Messages[] = {
     // Panels
     QT_TRANSLATE_NOOP("Message", "You must select any panel."),
     QT_TRANSLATE_NOOP("Message", "Save changes to simulator?"),
+    // Another run holds the writer lock
+    QT_TRANSLATE_NOOP("Message", "Another run of Orvik Manager (process %1: %2) is changing this simulator. Nothing "
+                                 "was changed; try again when it has finished."),
+    QT_TRANSLATE_NOOP("Message", "Another run of Orvik Manager is changing this simulator. Nothing was changed; try "
+                                 "again when it has finished."),
     QT_TRANSLATE_NOOP("Message", "Delete this panel?"),
     QT_TRANSLATE_NOOP("Message", "This Panel is default! Delete?"),
     QT_TRANSLATE_NOOP("Message", "Character %1 stand for %2. Change?"),

@@ -18,7 +18,9 @@ int main(int argc, char* argv[])
     platform::KeepFreedMemoryForReuse();
     if (const std::optional<int> status = commands::RunCommandLine(argc, argv))
         return *status;
+    const QtMessageHandler qtHandler = CatchMissingWindowSystem();
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     if (const std::optional<int> refused = RefuseUnknownArguments(QApplication::arguments()))
         return *refused;
     // Before the first text is shown; the command line above stays in English.

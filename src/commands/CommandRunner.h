@@ -7,8 +7,10 @@
 #include "commands/CommandOutput.h"
 #include "commands/Invocation.h"
 #include "commands/SimulatorModels.h"
+#include "session/WriterLock.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,12 @@ private:
     int Refuse(const std::string& message);
     int Fail(const std::string& message);
     void Note(const std::string& message);
-    // Reads the settings and fills the models; an exit status when that failed.
+    // Reads the settings and fills the models; an exit status when that failed. A
+    // command that changes the simulator takes its writer lock first, and holds it
+    // until the command ends: the models are read as no other run is changing them.
     std::optional<int> Prepare();
+    // Whether the command changes the simulator's files (or records their state).
+    bool Writes() const;
     // The add-ons the NAMEs after the KIND argument name, once each, in the order given.
     std::optional<int> Resolve(Kind& kind, std::vector<AddonRef>& found);
     // Saves the library (with its backup) when a command changed it.
@@ -56,6 +62,7 @@ private:
     std::ostream& err_;
     CommandOutput output_;
     SimulatorModels models_;
+    std::optional<session::WriterLock> writer_;
 };
 
 } // namespace commands

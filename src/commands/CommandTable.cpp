@@ -10,16 +10,16 @@ namespace commands {
 namespace {
 
 constexpr CommandSpec Commands[] = {
-    {"list", &CommandRunner::List, false, false},
-    {"sleep", &CommandRunner::Sleep, true, false}, // --yes for default scenery
-    {"wake", &CommandRunner::Wake, false, false},
-    {"delete", &CommandRunner::Delete, true, false},
-    {"sets", &CommandRunner::ListSets, false, false},
-    {"set-save", &CommandRunner::SaveSet, false, false},
-    {"set-apply", &CommandRunner::ApplySet, false, true},
-    {"set-show", &CommandRunner::ShowSet, false, false},
-    {"set-delete", &CommandRunner::DeleteSet, false, false},
-    {"check-garage", &CommandRunner::CheckGarage, false, false},
+    {"list", &CommandRunner::List, false, false, false},
+    {"sleep", &CommandRunner::Sleep, true, false, true}, // --yes for default scenery
+    {"wake", &CommandRunner::Wake, false, false, true},
+    {"delete", &CommandRunner::Delete, true, false, true},
+    {"sets", &CommandRunner::ListSets, false, false, false},
+    {"set-save", &CommandRunner::SaveSet, false, false, true},
+    {"set-apply", &CommandRunner::ApplySet, false, true, true},
+    {"set-show", &CommandRunner::ShowSet, false, false, false},
+    {"set-delete", &CommandRunner::DeleteSet, false, false, false},
+    {"check-garage", &CommandRunner::CheckGarage, false, false, false},
 };
 
 } // namespace

@@ -14,6 +14,9 @@ struct CommandSpec {
     int (CommandRunner::*run)(); // returns the exit status
     bool takesYes;               // --yes answers a question it asks
     bool takesDryRun;
+    // Changes the simulator's files, or records their state: runs under the writer
+    // lock, except as a dry run.
+    bool writes;
 };
 
 // The command of that name; null for a name that is no command.

@@ -2,6 +2,7 @@
 #include "commands/Commands.h"
 
 #include "commands/CommandRunner.h"
+#include "platform/Display.h"
 #include "platform/WinePrefixChoice.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,14 @@ std::optional<int> RunCommandLine(int argc, char** argv)
         std::cerr << "orvik-manager: " << line.error << "\nTry 'orvik-manager --help'.\n";
         return UsageError;
     }
-    if (!line.invocation)
+    if (!line.invocation) {
+        // Qt would end the program with an abort when it finds no window system.
+        if (!platform::DisplayExpected(line.window.platform, line.window.display)) {
+            std::cerr << "orvik-manager: " << NoDisplayText("neither DISPLAY nor WAYLAND_DISPLAY is set");
+            return UsageError;
+        }
         return std::nullopt;
+    }
     if (line.invocation->help) {
         std::cout << UsageText();
         return Done;

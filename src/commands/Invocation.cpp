@@ -20,11 +20,20 @@ std::string UsageText()
            "  --help, --version\n"
            "\n"
            "NAME is a file name (any case: CESSNA.AIR, tokyo.stn; a scenery area's is its\n"
-           "library path) or an exact title. Without a command the window opens.\n"
+           "library path) or an exact title. Without a command the window opens; it\n"
+           "needs a display.\n"
            "A file no trash can take is kept: delete fails for that add-on.\n"
+           "A command that changes the simulator waits up to 5 seconds while another run\n"
+           "changes it, then fails naming that run.\n"
            "check-garage prints counts, then one line per finding; findings exit 0.\n"
            "Exit status: 0 done, 1 an operation failed, 2 a usage error, an unknown or\n"
            "ambiguous NAME, or no settings yet.\n";
+}
+
+std::string NoDisplayText(const std::string& why)
+{
+    return "there is no display to open the window on (" + why +
+           ").\nThe commands work without one: try 'orvik-manager --help'.\n";
 }
 
 ParsedLine ParseCommandLine(const QStringList& arguments)
@@ -39,37 +48,39 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
     parser.addOptions({sim, json, yes, dryRun, help, version, listPrefixes});
-    const bool parsed = parser.parse(arguments);
+    // Qt's own options, which the window's application object takes: known here so
+    // that their values are not taken for a command, and so that every other option
+    // is told to be a mistake before any window system is tried.
+    const QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
+    const QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("display"));
+    parser.addOptions({platform, display});
+    for (const char* name : {"platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "geometry", "title", "icon", "name", "visual",
+                             "style", "stylesheet"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
     ParsedLine line;
-    if (!parsed) {
-        // Qt's own options ("-platform") are not known here; the window's start judges
-        // them. They are written with one dash, so an unknown option with two is a
-        // mistake, told before the window system is tried; so is a value given to an
-        // option that takes none.
-        if (parser.unknownOptionNames().isEmpty()) {
-            line.error = parser.errorText().toStdString();
-            return line;
-        }
-        for (const QString& name : parser.unknownOptionNames()) {
-            const QString given = QStringLiteral("--") + name;
-            for (const QString& argument : arguments) {
-                if (argument == given || argument.startsWith(given + QLatin1Char('='))) {
-                    line.error = "unknown option '" + name.toStdString() + "'";
-                    return line;
-                }
-            }
-        }
+    if (!parser.parse(arguments)) {
+        line.error = parser.unknownOptionNames().isEmpty()
+                         ? parser.errorText().toStdString()
+                         : "unknown option '" + parser.unknownOptionNames().constFirst().toStdString() + "'";
+        return line;
     }
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
-    if (!commandGiven && !oursGiven)
-        return line; // the window's line, judged by the window's start
-    if (!parsed) {
-        line.error = parser.errorText().toStdString();
+    if (!commandGiven && !oursGiven) {
+        // The window's line. The window takes no word of its own: a first word that is
+        // no command is a mistake, told before any window system is tried. A word the
+        // window is to open (a file) would be told from a mistake here.
+        if (!positional.isEmpty())
+            line.error = "unknown command '" + positional.first().toStdString() + "'";
+        line.window.platform = parser.value(platform).toStdString();
+        line.window.display = parser.isSet(display);
         return line;
     }
     Invocation invocation;
@@ -93,7 +104,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
             return line;
         }
         if (!commandGiven) {
-            line.error = "unknown command \"" + positional.first().toStdString() + "\"";
+            line.error = "unknown command '" + positional.first().toStdString() + "'";
             return line;
         }
         invocation.command = positional.first();

@@ -2,7 +2,8 @@
 #pragma once
 // What the program was asked to do from its command line, read with
 // QCommandLineParser. The window's own options (Qt's "-platform" and the like) are
-// not ours: a line without one of our commands or options belongs to the window.
+// not ours: a line without one of our commands or options belongs to the window, and
+// anything else on it is a mistake.
 
 #include "session/Simulator.h"
 
@@ -29,14 +30,25 @@ struct Invocation {
     bool listPrefixes = false; // the Wine prefixes that hold a simulator
 };
 
+// What the window's line says about where the window is to be shown.
+struct WindowLine {
+    std::string platform; // "-platform NAME" of Qt; empty when not given
+    bool display = false; // "-display" given
+};
+
 struct ParsedLine {
     std::optional<Invocation> invocation; // nothing: the line is the window's
     std::string error;                    // a usage error, when not empty
+    WindowLine window;                    // the window's line, when neither of the above
 };
 
 ParsedLine ParseCommandLine(const QStringList& arguments);
 
 // The summary --help prints.
 std::string UsageText();
+
+// That the window cannot open for want of a display (`why`), and what works instead;
+// ends with a line break.
+std::string NoDisplayText(const std::string& why);
 
 } // namespace commands

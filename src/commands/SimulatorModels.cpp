@@ -7,9 +7,11 @@ namespace commands {
 
 bool SimulatorModels::ReadSettings(session::Simulator simulator, std::string& problem)
 {
-    if (!session_.Load()) {
+    // The folders are all a command needs: they are there once the first start's
+    // Preference dialog was confirmed, whether or not the window has closed since.
+    if (!session_.LoadPreferences()) {
         problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
-                  ": start orvik-manager once without a command, confirm the Preference dialog and close it";
+                  ": start orvik-manager once without a command and confirm the Preference dialog";
         return false;
     }
     session_.Select(simulator);

@@ -17,9 +17,8 @@ namespace commands {
 
 class SimulatorModels {
 public:
-    // Reads the settings as the window does at its start. False when the window would
-    // take its first-start path (no settings yet, or never confirmed): `problem` then
-    // says so and names the settings file.
+    // Reads the folders of the settings. False when the Preference dialog has never
+    // stored them: `problem` then says so and names the settings file.
     bool ReadSettings(session::Simulator simulator, std::string& problem);
 
     // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
@@ -32,6 +31,8 @@ public:
     void LoadArchiver();
 
     const std::string& LibraryProblem() const { return libraryProblem_; }
+    // The settings read, with the simulator of the command in use.
+    const session::Session& Settings() const { return session_; }
 
     sets::Addons Addons() { return {aircraft, situations, scenery}; }
 

@@ -63,22 +63,43 @@ std::optional<WindowPlace> Session::Load()
     platform::RegistryKey key = platform::RegistryKey::OpenSettingsKey();
     CreateKeyIfMissing(key);
     try {
-        // In this order: the option is read last, so a first start leaves it as it was.
         WindowPlace place;
         place.top = key.ReadInteger(WindowTopValue);
         place.left = key.ReadInteger(WindowLeftValue);
         place.height = key.ReadInteger(WindowHeightValue);
-        Preferences read;
-        read.fs95 = {key.ReadString(Fs95FolderValue), key.ReadString(Fs95GarageValue)};
-        read.fs5 = {key.ReadString(Fs5FolderValue), key.ReadString(Fs5GarageValue)};
-        read.saveDeletedScenery = key.ReadInteger(SaveOldListValue) != 0;
-        preferences_ = std::move(read);
+        ReadPreferences(key);
         return place;
     } catch (const platform::RegistryError&) {
-        preferences_.fs95 = DefaultFolders(Simulator::Fs95);
-        preferences_.fs5 = DefaultFolders(Simulator::Fs5);
+        UseDefaultFolders();
         return std::nullopt;
     }
+}
+
+bool Session::LoadPreferences()
+{
+    try {
+        ReadPreferences(platform::RegistryKey::OpenSettingsKey());
+        return true;
+    } catch (const platform::RegistryError&) {
+        UseDefaultFolders();
+        return false;
+    }
+}
+
+void Session::ReadPreferences(const platform::RegistryKey& key)
+{
+    // In this order: the option is read last, so a first start leaves it as it was.
+    Preferences read;
+    read.fs95 = {key.ReadString(Fs95FolderValue), key.ReadString(Fs95GarageValue)};
+    read.fs5 = {key.ReadString(Fs5FolderValue), key.ReadString(Fs5GarageValue)};
+    read.saveDeletedScenery = key.ReadInteger(SaveOldListValue) != 0;
+    preferences_ = std::move(read);
+}
+
+void Session::UseDefaultFolders()
+{
+    preferences_.fs95 = DefaultFolders(Simulator::Fs95);
+    preferences_.fs5 = DefaultFolders(Simulator::Fs5);
 }
 
 void Session::StorePreferences(const Preferences& preferences)

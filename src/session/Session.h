@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class RegistryKey;
+}
+
 namespace session {
 
 class Session {
@@ -27,6 +31,12 @@ public:
     // are then the defaults and "Save Deleted Scenery" keeps its value, and the caller
     // asks the user. No simulator is in use until Select.
     std::optional<WindowPlace> Load();
+
+    // Reads the folders and "Save Deleted Scenery" alone, without the window place:
+    // all that works without the window needs. True once the Preference dialog has
+    // stored them; false when they were never stored or cannot be read, with the
+    // folders then the defaults, as Load leaves them. Creates nothing.
+    bool LoadPreferences();
 
     // Writes the four folders and the option in one replace of the settings file, and
     // only then takes them over. Throws platform::RegistryError naming the file when
@@ -55,6 +65,11 @@ public:
     std::string SceneryLibrary() const;
 
 private:
+    // Throws platform::RegistryError when a value is missing or of the wrong type;
+    // nothing has changed then.
+    void ReadPreferences(const platform::RegistryKey& key);
+    void UseDefaultFolders();
+
     Preferences preferences_;
     Simulator selected_ = Simulator::Fs95;
     SimulatorFolders inUse_;

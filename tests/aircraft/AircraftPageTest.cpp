@@ -9,16 +9,22 @@
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/forms/AircraftPage.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/Errors.h"
+#include "platform/InstallationLock.h"
 #include "history/UndoHistory.h"
 #include "session/Session.h"
+#include "session/TimedWriterWait.h"
+#include "session/WriterLock.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -198,6 +204,79 @@ TEST_F(AircraftPageTest, ThreeSelectedOfWhichTheSecondFailsToPack)
     EXPECT_EQ(fake.calls.size(), 2u); // Alpha's pack and Bravo's listing: Charlie was never tried
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.mdl"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/b.lzh"), "archive of b");
+}
+
+// The window takes the writer lock for an operation only while it runs: another run
+// could take it before and after, not during.
+TEST_F(AircraftPageTest, SleepHoldsTheWriterLockWhileItRunsAndNeverWhileIdle)
+{
+    WriteAvailable("a", "Alpha");
+    ShowAircraftPageWithFakeArchiver();
+    platform::InstallationLock otherRun(session::WriterLock::FileFor(session.SimFolder()));
+    ASSERT_TRUE(otherRun.TryTake("probe")) << "shown and idle";
+    otherRun.Release();
+
+    std::vector<bool> heldWhilePacking;
+    const auto pack = fake.run;
+    fake.run = [&](const std::string& commandLine) {
+        heldWhilePacking.push_back(!otherRun.TryTake("probe"));
+        otherRun.Release();
+        return pack(commandLine);
+    };
+    List1().SetSelected(0, true);
+    Click("AircraftBtn1");
+    EXPECT_EQ(heldWhilePacking, std::vector<bool>{true});
+    EXPECT_EQ(Titles(List2()), std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(otherRun.TryTake("probe")) << "released when the sleep ended";
+}
+
+// Another run changes the simulator: the page waits, then ends the operation with an
+// error that names that run, having changed nothing.
+TEST_F(AircraftPageTest, AnotherRunHoldingTheWriterLockIsNamedAndNothingChanges)
+{
+    WriteAvailable("a", "Alpha");
+    ShowAircraftPageWithFakeArchiver();
+    platform::InstallationLock otherRun(session::WriterLock::FileFor(session.SimFolder()));
+    ASSERT_TRUE(otherRun.TryTake("orvik-manager set-apply Japan"));
+    forms::WriterGuard::SetWaitLimit(std::chrono::milliseconds(50));
+
+    seam.Answer("Another run of Orvik Manager (process " + std::to_string(getpid()) +
+                    ": orvik-manager set-apply Japan) is changing this simulator. Nothing was changed; try again when "
+                    "it has finished.",
+                Caption, MB_OK | MB_ICONHAND, IDOK);
+    List1().SetSelected(0, true);
+    Click("AircraftBtn1");
+    forms::WriterGuard::SetWaitLimit(session::TimedWriterWait::DefaultLimit);
+
+    EXPECT_TRUE(fake.calls.empty());
+    EXPECT_EQ(Titles(List1()), std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.mdl"));
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(host.findChild<QWidget*>(QStringLiteral("WriterWait")), nullptr) << "the waiting window is gone";
+}
+
+// While it waits, the page says for whom in a window of its own; once the other run
+// ends, the operation goes on.
+TEST_F(AircraftPageTest, AWaitForAnotherRunIsShownAndEndsWhenThatRunDoes)
+{
+    WriteAvailable("a", "Alpha");
+    ShowAircraftPageWithFakeArchiver();
+    platform::InstallationLock otherRun(session::WriterLock::FileFor(session.SimFolder()));
+    ASSERT_TRUE(otherRun.TryTake("orvik-manager wake aircraft b.air"));
+    QString shown;
+    QTimer::singleShot(0, &host, [&] {
+        if (const auto* wait = host.findChild<QWidget*>(QStringLiteral("WriterWait")); wait && wait->isVisible())
+            shown = Find<QLabel>(*wait, "Label1").text();
+        otherRun.Release();
+    });
+    List1().SetSelected(0, true);
+    Click("AircraftBtn1");
+
+    EXPECT_EQ(shown.toStdString(), "Another run of Orvik Manager (process " + std::to_string(getpid()) +
+                                       ": orvik-manager wake aircraft b.air) is changing this simulator. Waiting for "
+                                       "it to finish...");
+    EXPECT_EQ(Titles(List2()), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(host.findChild<QWidget*>(QStringLiteral("WriterWait")), nullptr);
 }
 
 TEST_F(AircraftPageTest, MoveMessagesForEachResult)

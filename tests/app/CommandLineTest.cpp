@@ -20,11 +20,12 @@ struct Outcome {
     std::string out; // standard output and standard error together
 };
 
-// Runs the program with the arguments (already quoted for the shell), no display.
-Outcome Program(const std::string& arguments)
+// Runs the program with the arguments (already quoted for the shell), no display but
+// what `environment` ("NAME=value ...") sets.
+Outcome Program(const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"" ORVIK_PROGRAM "\" "
-                                + arguments + " 2>&1";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " \"" ORVIK_PROGRAM
+                                "\" " + arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -51,18 +52,56 @@ TEST(CommandLineTest, VersionAndHelpNeedNoDisplay)
     EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << "no option of ours";
 }
 
-TEST(CommandLineTest, AnUnknownOptionIsAUsageError)
+// Told before any window system is tried, so that a script run where no display is
+// gets a usage error and never Qt's abort.
+TEST(CommandLineTest, AWrongLineIsAUsageErrorBeforeAnyWindowSystem)
 {
-    for (const char* wrong : {"--bogus", "--bogus=1", "--version=2"}) {
-        const Outcome run = Program(wrong);
-        EXPECT_EQ(run.status, 2) << wrong;
+    const struct {
+        const char* arguments;
+        const char* told;
+    } cases[] = {
+        {"frobnicate", "orvik-manager: unknown command 'frobnicate'\nTry 'orvik-manager --help'.\n"},
+        {"frobnicate --json", "unknown command 'frobnicate'"},
+        {"--frobnicate", "unknown option 'frobnicate'"},
+        {"-frobnicate", "unknown option 'frobnicate'"},
+        {"--bogus=1", "unknown option 'bogus'"},
+        {"--version=2", "Unexpected value after '--version'."},
+        // Qt's own options take their values; what is left over is judged.
+        {"-platform offscreen extra", "unknown command 'extra'"},
+        {"-style fusion frobnicate", "unknown command 'frobnicate'"},
+        {"-reverse frobnicate", "unknown command 'frobnicate'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Program(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.out;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << c.arguments << ": " << run.out;
         EXPECT_NE(run.out.find("Try 'orvik-manager --help'."), std::string::npos) << run.out;
     }
-    // Once Qt has taken its own options, whatever is left over is refused, before any
-    // window opens.
-    const Outcome extra = Program("-platform offscreen extra");
-    EXPECT_EQ(extra.status, 2);
-    EXPECT_NE(extra.out.find("Unknown argument 'extra'."), std::string::npos) << extra.out;
+}
+
+// The window where no display can be: said so, with the way to the commands.
+TEST(CommandLineTest, TheWindowWithoutADisplayIsAUsageErrorThatPointsToTheCommands)
+{
+    const struct {
+        const char* arguments;
+        const char* environment;
+    } cases[] = {
+        {"", ""},
+        {"-platform xcb", ""},
+        {"", "QT_QPA_PLATFORM=wayland"},
+        {"", "QT_QPA_PLATFORM=xcb:nograb"},
+        // A display named but not there: Qt's abort is caught.
+        {"", "DISPLAY=:4711"},
+        {"-display :4711", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Program(c.arguments, c.environment);
+        EXPECT_EQ(run.status, 2) << c.arguments << c.environment << ": " << run.out;
+        EXPECT_NE(run.out.find("orvik-manager: there is no display to open the window on ("), std::string::npos)
+            << c.arguments << c.environment << ": " << run.out;
+        EXPECT_NE(run.out.find("The commands work without one: try 'orvik-manager --help'.\n"), std::string::npos)
+            << run.out;
+    }
 }
 
 TEST(CommandLineTest, ListPrefixesPrintsEachPrefixFoundAndWhatItHolds)

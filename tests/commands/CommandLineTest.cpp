@@ -5,6 +5,9 @@
 #include "AircraftTestBed.h"
 #include "VisBytes.h"
 #include "platform/Registry.h"
+#include "platform/InstallationLock.h"
+#include "session/Session.h"
+#include "session/WriterLock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -113,6 +117,20 @@ TEST_F(CommandLineTest, WithoutSettingsACommandSaysHowToMakeThem)
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("start orvik-manager once"), std::string::npos) << result.err;
     EXPECT_TRUE(result.out.empty());
+}
+
+// The first start's Preference dialog stores the folders; the window place follows only
+// when the window closes. The commands need the folders alone.
+TEST_F(CommandLineTest, CommandsWorkOnceThePreferenceDialogHasStoredTheFolders)
+{
+    session::Session().StorePreferences(
+        {{"C:\\FSFW", "C:\\Garage"}, session::Session::DefaultFolders(session::Simulator::Fs5), true});
+    const Result list = Run("list aircraft");
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_NE(list.out.find("awake\taircraft\tcub.air\tPiper Cub\n"), std::string::npos) << list.out;
+    const Result sleep = Run("sleep aircraft cub.air");
+    EXPECT_EQ(sleep.status, 0) << sleep.err;
+    EXPECT_TRUE(bed.prefix.Exists("Garage/cub.lzh"));
 }
 
 TEST_F(CommandLineTest, UsageErrorsExitWithTwoAndChangeNothing)
@@ -313,6 +331,44 @@ TEST_F(CommandLineTest, SetSavedAndAppliedTwiceThenADamagedSetIsRefusedUntouched
     EXPECT_EQ(Run("set-save 'no dc3'").status, 1);
     EXPECT_EQ(ReadHost(file), damaged);
     EXPECT_EQ(bed.Snapshot(), after);
+}
+
+// Another run (here the test itself) changes the simulator: a command that would
+// change it too waits, says so, gives up naming the other run and changes nothing;
+// commands that only read take no lock and run at once.
+TEST_F(CommandLineTest, WhileAnotherRunWritesACommandThatWritesIsRefusedAndOneThatReadsIsNot)
+{
+    WriteSettings();
+    ASSERT_EQ(Run("set-save all").status, 0);
+    ASSERT_EQ(Run("sleep aircraft dc3.air").status, 0);
+    session::Session settings;
+    ASSERT_TRUE(settings.LoadPreferences());
+    settings.Select(session::Simulator::Fs95);
+    platform::InstallationLock other(session::WriterLock::FileFor(settings.SimFolder()));
+    ASSERT_TRUE(other.TryTake("applying the set Japan"));
+    const auto before = bed.Snapshot();
+
+    for (const char* reading : {"list", "sets", "set-show all", "set-apply all --dry-run", "check-garage"}) {
+        const Result read = Run(reading);
+        EXPECT_EQ(read.status, 0) << reading << ": " << read.err;
+        EXPECT_EQ(read.err.find("waiting"), std::string::npos) << reading << ": " << read.err;
+    }
+    const Result refused = Run("set-apply all");
+    EXPECT_EQ(refused.status, 1);
+    const std::string other_run = "(process " + std::to_string(getpid()) + ": applying the set Japan)";
+    EXPECT_NE(refused.err.find("waiting for another run that is changing C:\\FSFW " + other_run), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("C:\\FSFW is being changed by another run " + other_run + "; nothing was changed"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.out.find("wake"), std::string::npos) << "no plan is shown for what was not done";
+    EXPECT_EQ(bed.Snapshot(), before);
+
+    other.Release();
+    const Result applied = Run("set-apply all");
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/dc3.air"));
+    EXPECT_EQ(other.Holder(), (platform::LockHolder{0, ""})) << "a run that ended names nobody";
 }
 
 } // namespace

@@ -8,14 +8,20 @@
 
 #include "app/MainWindow.h"
 #include "forms/AddonList.h"
+#include "forms/WriterGuard.h"
 #include "platform/Errors.h"
+#include "platform/InstallationLock.h"
 #include "scenery/TVis.h"
+#include "session/TimedWriterWait.h"
+#include "session/WriterLock.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 using namespace platform::ui;
 using testsupport::Choose;
@@ -207,6 +213,35 @@ TEST_F(SceneryWindowTest, CloseAsksOnlyWhenModifiedAndSavesOnYes)
     scenery::TVis saved;
     ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries()[1]->GetState(), 0);
+}
+
+// Another run is changing the simulator when the close saves the library: the save
+// is refused as a failed save is, the window stays open with the changes, and the
+// file is as the other run leaves it.
+TEST_F(SceneryWindowTest, CloseWhileAnotherRunWritesKeepsTheWindowAndTheChanges)
+{
+    Start();
+    Select(List("SceneryList1"), "Chicago");
+    Click(Program(), "SceneryBtn1");
+    platform::InstallationLock otherRun(session::WriterLock::FileFor("C:\\FSFW"));
+    ASSERT_TRUE(otherRun.TryTake("orvik-manager set-apply Japan"));
+    forms::WriterGuard::SetWaitLimit(std::chrono::milliseconds(50));
+
+    seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
+    seam.Answer("Another run of Orvik Manager (process " + std::to_string(getpid()) +
+                    ": orvik-manager set-apply Japan) is changing this simulator. Nothing was changed; try again when "
+                    "it has finished.",
+                "Orvik Manager", MB_OK | MB_ICONHAND, IDOK);
+    EXPECT_FALSE(Program().close());
+    forms::WriterGuard::SetWaitLimit(session::TimedWriterWait::DefaultLimit);
+    EXPECT_EQ(prefix.ReadFile(LibFile), SampleLibrary());
+
+    otherRun.Release();
+    seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
+    EXPECT_TRUE(Program().close());
+    TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    EXPECT_EQ(saved.Entries()[1]->GetState(), 0) << "the change was kept for the next save";
 }
 
 // Open reads the chosen library at once, whichever page is on show.

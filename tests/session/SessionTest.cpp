@@ -108,6 +108,22 @@ TEST_F(SessionTest, FirstStartKeepsTheOptionAndReplacesWhatWasRead)
     EXPECT_FALSE(session.GetPreferences().saveDeletedScenery);
 }
 
+// What the Preference dialog stores is enough for what works without the window, while
+// the window itself still takes its first-start path until it has stored its place.
+TEST_F(SessionTest, PreferencesAloneAreReadWithoutTheWindowPlace)
+{
+    EXPECT_FALSE(session.LoadPreferences()) << "nothing stored yet";
+    ExpectDefaultFolders(session);
+    EXPECT_FALSE(std::filesystem::exists(platform::RegistryKey::SettingsFile())) << "reading creates nothing";
+
+    session.StorePreferences(Stored);
+    Session command;
+    EXPECT_TRUE(command.LoadPreferences());
+    EXPECT_EQ(command.GetPreferences(), Stored);
+    Session window;
+    EXPECT_FALSE(window.Load().has_value());
+}
+
 TEST_F(SessionTest, DamagedSettingsFileIsAFirstStart)
 {
     const auto file = platform::RegistryKey::SettingsFile();

@@ -6,6 +6,7 @@
 #include "aircraft/FailureText.h"
 #include "aircraft/TAircraft.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,8 +142,10 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
     std::vector<TAircraft*> moved;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(from);
-    const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft"));
+    const QString caption = toSleeping ? tr("Sleeping Aircraft") : tr("Waking Aircraft");
+    // Released before the cancel is reported: that message waits for the user.
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), caption);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     // The rows of the handled entries go after the walk, also when it ends in an
     // error: an entry must never be listed twice.
     auto finish = [&] {
@@ -169,6 +173,7 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
     }
     finish();
     Record(moved, toSleeping);
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
@@ -207,6 +212,7 @@ void AircraftPage::DeleteSelected()
     std::vector<aircraft::AircraftCatalogue::Trashed> trashed;
     std::size_t tried = 0;
     const std::vector<TAircraft*> chosen = SelectedEntries<TAircraft>(*list);
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), tr("Deleting Aircraft"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Aircraft"));
     auto finish = [&] {
         RemoveRows(*list, deleted);
@@ -234,6 +240,7 @@ void AircraftPage::DeleteSelected()
         throw;
     }
     finish();
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
@@ -263,6 +270,7 @@ void AircraftPage::ChangePanel()
         changePanel_.Choose(panelSet_, session_.PanelsFolder(), plane->Title, plane->PanelChar);
     if (!chosen)
         return;
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Change Panel"));
     const uint8_t before = plane->PanelChar;
     const aircraft::SetPanelResult result = plane->SetPanel(*chosen);
     if (result == aircraft::SetPanelResult::Ok && before != plane->PanelChar)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "panels/forms/TChangePanelDialog.h"
 
+#include "forms/WriterGuard.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/TPanelEditDialog.h"
 #include "platform/CodePage.h"
@@ -212,6 +213,8 @@ void TChangePanelDialog::OkClick()
         Close();
         return;
     }
+    // Refused, the dialog stays open with the changes, as after a failed save.
+    const forms::WriterGuard writing(this, set_->Folder, tr("Saving the panel set"));
     // Another program may have written the panel set since it was loaded. A file that
     // cannot be read now is left to the save, which reports why it cannot be written.
     platform::DiskChange change = platform::DiskChange::Unchanged;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/forms/SceneryPage.h"
 
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -195,7 +196,12 @@ void SceneryPage::OpenLibrary()
 
 void SceneryPage::SaveLibrary()
 {
-    if (!library_.Loaded || !MayOverwrite())
+    if (!library_.Loaded)
+        return;
+    // Taken before the check for another program's changes: another run of ours
+    // cannot save between the check and the save.
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Saving the scenery library"));
+    if (!MayOverwrite())
         return;
     library_.Save();
     history_.Drop(history::StepKind::Scenery);
@@ -229,6 +235,7 @@ void SceneryPage::SaveLibraryAs()
     saveDialog_->InitialDir = session_.SceneryFolder() + "\\";
     if (!saveDialog_->Execute())
         return;
+    const forms::WriterGuard writing(this, session_.SimFolder(), tr("Saving the scenery library"));
     library_.SaveAs(saveDialog_->FileName);
     history_.Drop(history::StepKind::Scenery);
     libraryFile_ = saveDialog_->FileName;

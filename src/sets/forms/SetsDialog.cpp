@@ -2,6 +2,7 @@
 #include "sets/forms/SetsDialog.h"
 
 #include "fileops/forms/ProgressWindow.h"
+#include "forms/WriterGuard.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
@@ -98,10 +99,12 @@ SetsDialog::SetsDialog(QWidget* owner)
     connect(close_, &QPushButton::clicked, this, [this] { Close(); });
 }
 
-bool SetsDialog::Execute(const sets::SetStore& store, const sets::Addons& addons, const QString& simulator)
+bool SetsDialog::Execute(const sets::SetStore& store, const sets::Addons& addons, const QString& simulator,
+                         const std::string& simFolder)
 {
     store_ = &store;
     addons_ = &addons;
+    simFolder_ = simFolder;
     applied_ = false;
     setWindowTitle(tr("Sets of %1").arg(simulator));
     ShowModal();
@@ -193,7 +196,12 @@ void SetsDialog::SaveCurrent()
                       MB_YESNO | MB_ICONQUESTION)
             != IDYES)
         return;
-    const sets::StoreResult result = store_->Save(name, sets::CurrentSet(*addons_));
+    sets::StoreResult result;
+    {
+        // The set records the add-ons awake now: not halfway through another run's change.
+        const forms::WriterGuard writing(this, simFolder_, tr("Save Current As"));
+        result = store_->Save(name, sets::CurrentSet(*addons_));
+    }
     if (!result.Ok())
         MessageBox(this, ForMessage(result.message), Caption, MB_OK | MB_ICONSTOP);
     ListSets(name);
@@ -209,10 +217,15 @@ void SetsDialog::Apply()
         MessageBox(this, ForMessage(loaded.result.message), Caption, MB_OK | MB_ICONSTOP);
         return;
     }
-    const sets::SetPlan plan = sets::PlanSet(loaded.set, *addons_);
+    const QString applying = tr("Applying %1").arg(QString::fromStdString(name));
+    sets::SetPlan plan;
     sets::ApplyOutcome outcome;
     {
-        fileops::forms::ProgressWindow progress(this, tr("Applying %1").arg(QString::fromStdString(name)));
+        // Planned and applied under the lock; the message below waits for the user
+        // without it.
+        const forms::WriterGuard writing(this, simFolder_, applying);
+        plan = sets::PlanSet(loaded.set, *addons_);
+        fileops::forms::ProgressWindow progress(this, applying);
         outcome = sets::ApplyPlan(plan, *addons_, progress);
     }
     applied_ = true;

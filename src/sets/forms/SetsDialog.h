@@ -25,9 +25,11 @@ public:
     explicit SetsDialog(QWidget* owner);
 
     // Shows the sets of `store` for the add-ons of the simulator in use, whose name
-    // the caption gives. True when a set was applied (the pages must list the models
-    // again), even when the run stopped early.
-    bool Execute(const sets::SetStore& store, const sets::Addons& addons, const QString& simulator);
+    // the caption gives and whose folder is `simFolder` (for its writer lock). True
+    // when a set was applied (the pages must list the models again), even when the run
+    // stopped early.
+    bool Execute(const sets::SetStore& store, const sets::Addons& addons, const QString& simulator,
+                 const std::string& simFolder);
 
     void FormShow() override;
 
@@ -55,5 +57,6 @@ private:
     // While shown.
     const sets::SetStore* store_ = nullptr;
     const sets::Addons* addons_ = nullptr;
+    std::string simFolder_;
     bool applied_ = false;
 };

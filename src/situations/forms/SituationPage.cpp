@@ -2,6 +2,7 @@
 #include "situations/forms/SituationPage.h"
 
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,8 +128,10 @@ void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, b
         }
     };
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
-    const std::unique_ptr<fileops::BatchProgress> progress =
-        WatchBatch(toSleeping ? tr("Sleeping Situations") : tr("Waking Situations"));
+    const QString caption = toSleeping ? tr("Sleeping Situations") : tr("Waking Situations");
+    // Released before the cancel is reported: that message waits for the user.
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), caption);
+    const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(caption);
     if (toSleeping)
         catalogue_.Sleep(chosen, report, *progress);
     else
@@ -141,6 +145,7 @@ void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, b
             names.push_back(entry->FileName);
         history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
     }
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
 }
 
@@ -165,6 +170,7 @@ void SituationPage::DeleteSelected()
     std::vector<TSituation*> deleted;
     std::size_t tried = 0;
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(*list);
+    std::optional<forms::WriterGuard> writing(std::in_place, this, session_.SimFolder(), tr("Deleting Situations"));
     const std::unique_ptr<fileops::BatchProgress> progress = WatchBatch(tr("Deleting Situations"));
     const auto askForGood = [this](const TSituation&, const std::string& file) {
         return ConfirmDeleteForGood(this, file);
@@ -184,6 +190,7 @@ void SituationPage::DeleteSelected()
     ShowCount(*list);
     if (!trashed.empty())
         history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
+    writing.reset();
     ReportCancel(*progress, tried, chosen.size(), "deleted");
 }
 
