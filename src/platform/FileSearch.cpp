@@ -3,6 +3,7 @@
 
 #include "CodePage.h"
 #include "FolderWalk.h"
+#include "RememberedFolders.h"
 #include "WinPath.h"
 
 #include <dirent.h>
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -107,6 +110,18 @@ std::pair<std::string_view, std::string_view> SplitPattern(std::string_view text
     return {text.substr(0, cut), text.substr(cut)};
 }
 
+struct OpenFolder {
+    explicit OpenFolder(const fs::path& folder) : fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    const int fd;
+};
+
 bool MatchCharacters(const std::vector<uint16_t>& p, const std::vector<uint16_t>& n)
 {
     if (Match(p, p.size(), n))
@@ -132,33 +147,52 @@ void detail::WalkFolder(std::string_view winPattern, bool filesOnly, const std::
     const auto folder = ResolvePath(folderText);
     if (!folder)
         return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder->c_str()), &closedir);
-    if (!dir)
+    // Open for the visits, which look at the entries relative to it.
+    const OpenFolder open(*folder);
+    if (open.fd < 0)
         return;
-    const bool root = IsDriveRoot(*folder);
+    const auto listing = ListingOf(*folder, open.fd);
+    if (!listing)
+        return;
+    // A drive's root has no "." and ".."; only a pattern that matches them needs to
+    // know whether this is one, which takes a look at every drive.
+    std::optional<bool> root;
     const auto characters = Characters(pattern);
     std::vector<uint16_t> nameCharacters;
     detail::FolderEntry item;
-    item.folder = dirfd(dir.get());
+    item.folder = open.fd;
     item.hostFolder = &*folder;
     item.winFolder = folderText;
-    while (dirent* entry = readdir(dir.get())) {
-        const std::string_view hostName = entry->d_name;
-        if (root && (hostName == "." || hostName == ".."))
-            continue;
-        if (filesOnly && (entry->d_type == DT_DIR || hostName.front() == '.'))
-            continue; // a folder, or hidden by its name
+    const auto consider = [&](const ListedName& entry) {
+        const std::string_view hostName = entry.name;
+        if (filesOnly && (entry.type == DT_DIR || hostName.front() == '.'))
+            return; // a folder, or hidden by its name
         auto name = HostNameToProgram(hostName);
         if (!name || HasForbiddenCharacter(*name))
-            continue;
+            return;
         Characters(*name, nameCharacters);
         if (!MatchCharacters(characters, nameCharacters))
-            continue;
-        item.hostName = entry->d_name;
-        item.type = entry->d_type;
+            return;
+        if (hostName == "." || hostName == "..") {
+            if (!root)
+                root = IsDriveRoot(*folder);
+            if (*root)
+                return;
+        }
+        item.hostName = entry.name.c_str();
+        item.type = entry.type;
         item.name = std::move(*name);
         visit(item);
-    }
+    };
+    // A name without wildcards can only match the names that differ from it in the case
+    // of ASCII letters: those are looked up, not the whole folder walked. Each still
+    // passes the full test.
+    const auto hostPattern = pattern.find_first_of("*?") == std::string_view::npos ? ProgramNameToHost(pattern)
+                                                                                   : std::nullopt;
+    if (hostPattern)
+        listing->ForEachCaseVariant(*hostPattern, consider);
+    else
+        listing->ForEach(consider);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "AsciiText.h"
 #include "CodePage.h"
+#include "RememberedFolders.h"
 
 #include <algorithm>
 #include <array>
@@ -202,6 +203,9 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     // takes a system call per component of it; so the answer is kept, per prefix and
     // letter, for as long as the link still leads to the same folder and the folder
     // still has the same name.
+    // Within one operation the answer is not checked again.
+    if (auto remembered = detail::RememberedDrive(lower))
+        return *remembered;
     thread_local PrefixSource source;
     thread_local std::array<CachedDrive, 26> cache;
     if (!source.Update())
@@ -210,23 +214,25 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     if (drive.link.empty())
         drive.link = WinePrefix() / "dosdevices" / (std::string(1, lower) + ":");
     struct stat target;
-    if (drive.root && stat(drive.link.c_str(), &target) == 0 && SameFile(target, drive.identity)) {
-        struct stat named;
-        if (stat(drive.root->c_str(), &named) == 0 && SameFile(named, drive.identity))
-            return drive.root;
-    }
-    drive.root = LookUpDriveRoot(lower, drive.link, drive.identity);
+    if (!drive.root || stat(drive.link.c_str(), &target) != 0 || !SameFile(target, drive.identity)
+        || stat(drive.root->c_str(), &target) != 0 || !SameFile(target, drive.identity))
+        drive.root = LookUpDriveRoot(lower, drive.link, drive.identity);
+    detail::RememberDrive(lower, drive.root);
     return drive.root;
 }
 
 bool IsDriveRoot(const fs::path& hostFolder)
 {
+    if (auto remembered = detail::RememberedIsDriveRoot(hostFolder))
+        return *remembered;
     std::error_code ec;
     const fs::path folder = fs::canonical(hostFolder, ec);
     if (ec)
         return false;
     auto drive = DriveOf(folder);
-    return drive && drive->root == folder;
+    const bool root = drive && drive->root == folder;
+    detail::RememberIsDriveRoot(hostFolder, root);
+    return root;
 }
 
 namespace {
@@ -296,6 +302,22 @@ std::optional<PathParts> SplitPath(std::string_view winPath)
     return parts;
 }
 
+// The walk of MatchComponent over the remembered listings, which answer both the
+// exact name and the names of other case without a look at the disk. A name in a
+// folder that cannot be read stays as typed, as in MatchComponent.
+fs::path MatchRemembered(PathParts parts)
+{
+    std::string path = std::move(parts.base).native();
+    for (const std::string& name : parts.names) {
+        const auto listing = detail::ListingOf(path);
+        const detail::ListedName* found = listing ? listing->Find(name) : nullptr;
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += found ? found->name : name;
+    }
+    return path;
+}
+
 } // namespace
 
 std::optional<fs::path> ExactHostPath(std::string_view winPath)
@@ -313,6 +335,8 @@ std::optional<fs::path> ResolvePath(std::string_view winPath)
         return std::nullopt;
     // When the path exists as typed, every component of it is an exact name, and an
     // exact name wins over one of another case: the walk below would find just this.
+    if (detail::Remembering())
+        return MatchRemembered(std::move(*parts));
     fs::path exact = parts->Exact();
     struct stat st;
     if (parts->names.empty() || lstat(exact.c_str(), &st) == 0)

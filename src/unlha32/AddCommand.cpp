@@ -20,6 +20,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
+#include "platform/PathCache.h"
 #include "platform/WinPath.h"
 
 #include <condition_variable>
@@ -116,6 +117,7 @@ public:
         if (ec)
             throw UnlhaError(UnlhaWriteError, display + ": cannot be replaced (" + ec.message() + ")");
         renamed_ = true;
+        platform::NoteCreated(archive);
         SyncFolder(archive.parent_path());
     }
 
