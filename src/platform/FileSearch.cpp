@@ -9,10 +9,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include <memory>
-#include <optional>
 #include <unistd.h>
+
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -151,18 +150,15 @@ void detail::WalkFolder(std::string_view winPattern, bool filesOnly, const std::
     const OpenFolder open(*folder);
     if (open.fd < 0)
         return;
-    const auto listing = ListingOf(*folder, open.fd);
-    if (!listing)
-        return;
-    // A drive's root has no "." and ".."; only a pattern that matches them needs to
-    // know whether this is one, which takes a look at every drive.
-    std::optional<bool> root;
+    // The entries whose names match, taken from the listing under its lock; the visits
+    // come after, free to use this layer.
+    struct Found {
+        ListedName entry;
+        std::string name;
+    };
+    std::vector<Found> matches;
     const auto characters = Characters(pattern);
     std::vector<uint16_t> nameCharacters;
-    detail::FolderEntry item;
-    item.folder = open.fd;
-    item.hostFolder = &*folder;
-    item.winFolder = folderText;
     const auto consider = [&](const ListedName& entry) {
         const std::string_view hostName = entry.name;
         if (filesOnly && (entry.type == DT_DIR || hostName.front() == '.'))
@@ -171,28 +167,41 @@ void detail::WalkFolder(std::string_view winPattern, bool filesOnly, const std::
         if (!name || HasForbiddenCharacter(*name))
             return;
         Characters(*name, nameCharacters);
-        if (!MatchCharacters(characters, nameCharacters))
-            return;
-        if (hostName == "." || hostName == "..") {
-            if (!root)
-                root = IsDriveRoot(*folder);
-            if (*root)
-                return;
-        }
-        item.hostName = entry.name.c_str();
-        item.type = entry.type;
-        item.name = std::move(*name);
-        visit(item);
+        if (MatchCharacters(characters, nameCharacters))
+            matches.push_back({entry, std::move(*name)});
     };
     // A name without wildcards can only match the names that differ from it in the case
     // of ASCII letters: those are looked up, not the whole folder walked. Each still
     // passes the full test.
     const auto hostPattern = pattern.find_first_of("*?") == std::string_view::npos ? ProgramNameToHost(pattern)
                                                                                    : std::nullopt;
-    if (hostPattern)
-        listing->ForEachCaseVariant(*hostPattern, consider);
-    else
-        listing->ForEach(consider);
+    const bool read = UseListing(*folder, open.fd, [&](const FolderListing& listing) {
+        if (hostPattern)
+            listing.ForEachCaseVariant(*hostPattern, consider);
+        else
+            listing.ForEach(consider);
+    });
+    if (!read)
+        return;
+    // A drive's root has no "." and ".."; only a pattern that matches them needs to
+    // know whether this is one, which takes a look at every drive.
+    std::optional<bool> root;
+    detail::FolderEntry item;
+    item.folder = open.fd;
+    item.hostFolder = &*folder;
+    item.winFolder = folderText;
+    for (Found& match : matches) {
+        if (match.entry.name == "." || match.entry.name == "..") {
+            if (!root)
+                root = IsDriveRoot(*folder);
+            if (*root)
+                continue;
+        }
+        item.hostName = match.entry.name.c_str();
+        item.type = match.entry.type;
+        item.name = std::move(match.name);
+        visit(item);
+    }
 }
 
 namespace {

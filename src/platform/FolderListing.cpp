@@ -8,18 +8,18 @@
 
 namespace platform::detail {
 
-std::shared_ptr<FolderListing> FolderListing::Read(int folder)
+std::optional<FolderListing> FolderListing::Read(int folder)
 {
     struct stat st;
     const int own = fstat(folder, &st) == 0 ? dup(folder) : -1;
     if (own < 0)
-        return nullptr;
+        return std::nullopt;
     DIR* dir = fdopendir(own);
     if (!dir) {
         close(own);
-        return nullptr;
+        return std::nullopt;
     }
-    auto listing = std::make_shared<FolderListing>();
+    std::optional<FolderListing> listing(std::in_place);
     listing->device = st.st_dev;
     listing->inode = st.st_ino;
     while (const dirent* entry = readdir(dir))

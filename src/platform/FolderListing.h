@@ -4,7 +4,7 @@
 // for the remembered listings of PathCache.h.
 
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,8 +20,9 @@ struct ListedName {
 class FolderListing {
 public:
     // Every entry of the open folder `folder` ("." and ".." included), in the folder's
-    // order; the descriptor stays open and keeps its place. Null when it cannot be read.
-    static std::shared_ptr<FolderListing> Read(int folder);
+    // order; the descriptor stays open and keeps its place. Nothing when it cannot be
+    // read.
+    static std::optional<FolderListing> Read(int folder);
 
     // The entry of that name; else the first, in the folder's order, that differs from it
     // only in the case of ASCII letters (as Wine finds names); else null.

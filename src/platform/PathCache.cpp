@@ -4,6 +4,7 @@
 #include "RememberedFolders.h"
 
 #include <array>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -23,7 +24,7 @@ struct Remembered {
     std::mutex lock;
     int scopes = 0;
     // By host path, as the resolution builds it: no trailing separator but for "/".
-    std::map<std::string, std::shared_ptr<FolderListing>, std::less<>> listings;
+    std::map<std::string, FolderListing, std::less<>> listings;
     std::array<std::optional<std::optional<fs::path>>, 26> drives;
     std::map<std::string, bool, std::less<>> driveRoots;
 
@@ -74,12 +75,9 @@ void Apply(const fs::path& hostPath, Change&& change)
     const auto found = store.listings.find(key);
     unsigned long device = 0, inode = 0;
     if (found != store.listings.end()) {
-        // A listing handed out stays as it was: the change goes to a copy.
-        if (found->second.use_count() > 1)
-            found->second = std::make_shared<FolderListing>(*found->second);
-        change(*found->second, hostPath.filename().native());
-        device = found->second->device;
-        inode = found->second->inode;
+        change(found->second, hostPath.filename().native());
+        device = found->second.device;
+        inode = found->second.inode;
     } else {
         struct stat st;
         if (stat(key.c_str(), &st) != 0) {
@@ -93,7 +91,7 @@ void Apply(const fs::path& hostPath, Change&& change)
     const std::string below = KeyOf(hostPath) + "/";
     std::erase_if(store.listings, [&](const auto& item) {
         return item.first.starts_with(below) || item.first == below.substr(0, below.size() - 1)
-            || (item.first != key && item.second->device == device && item.second->inode == inode);
+            || (item.first != key && item.second.device == device && item.second.inode == inode);
     });
 }
 
@@ -144,25 +142,32 @@ bool Remembering()
     return store.scopes > 0;
 }
 
-std::shared_ptr<const FolderListing> ListingOf(const fs::path& folder, int openFolder)
+bool UseListing(const fs::path& folder, int openFolder, const std::function<void(const FolderListing&)>& use)
 {
     Remembered& store = Store();
     const std::string key = KeyOf(folder);
-    // Read under the lock, so that no change noted by another thread meanwhile can be
-    // missing from what is remembered.
-    const std::lock_guard<std::mutex> guard(store.lock);
+    std::unique_lock<std::mutex> guard(store.lock);
     if (store.scopes > 0) {
         const auto found = store.listings.find(key);
-        if (found != store.listings.end())
-            return found->second;
+        if (found != store.listings.end()) {
+            use(found->second);
+            return true;
+        }
+    } else {
+        guard.unlock(); // nothing to remember: other threads need not wait for the read
     }
+    // Read under the lock while a scope is open, so that no change noted by another
+    // thread meanwhile can be missing from what is remembered.
     const int own = openFolder >= 0 ? -1 : open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::shared_ptr<FolderListing> listing = FolderListing::Read(openFolder >= 0 ? openFolder : own);
+    std::optional<FolderListing> listing = FolderListing::Read(openFolder >= 0 ? openFolder : own);
     if (own >= 0)
         close(own);
-    if (listing && store.scopes > 0)
-        store.listings.emplace(key, listing);
-    return listing;
+    if (!listing)
+        return false;
+    use(*listing);
+    if (guard.owns_lock() && store.scopes > 0)
+        store.listings.emplace(key, std::move(*listing));
+    return true;
 }
 
 std::optional<std::optional<fs::path>> RememberedDrive(char lower)

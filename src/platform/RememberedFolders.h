@@ -6,16 +6,18 @@
 #include "FolderListing.h"
 
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <optional>
 
 namespace platform::detail {
 
-// The listing of a host folder: the remembered one, else read now from `openFolder` (a
-// descriptor of that folder, or -1 to open it here) and remembered while a scope is
-// open. Null when the folder cannot be read. The listing is a snapshot: a change made
-// later goes to a copy, never to the one handed out.
-std::shared_ptr<const FolderListing> ListingOf(const std::filesystem::path& folder, int openFolder = -1);
+// Calls `use` with the listing of a host folder: the remembered one, else one read
+// now from `openFolder` (a descriptor of that folder, or -1 to open it here) and
+// remembered while a scope is open. Returns false, without calling it, when the folder
+// cannot be read. `use` may run under the lock of the remembered listings: it copies what
+// it needs and never calls back into this layer.
+bool UseListing(const std::filesystem::path& folder, int openFolder,
+                const std::function<void(const FolderListing&)>& use);
 
 // True while a scope is open.
 bool Remembering();

@@ -202,8 +202,7 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     // Every path text goes through here, and finding the real folder behind the link
     // takes a system call per component of it; so the answer is kept, per prefix and
     // letter, for as long as the link still leads to the same folder and the folder
-    // still has the same name.
-    // Within one operation the answer is not checked again.
+    // still has the same name. Within one operation (PathCache.h) it is not checked.
     if (auto remembered = detail::RememberedDrive(lower))
         return *remembered;
     thread_local PrefixSource source;
@@ -309,11 +308,14 @@ fs::path MatchRemembered(PathParts parts)
 {
     std::string path = std::move(parts.base).native();
     for (const std::string& name : parts.names) {
-        const auto listing = detail::ListingOf(path);
-        const detail::ListedName* found = listing ? listing->Find(name) : nullptr;
+        std::string found = name;
+        detail::UseListing(path, -1, [&](const detail::FolderListing& listing) {
+            if (const detail::ListedName* entry = listing.Find(name))
+                found = entry->name;
+        });
         if (path.empty() || path.back() != '/')
             path += '/';
-        path += found ? found->name : name;
+        path += found;
     }
     return path;
 }
@@ -333,10 +335,10 @@ std::optional<fs::path> ResolvePath(std::string_view winPath)
     auto parts = SplitPath(winPath);
     if (!parts)
         return std::nullopt;
-    // When the path exists as typed, every component of it is an exact name, and an
-    // exact name wins over one of another case: the walk below would find just this.
     if (detail::Remembering())
         return MatchRemembered(std::move(*parts));
+    // When the path exists as typed, every component of it is an exact name, and an
+    // exact name wins over one of another case: the walk below would find just this.
     fs::path exact = parts->Exact();
     struct stat st;
     if (parts->names.empty() || lstat(exact.c_str(), &st) == 0)
