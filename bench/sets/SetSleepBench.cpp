@@ -7,9 +7,10 @@
 // The set makes one archive per aircraft and checks, moves and deletes files around
 // each; the difference is what that costs.
 //
-//   set_sleep_bench [rounds] [--only set|archiver]
+//   set_sleep_bench [rounds] [--only set|archiver|fixture]
 //
-// --only runs one side alone (for strace -c or perf). The aircraft (a model of 50 to
+// --only runs one side alone (for strace -c or perf); "fixture" only writes the files
+// and reads the catalogue, as before each side, to subtract from their counts. The aircraft (a model of 50 to
 // 300 KiB, three 64 KiB textures, as in aircraft_bench) live in a temporary Wine-style
 // prefix, written again before each run and removed at the end. Needs libunlha32.so
 // beside the executable.
@@ -168,6 +169,10 @@ int main(int argc, char** argv)
         std::printf("round  wall  processor    wall  processor\n");
         for (int round = 1; round <= rounds; ++round) {
             Times setTimes, archiverTimes;
+            if (only == "fixture") {
+                fleet.Reset();
+                continue;
+            }
             if (only != "set") {
                 fleet.Reset();
                 archiver.push_back(archiverTimes = Measure([&] { fleet.PackInOneCall(); }));
