@@ -4,6 +4,7 @@
 #include "aircraft/AirFileReader.h"
 #include "platform/FileHeads.h"
 #include "platform/FileSearch.h"
+#include "platform/PathCache.h"
 
 #include <algorithm>
 #include <set>
@@ -52,6 +53,8 @@ void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,
                              TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report,
                              fileops::BatchProgress& progress)
 {
+    // Each aircraft looks at the same three folders many times over.
+    const platform::PathCacheScope remembered;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         TAircraft* entry = chosen[i];
         progress.Begin(i, chosen.size(), entry->FileName);

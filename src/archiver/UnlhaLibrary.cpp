@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "archiver/UnlhaLibrary.h"
 
+#include "platform/PathCache.h"
+
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,11 @@ int32_t UnlhaLibrary::Run(const std::string& commandLine)
 {
     if (!entry_)
         return ArchiverUnavailable;
-    return entry_(owner_, commandLine.c_str(), nullptr, 0);
+    const int32_t result = entry_(owner_, commandLine.c_str(), nullptr, 0);
+    // The library changes folders through its own copy of the platform code, which
+    // tells nothing to the listings remembered here.
+    platform::ForgetListings();
+    return result;
 }
 
 int32_t UnlhaLibrary::RunWithOutput(const std::string& commandLine, std::string& output)
@@ -64,6 +70,7 @@ int32_t UnlhaLibrary::RunWithOutput(const std::string& commandLine, std::string&
         return ArchiverUnavailable;
     std::vector<char> buffer(OutputBufferSize, '\0');
     const int32_t result = entry_(owner_, commandLine.c_str(), buffer.data(), OutputBufferSize);
+    platform::ForgetListings();
     output.assign(buffer.data());
     return result;
 }

@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "FileAttributes.h"
+#include "PathCache.h"
 #include "TempFile.h"
 #include "WinPath.h"
 
@@ -64,6 +65,7 @@ void Replace(fs::path target, const std::string& displayName, std::string_view c
             fsetxattr(temp.Descriptor(), "user.DOSATTRIB", dos, static_cast<size_t>(length), 0);
     }
     temp.Commit();
+    NoteCreated(target);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FileAttributes.h"
 #include "IoFaults.h"
+#include "PathCache.h"
 #include "TempFile.h"
 #include "WinPath.h"
 
@@ -82,9 +83,10 @@ bool DeleteFile(std::string_view winPath)
         return false;
     // Windows refuses to delete a read-only file; the callers clear the attributes
     // first when they mean it.
-    if (IsReadOnly(*path))
+    if (IsReadOnly(*path) || unlink(path->c_str()) != 0)
         return false;
-    return unlink(path->c_str()) == 0;
+    NoteRemoved(*path);
+    return true;
 }
 
 bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath, ReadOnlyTarget readOnly)
@@ -113,6 +115,7 @@ bool CopyFile(std::string_view sourceWinPath, std::string_view targetWinPath, Re
             TempFile temp(*target, std::string(targetWinPath));
             CopyInto(fd, st, temp);
             temp.Commit();
+            NoteCreated(*target);
             copied = true;
         } catch (const PlatformError&) {
         }
@@ -125,13 +128,20 @@ bool RenameFile(std::string_view fromWinPath, std::string_view toWinPath)
 {
     auto from = ResolvePath(fromWinPath);
     auto to = ResolvePath(toWinPath);
-    return from && to && FaultOr(IoCall::Rename, [&] { return rename(from->c_str(), to->c_str()); }) == 0;
+    if (!from || !to || FaultOr(IoCall::Rename, [&] { return rename(from->c_str(), to->c_str()); }) != 0)
+        return false;
+    NoteRemoved(*from);
+    NoteCreated(*to);
+    return true;
 }
 
 bool CreateFolder(std::string_view winPath)
 {
     auto path = ResolvePath(winPath);
-    return path && mkdir(path->c_str(), 0777) == 0;
+    if (!path || mkdir(path->c_str(), 0777) != 0)
+        return false;
+    NoteCreated(*path);
+    return true;
 }
 
 bool IsSameFile(std::string_view winPathA, std::string_view winPathB)

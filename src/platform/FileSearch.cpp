@@ -3,13 +3,15 @@
 
 #include "CodePage.h"
 #include "FolderWalk.h"
+#include "RememberedFolders.h"
 #include "WinPath.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -107,6 +109,18 @@ std::pair<std::string_view, std::string_view> SplitPattern(std::string_view text
     return {text.substr(0, cut), text.substr(cut)};
 }
 
+struct OpenFolder {
+    explicit OpenFolder(const fs::path& folder) : fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    const int fd;
+};
+
 bool MatchCharacters(const std::vector<uint16_t>& p, const std::vector<uint16_t>& n)
 {
     if (Match(p, p.size(), n))
@@ -132,31 +146,60 @@ void detail::WalkFolder(std::string_view winPattern, bool filesOnly, const std::
     const auto folder = ResolvePath(folderText);
     if (!folder)
         return;
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder->c_str()), &closedir);
-    if (!dir)
+    // Open for the visits, which look at the entries relative to it.
+    const OpenFolder open(*folder);
+    if (open.fd < 0)
         return;
-    const bool root = IsDriveRoot(*folder);
+    // The entries whose names match, taken from the listing under its lock; the visits
+    // come after, free to use this layer.
+    struct Found {
+        ListedName entry;
+        std::string name;
+    };
+    std::vector<Found> matches;
     const auto characters = Characters(pattern);
     std::vector<uint16_t> nameCharacters;
-    detail::FolderEntry item;
-    item.folder = dirfd(dir.get());
-    item.hostFolder = &*folder;
-    item.winFolder = folderText;
-    while (dirent* entry = readdir(dir.get())) {
-        const std::string_view hostName = entry->d_name;
-        if (root && (hostName == "." || hostName == ".."))
-            continue;
-        if (filesOnly && (entry->d_type == DT_DIR || hostName.front() == '.'))
-            continue; // a folder, or hidden by its name
+    const auto consider = [&](const ListedName& entry) {
+        const std::string_view hostName = entry.name;
+        if (filesOnly && (entry.type == DT_DIR || hostName.front() == '.'))
+            return; // a folder, or hidden by its name
         auto name = HostNameToProgram(hostName);
         if (!name || HasForbiddenCharacter(*name))
-            continue;
+            return;
         Characters(*name, nameCharacters);
-        if (!MatchCharacters(characters, nameCharacters))
-            continue;
-        item.hostName = entry->d_name;
-        item.type = entry->d_type;
-        item.name = std::move(*name);
+        if (MatchCharacters(characters, nameCharacters))
+            matches.push_back({entry, std::move(*name)});
+    };
+    // A name without wildcards can only match the names that differ from it in the case
+    // of ASCII letters: those are looked up, not the whole folder walked. Each still
+    // passes the full test.
+    const auto hostPattern = pattern.find_first_of("*?") == std::string_view::npos ? ProgramNameToHost(pattern)
+                                                                                   : std::nullopt;
+    const bool read = UseListing(*folder, open.fd, [&](const FolderListing& listing) {
+        if (hostPattern)
+            listing.ForEachCaseVariant(*hostPattern, consider);
+        else
+            listing.ForEach(consider);
+    });
+    if (!read)
+        return;
+    // A drive's root has no "." and ".."; only a pattern that matches them needs to
+    // know whether this is one, which takes a look at every drive.
+    std::optional<bool> root;
+    detail::FolderEntry item;
+    item.folder = open.fd;
+    item.hostFolder = &*folder;
+    item.winFolder = folderText;
+    for (Found& match : matches) {
+        if (match.entry.name == "." || match.entry.name == "..") {
+            if (!root)
+                root = IsDriveRoot(*folder);
+            if (*root)
+                continue;
+        }
+        item.hostName = match.entry.name.c_str();
+        item.type = match.entry.type;
+        item.name = std::move(match.name);
         visit(item);
     }
 }

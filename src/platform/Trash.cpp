@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Trash.h"
 
+#include "PathCache.h"
 #include "TrashFolders.h"
 #include "TrashInfo.h"
 #include "IoFaults.h"
@@ -38,7 +39,7 @@ bool Exists(const fs::path& path)
 // failure (EEXIST when `to` is taken). A file system that cannot promise that in one
 // step (some network and FUSE ones) gets a look first, which leaves a moment for a
 // race; nothing better is open to a program there.
-int MoveNoReplace(const fs::path& from, const fs::path& to)
+int MoveOnce(const fs::path& from, const fs::path& to)
 {
     if (FaultOr(IoCall::Rename, [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); })
         == 0)
@@ -48,6 +49,17 @@ int MoveNoReplace(const fs::path& from, const fs::path& to)
     if (Exists(to))
         return EEXIST;
     return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// MoveOnce, and the remembered listings of both folders told.
+int MoveNoReplace(const fs::path& from, const fs::path& to)
+{
+    const int error = MoveOnce(from, to);
+    if (error == 0) {
+        NoteRemoved(from);
+        NoteCreated(to);
+    }
+    return error;
 }
 
 // "c172.air" -> "c172.2.air": the number goes before the extension so that a file

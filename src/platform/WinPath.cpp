@@ -3,6 +3,7 @@
 
 #include "AsciiText.h"
 #include "CodePage.h"
+#include "RememberedFolders.h"
 
 #include <algorithm>
 #include <array>
@@ -201,7 +202,9 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     // Every path text goes through here, and finding the real folder behind the link
     // takes a system call per component of it; so the answer is kept, per prefix and
     // letter, for as long as the link still leads to the same folder and the folder
-    // still has the same name.
+    // still has the same name. Within one operation (PathCache.h) it is not checked.
+    if (auto remembered = detail::RememberedDrive(lower))
+        return *remembered;
     thread_local PrefixSource source;
     thread_local std::array<CachedDrive, 26> cache;
     if (!source.Update())
@@ -210,23 +213,25 @@ std::optional<fs::path> DriveRoot(char driveLetter)
     if (drive.link.empty())
         drive.link = WinePrefix() / "dosdevices" / (std::string(1, lower) + ":");
     struct stat target;
-    if (drive.root && stat(drive.link.c_str(), &target) == 0 && SameFile(target, drive.identity)) {
-        struct stat named;
-        if (stat(drive.root->c_str(), &named) == 0 && SameFile(named, drive.identity))
-            return drive.root;
-    }
-    drive.root = LookUpDriveRoot(lower, drive.link, drive.identity);
+    if (!drive.root || stat(drive.link.c_str(), &target) != 0 || !SameFile(target, drive.identity)
+        || stat(drive.root->c_str(), &target) != 0 || !SameFile(target, drive.identity))
+        drive.root = LookUpDriveRoot(lower, drive.link, drive.identity);
+    detail::RememberDrive(lower, drive.root);
     return drive.root;
 }
 
 bool IsDriveRoot(const fs::path& hostFolder)
 {
+    if (auto remembered = detail::RememberedIsDriveRoot(hostFolder))
+        return *remembered;
     std::error_code ec;
     const fs::path folder = fs::canonical(hostFolder, ec);
     if (ec)
         return false;
     auto drive = DriveOf(folder);
-    return drive && drive->root == folder;
+    const bool root = drive && drive->root == folder;
+    detail::RememberIsDriveRoot(hostFolder, root);
+    return root;
 }
 
 namespace {
@@ -296,6 +301,25 @@ std::optional<PathParts> SplitPath(std::string_view winPath)
     return parts;
 }
 
+// The walk of MatchComponent over the remembered listings, which answer both the
+// exact name and the names of other case without a look at the disk. A name in a
+// folder that cannot be read stays as typed, as in MatchComponent.
+fs::path MatchRemembered(PathParts parts)
+{
+    std::string path = std::move(parts.base).native();
+    for (const std::string& name : parts.names) {
+        std::string found = name;
+        detail::UseListing(path, -1, [&](const detail::FolderListing& listing) {
+            if (const detail::ListedName* entry = listing.Find(name))
+                found = entry->name;
+        });
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += found;
+    }
+    return path;
+}
+
 } // namespace
 
 std::optional<fs::path> ExactHostPath(std::string_view winPath)
@@ -311,6 +335,8 @@ std::optional<fs::path> ResolvePath(std::string_view winPath)
     auto parts = SplitPath(winPath);
     if (!parts)
         return std::nullopt;
+    if (detail::Remembering())
+        return MatchRemembered(std::move(*parts));
     // When the path exists as typed, every component of it is an exact name, and an
     // exact name wins over one of another case: the walk below would find just this.
     fs::path exact = parts->Exact();

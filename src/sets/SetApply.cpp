@@ -2,6 +2,7 @@
 #include "sets/SetApply.h"
 
 #include "platform/Errors.h"
+#include "platform/PathCache.h"
 #include "scenery/TVis.h"
 #include "aircraft/FailureText.h"
 #include "situations/FailureText.h"
@@ -94,6 +95,9 @@ private:
 
 ApplyOutcome ApplyPlan(const SetPlan& plan, const Addons& addons, fileops::BatchProgress& progress)
 {
+    // One operation: the folders are read once for all its steps (and read afresh by
+    // the next).
+    const platform::PathCacheScope remembered;
     Run run(addons, progress, plan.Steps());
     // The library's changes come first: they are in memory and cannot fail, so a
     // failure among the files later still finds them saved with the rest.

@@ -5,6 +5,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileHeads.h"
 #include "platform/FileSearch.h"
+#include "platform/PathCache.h"
 
 #include <algorithm>
 #include <set>
@@ -90,6 +91,8 @@ void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& f
                               Entries& to, const std::string& toFolder, const MoveReport& report,
                               fileops::BatchProgress& progress)
 {
+    // Each situation looks at the same two folders many times over.
+    const platform::PathCacheScope remembered;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         TSituation* entry = chosen[i];
         const auto at = FindEntry(from, entry);

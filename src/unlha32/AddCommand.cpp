@@ -20,6 +20,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
+#include "platform/PathCache.h"
 #include "platform/WinPath.h"
 
 #include <condition_variable>
@@ -105,6 +106,7 @@ public:
         if (fs::exists(old))
             fs::permissions(file_.OpenPath(), old.permissions(), ec);
         file_.Place(archive);
+        platform::NoteCreated(archive);
         SyncFolder(archive.parent_path());
     }
 

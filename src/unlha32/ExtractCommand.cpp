@@ -23,6 +23,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
 #include "platform/OwnTemps.h"
+#include "platform/PathCache.h"
 #include "platform/WinPath.h"
 
 #include <map>
@@ -265,6 +266,7 @@ private:
             if (ec)
                 throw UnlhaError(UnlhaWriteError, p.display + ": cannot be written (" + ec.message() + ")");
             p.placed = true;
+            platform::NoteCreated(p.target);
         }
         committed_ = true;
         for (Pending& p : pending_) {
@@ -281,12 +283,16 @@ private:
         RemoveSuperseded();
         for (Pending& p : pending_) {
             std::error_code ec;
-            if (p.placed)
+            if (p.placed) {
                 fs::remove(p.target, ec);
-            else if (!p.temp.empty())
+                platform::NoteRemoved(p.target);
+            } else if (!p.temp.empty()) {
                 fs::remove(p.temp, ec);
-            if (p.backup)
+            }
+            if (p.backup) {
                 fs::rename(*p.backup, p.target, ec);
+                platform::NoteCreated(p.target);
+            }
         }
     }
 

@@ -5,6 +5,8 @@
 #include "unlha32/Commands.h"
 #include "unlha32/UnlhaError.h"
 
+#include "platform/PathCache.h"
+
 #include <cstring>
 #include <exception>
 #include <new>
@@ -25,6 +27,9 @@ void WriteOutput(char* output, uint32_t outputSize, const std::string& text)
 
 extern "C" int Unlha(void* /*ownerWindow*/, const char* commandLine, char* output, uint32_t outputSize)
 {
+    // One call is one operation of the library's own copy of the platform code: the
+    // caller's changes between calls are not told to it.
+    const platform::PathCacheScope remembered;
     // Nothing may escape into the caller, which is no C++ and cannot catch.
     try {
         if (commandLine == nullptr)

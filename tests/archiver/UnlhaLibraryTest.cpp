@@ -3,6 +3,11 @@
 // library goes with the object.
 #include "archiver/UnlhaLibrary.h"
 
+#include "platform/FileSearch.h"
+#include "platform/PathCache.h"
+
+#include "TempPrefix.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -85,6 +90,24 @@ TEST(UnlhaLibraryTest, RunsReachTheArchiverAndItsOutputComesBack)
     EXPECT_NE(result, ArchiverUnavailable);
     EXPECT_NE(output.find("none"), std::string::npos) << "the reason names the archive: " << output;
     EXPECT_NE(link.Run("x"), 0) << "a bad command line";
+}
+
+// The library writes through its own copy of the platform code; the folder listings
+// the caller holds for its operation learn of it all the same.
+TEST(UnlhaLibraryTest, WhatARunWritesIsSeenWithinTheCallersOperation)
+{
+    UnlhaLibrary link("unlha32.dll", nullptr);
+    if (!link.Callable())
+        GTEST_SKIP() << "libunlha32.so is not built yet";
+    testsupport::TempPrefix prefix;
+    prefix.WriteFile("FS/pilots/A.mdl", "model");
+    prefix.MakeFolder("garage");
+    const platform::PathCacheScope operation;
+    EXPECT_TRUE(platform::FindFiles("C:\\garage\\*.lzh").empty());
+    ASSERT_EQ(link.Run(R"(a "C:\garage\A" "C:\FS\pilots\A.mdl")"), 0);
+    const auto found = platform::FindFiles("C:\\GARAGE\\*.LZH");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().name, "A.lzh");
 }
 
 } // namespace

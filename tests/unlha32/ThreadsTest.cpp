@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace unlha_test;
@@ -126,6 +127,37 @@ TEST(SpillBuffer, HoldsTheFirstBytesInMemoryAndTheRestInATemporaryFile)
     }
     EXPECT_EQ(OpenFilesIn(folder), 0);
     EXPECT_FALSE(LeftoverTemporaries(folder));
+}
+
+// Calls from several threads at once: each is an operation of its own, and the folder
+// listings they keep meanwhile are shared and stay sound.
+TEST(Threads, CallsFromSeveralThreadsAtOnce)
+{
+    testsupport::TempPrefix prefix;
+    for (int i = 0; i < 4; ++i)
+        prefix.WriteFile("src/M" + std::to_string(i) + ".MDL", ModelLike(30000, 40 + i));
+    prefix.MakeFolder("garage");
+    std::atomic<int> failed{0};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 4; ++i) {
+        callers.emplace_back([i, &failed] {
+            const std::string n = std::to_string(i);
+            // Each call finds what the one before wrote, in another case.
+            if (Call("a \"C:\\garage\\A" + n + "\" \"C:\\src\\m" + n + ".mdl\"") != UnlhaOk
+                || Call("e \"C:\\GARAGE\\a" + n + "\" \"C:\\garage\\\"") != UnlhaOk
+                || Call("a \"C:\\garage\\B" + n + "\" \"C:\\GARAGE\\m" + n + ".mdl\"") != UnlhaOk)
+                ++failed;
+        });
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(failed.load(), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(fs::exists(prefix.HostPath("garage/A" + std::to_string(i) + ".lzh")));
+        EXPECT_TRUE(fs::exists(prefix.HostPath("garage/B" + std::to_string(i) + ".lzh")));
+        EXPECT_EQ(prefix.ReadFile("garage/M" + std::to_string(i) + ".MDL"), ModelLike(30000, 40 + i));
+    }
+    EXPECT_FALSE(LeftoverTemporaries(prefix.Root()));
 }
 
 TEST(Threads, ArchivesAndExtractedFilesAreTheSameForAnyThreadCount)
