@@ -239,8 +239,8 @@ TEST_F(SceneryWindowTest, CloseWhileAnotherRunWritesKeepsTheWindowAndTheChanges)
     otherRun.Release();
     seam.Answer("Save changes to world.vis ?", "Orvik Manager", Warning, IDYES);
     EXPECT_TRUE(Program().close());
-    TVis saved;
-    ASSERT_EQ(saved.Load(LibPath), TVis::LoadResult::Ok);
+    scenery::TVis saved;
+    ASSERT_EQ(saved.Load(LibPath), scenery::TVis::LoadResult::Ok);
     EXPECT_EQ(saved.Entries()[1]->GetState(), 0) << "the change was kept for the next save";
 }
 
