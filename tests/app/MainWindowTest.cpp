@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)
     MainWindow& window = Start();
     window.resize(window.width(), 600);
     window.FormResize();
-    const int h = Find<QTabWidget>(window, "KestroPageControl").currentWidget()->height() - 32 - 5;
+    const int h = Find<QTabWidget>(window, "KestroPageControl").currentWidget()->height() - 32 - forms::TwoListPage::FilterLineHeight - 5;
     for (const char* list : {"SceneryList1", "SceneryList2", "AircraftList1", "AircraftList2", "StnList1", "StnList2"})
         EXPECT_EQ(List(list).height(), h) << list;
 

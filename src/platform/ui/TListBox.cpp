@@ -2,9 +2,15 @@
 #include "platform/ui/TListBox.h"
 
 #include "platform/CodePage.h"
+#include "platform/ui/TextFold.h"
 
 #include <QAbstractListModel>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QItemSelection>
+#include <QMimeData>
 
 #include <algorithm>
 #include <array>
@@ -32,7 +38,14 @@ QString Label(const std::string& text)
 struct Row {
     std::string text;
     void* object;
+    // The title and the second text as a filter compares them, worked out the first
+    // time a filter looks at the row; never empty once made.
+    QString folded;
+    // Whether the row was selected when a filter last hid it.
+    bool keptSelected = false;
 };
+
+constexpr const char* RowsMime = "application/x-orvik-manager-rows";
 
 // A title's place in the order of TListBox::Less, worked out once per title for a
 // batch sort: its first bytes, folded and read as big-endian words, compare as the
@@ -95,17 +108,23 @@ void SortByTitle(std::vector<Row>& rows)
 
 } // namespace
 
-// The rows of one list box, in the order shown, and the rows of a batch not yet sorted in.
+// The rows of one list box in list order, the rows a filter lets through, and the rows
+// of a batch not yet sorted in.
 class TListBox::Rows : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    std::vector<Row> shown;
+    std::vector<Row> all;
+    // With a filter: the indexes in `all` of the rows shown, ascending.
+    std::vector<std::size_t> shown;
+    bool filtered = false;
+    QString needle; // the filter text, folded
+    SecondText secondText;
     std::vector<Row> pending;
 
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(shown.size());
+        return parent.isValid() ? 0 : Size();
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -113,30 +132,104 @@ public:
         // A title wider than the list is cut with an ellipsis; the tip shows all of it.
         if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !Valid(index.row()))
             return {};
-        return Label(shown[static_cast<std::size_t>(index.row())].text);
+        return Label(At(index.row()).text);
     }
 
-    bool Valid(int row) const { return row >= 0 && static_cast<std::size_t>(row) < shown.size(); }
-
-    void Insert(std::size_t at, Row row)
+    Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        beginInsertRows({}, static_cast<int>(at), static_cast<int>(at));
-        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
+        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled;
+    }
+
+    int Size() const { return static_cast<int>(filtered ? shown.size() : all.size()); }
+    bool Valid(int row) const { return row >= 0 && row < Size(); }
+    std::size_t AllIndex(int row) const { return filtered ? shown[static_cast<std::size_t>(row)] : static_cast<std::size_t>(row); }
+    const Row& At(int row) const { return all[AllIndex(row)]; }
+    Row& At(int row) { return all[AllIndex(row)]; }
+    // The shown row of all[index], or -1 while it is hidden.
+    int ShownRow(std::size_t index) const
+    {
+        if (!filtered)
+            return index < all.size() ? static_cast<int>(index) : -1;
+        const auto it = std::lower_bound(shown.begin(), shown.end(), index);
+        return it != shown.end() && *it == index ? static_cast<int>(it - shown.begin()) : -1;
+    }
+
+    bool Matches(Row& row) const
+    {
+        if (row.folded.isEmpty()) {
+            const std::string second = secondText ? secondText(row.object) : std::string();
+            row.folded = TextFold::Fold(Label(row.text)) + QLatin1Char('\n') + TextFold::Fold(Label(second));
+        }
+        return row.folded.contains(needle);
+    }
+
+    // Puts a row at all[index]; returns its shown row, or -1 when the filter hides it.
+    int Insert(std::size_t index, Row row)
+    {
+        if (!filtered) {
+            beginInsertRows({}, static_cast<int>(index), static_cast<int>(index));
+            all.insert(all.begin() + static_cast<std::ptrdiff_t>(index), std::move(row));
+            endInsertRows();
+            return static_cast<int>(index);
+        }
+        const bool match = Matches(row);
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(index), std::move(row));
+        for (std::size_t& at : shown) {
+            if (at >= index)
+                ++at;
+        }
+        if (!match)
+            return -1;
+        const auto place = std::lower_bound(shown.begin(), shown.end(), index);
+        const int shownRow = static_cast<int>(place - shown.begin());
+        beginInsertRows({}, shownRow, shownRow);
+        shown.insert(place, index);
         endInsertRows();
+        return shownRow;
     }
 
     void Remove(int row)
     {
         beginRemoveRows({}, row, row);
-        shown.erase(shown.begin() + row);
+        const std::size_t index = AllIndex(row);
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(index));
+        if (filtered) {
+            shown.erase(shown.begin() + row);
+            for (std::size_t& at : shown) {
+                if (at > index)
+                    --at;
+            }
+        }
         endRemoveRows();
     }
 
     void Replace(std::vector<Row> rows)
     {
         beginResetModel();
-        shown = std::move(rows);
+        all = std::move(rows);
+        Select();
         endResetModel();
+    }
+
+    void Refilter(QString folded)
+    {
+        beginResetModel();
+        needle = std::move(folded);
+        filtered = !needle.isEmpty();
+        Select();
+        endResetModel();
+    }
+
+    // Works out the shown rows anew, inside a reset.
+    void Select()
+    {
+        shown.clear();
+        if (!filtered)
+            return;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (Matches(all[i]))
+                shown.push_back(i);
+        }
     }
 };
 
@@ -148,6 +241,9 @@ TListBox::TListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
 }
 
 TListBox::~TListBox()
@@ -165,18 +261,16 @@ bool TListBox::Less(std::string_view a, std::string_view b)
 int TListBox::AddObject(const std::string& text, void* object)
 {
     if (updateDepth_ > 0) {
-        rows_->pending.push_back(Row{text, object});
+        rows_->pending.push_back(Row{text, object, {}, false});
         return -1;
     }
-    auto at = rows_->shown.end();
+    auto at = rows_->all.end();
     if (Sorted) {
         // After the equal ones, so items with the same title keep their order of adding.
-        at = std::upper_bound(rows_->shown.begin(), rows_->shown.end(), text,
+        at = std::upper_bound(rows_->all.begin(), rows_->all.end(), text,
                               [](const std::string& t, const Row& row) { return Less(t, row.text); });
     }
-    const auto index = static_cast<std::size_t>(at - rows_->shown.begin());
-    rows_->Insert(index, Row{text, object});
-    return static_cast<int>(index);
+    return rows_->Insert(static_cast<std::size_t>(at - rows_->all.begin()), Row{text, object, {}, false});
 }
 
 void TListBox::Delete(int index)
@@ -193,24 +287,26 @@ void TListBox::Clear()
 
 int TListBox::Count() const
 {
-    return static_cast<int>(rows_->shown.size());
+    return rows_->Size();
 }
 
 std::string TListBox::Strings(int index) const
 {
-    return rows_->Valid(index) ? rows_->shown[static_cast<std::size_t>(index)].text : std::string();
+    return rows_->Valid(index) ? rows_->At(index).text : std::string();
 }
 
 void* TListBox::Objects(int index) const
 {
-    return rows_->Valid(index) ? rows_->shown[static_cast<std::size_t>(index)].object : nullptr;
+    return rows_->Valid(index) ? rows_->At(index).object : nullptr;
 }
 
 int TListBox::IndexOfObject(const void* object) const
 {
-    const auto& shown = rows_->shown;
-    const auto it = std::find_if(shown.begin(), shown.end(), [object](const Row& row) { return row.object == object; });
-    return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+    for (int i = 0; i < rows_->Size(); ++i) {
+        if (rows_->At(i).object == object)
+            return i;
+    }
+    return -1;
 }
 
 bool TListBox::Selected(int index) const
@@ -251,7 +347,7 @@ void TListBox::EndUpdate()
         return;
     if (rows_->pending.empty())
         return;
-    std::vector<Row> all = rows_->shown;
+    std::vector<Row> all = std::move(rows_->all);
     all.insert(all.end(), std::make_move_iterator(rows_->pending.begin()), std::make_move_iterator(rows_->pending.end()));
     rows_->pending.clear();
     if (Sorted)
@@ -260,10 +356,146 @@ void TListBox::EndUpdate()
     rows_->Replace(std::move(all));
 }
 
+void TListBox::SetSecondText(SecondText secondText)
+{
+    rows_->secondText = std::move(secondText);
+    for (Row& row : rows_->all)
+        row.folded.clear();
+}
+
+void TListBox::SetFilter(const QString& text)
+{
+    QString needle = TextFold::Fold(text);
+    if (needle == rows_->needle)
+        return;
+    KeepSelection();
+    const int focused = ItemIndex();
+    const std::size_t focusedRow = rows_->Valid(focused) ? rows_->AllIndex(focused) : rows_->all.size();
+    rows_->Refilter(std::move(needle));
+    RestoreSelection(focusedRow);
+}
+
+bool TListBox::Filtered() const
+{
+    return rows_->filtered;
+}
+
+int TListBox::Total() const
+{
+    return static_cast<int>(rows_->all.size());
+}
+
+void TListBox::DeselectAll()
+{
+    clearSelection();
+    for (Row& row : rows_->all)
+        row.keptSelected = false;
+}
+
+void TListBox::KeepSelection()
+{
+    for (int i = 0; i < rows_->Size(); ++i)
+        rows_->At(i).keptSelected = false;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int i = range.top(); i <= range.bottom(); ++i)
+            rows_->At(i).keptSelected = true;
+    }
+}
+
+// One range per run of selected rows: a selection of thousands of rows costs a few
+// ranges, not thousands.
+void TListBox::RestoreSelection(std::size_t focusedRow)
+{
+    QItemSelection selection;
+    int first = -1;
+    for (int i = 0; i <= rows_->Size(); ++i) {
+        const bool selected = i < rows_->Size() && rows_->At(i).keptSelected;
+        if (selected && first < 0)
+            first = i;
+        if (!selected && first >= 0) {
+            selection.select(rows_->index(first), rows_->index(i - 1));
+            first = -1;
+        }
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+    const int focused = rows_->ShownRow(focusedRow);
+    if (focused >= 0) {
+        selectionModel()->setCurrentIndex(rows_->index(focused), QItemSelectionModel::NoUpdate);
+        scrollTo(rows_->index(focused));
+    } else if (!selection.isEmpty()) {
+        scrollTo(selection.first().topLeft());
+    }
+}
+
+QMimeData* TListBox::DragData() const
+{
+    auto* rows = new QMimeData;
+    rows->setData(QString::fromLatin1(RowsMime), QByteArray::number(reinterpret_cast<quintptr>(this)));
+    return rows;
+}
+
+TListBox* TListBox::DragSource(const QMimeData& dropped) const
+{
+    if (!dropped.hasFormat(QString::fromLatin1(RowsMime)) || !parentWidget())
+        return nullptr;
+    const quintptr sender = dropped.data(QString::fromLatin1(RowsMime)).toULongLong();
+    // Only the address of a list that is there now is taken, and never this one's.
+    const auto siblings = parentWidget()->findChildren<TListBox*>(Qt::FindDirectChildrenOnly);
+    for (TListBox* sibling : siblings) {
+        if (sibling != this && reinterpret_cast<quintptr>(sibling) == sender)
+            return sibling;
+    }
+    return nullptr;
+}
+
+bool TListBox::Accepts(const QMimeData& dropped) const
+{
+    return DragSource(dropped) || dropped.hasUrls();
+}
+
 void TListBox::focusInEvent(QFocusEvent* event)
 {
     QListView::focusInEvent(event);
     emit Entered();
+}
+
+void TListBox::startDrag(Qt::DropActions)
+{
+    if (SelCount() == 0)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragData());
+    drag->exec(Qt::MoveAction);
+}
+
+void TListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Accepts(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Accepts(*event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TListBox::dropEvent(QDropEvent* event)
+{
+    const QMimeData& dropped = *event->mimeData();
+    if (TListBox* from = DragSource(dropped)) {
+        event->acceptProposedAction();
+        emit RowsDropped(*from);
+    } else if (dropped.hasUrls()) {
+        event->acceptProposedAction();
+        emit FilesDropped(dropped.urls());
+    } else {
+        event->ignore();
+    }
 }
 
 } // namespace platform::ui

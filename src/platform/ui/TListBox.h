@@ -9,15 +9,29 @@
 // The rows live in the list box itself and the view asks for the text of the rows it
 // shows, decoded then: a list of fifty thousand titles holds no fifty thousand
 // decoded texts and item objects besides.
+//
+// A filter shows only the rows whose title or second text (a file name) holds the
+// filter text, compared as TextFold folds them. The indexes of every call below count
+// the rows shown, so what works on a filtered list works on what the user sees. The
+// selection of a row the filter hides is kept and comes back when it is shown again.
+//
+// Rows can be dragged to a sibling list box, which says so with RowsDropped; files
+// dropped from a file manager are told with FilesDropped. The list itself moves no row.
 
+#include <QList>
 #include <QListView>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QMimeData;
+
 namespace platform::ui {
+
 
 class TListBox : public QListView {
     Q_OBJECT
@@ -56,15 +70,45 @@ public:
     // Byte order of two titles without regard to the case of ASCII letters.
     static bool Less(std::string_view a, std::string_view b);
 
+    // The code page 932 text a filter matches besides a row's title; none by default.
+    using SecondText = std::function<std::string(const void* object)>;
+    void SetSecondText(SecondText secondText);
+    // Shows only the rows that hold `text`; an empty text shows every row. The focused
+    // row stays focused when it is still shown.
+    void SetFilter(const QString& text);
+    bool Filtered() const;
+    // Every row, the hidden ones too.
+    int Total() const;
+    // Deselects every row, the hidden ones too.
+    void DeselectAll();
+
+    // What a drag of the selected rows carries; a sibling list box takes it.
+    QMimeData* DragData() const;
+
 signals:
     // The list received the input focus.
     void Entered();
+    // Rows of the sibling list `from` were dropped here; they are still selected there.
+    void RowsDropped(TListBox& from);
+    // Files or folders were dropped here from another program.
+    void FilesDropped(const QList<QUrl>& urls);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class Rows;
+
+    // The sibling list box a drop of `data` comes from; null for anything else.
+    TListBox* DragSource(const QMimeData& dropped) const;
+    bool Accepts(const QMimeData& dropped) const;
+    // Notes which shown rows are selected, so that a filter that hides them keeps it.
+    void KeepSelection();
+    void RestoreSelection(std::size_t focusedRow);
 
     int updateDepth_ = 0;
     std::unique_ptr<Rows> rows_;

@@ -24,7 +24,7 @@ using namespace platform::ui;
 namespace {
 
 const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
-                                          "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3"};
+                                          "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3", "SceneryFilter"};
 
 bool IsDefaultScenery(const TScenery* entry)
 {

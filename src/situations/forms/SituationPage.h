@@ -35,6 +35,7 @@ protected:
     void Fill() override;
     std::string RowKey(const platform::ui::TListBox& list, int row) const override;
     void ListModel() override;
+    std::string FileOf(const platform::ui::TListBox& list, const void* entry) const override;
 
 private:
     void FillList(platform::ui::TListBox& list, bool sleeping);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+// The filter box of a list page: on its own line above the lists, so that it is seen.
+// While it holds a text it is drawn in the palette's highlight colours, so a filter
+// left on never passes for missing add-ons; Escape empties it.
+
+#include <QLineEdit>
+
+namespace forms {
+
+class FilterEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FilterEdit(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowActive();
+
+    bool painting_ = false; // while ShowActive sets the palette
+};
+
+} // namespace forms
