@@ -27,6 +27,14 @@
         <source>Deleting Aircraft</source>
         <translation>機体を削除中</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Change PNL</source>
+        <translation>パネル変更</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1004,6 +1012,10 @@ No longer there:
         <source>%1 findings</source>
         <translation>指摘 %1 件</translation>
     </message>
+    <message>
+        <source>Installing add-ons is not available yet.</source>
+        <translation>アドオンのインストールはまだできません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1136,6 +1148,10 @@ No longer there:
     <message>
         <source>Deleting Situations</source>
         <translation>シチュエーションを削除中</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1380,13 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
 </context>
 <context>
+    <name>forms::FilterEdit</name>
+    <message>
+        <source>Filter by title or file name (Ctrl+F)</source>
+        <translation>タイトルまたはファイル名で絞り込み (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
     <name>forms::LoadingStatusWindow</name>
     <message>
         <source>    Now Reading files        Please Wait...</source>
@@ -1395,6 +1418,30 @@ Keeps scenery, aircraft and situations in order.</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>To Sleeping</source>
+        <translation>休止へ</translation>
+    </message>
+    <message>
+        <source>To Available</source>
+        <translation>有効へ</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Title</source>
+        <translation>タイトルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy File Name</source>
+        <translation>ファイル名をコピー</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
