@@ -1443,6 +1443,10 @@ Keeps scenery, aircraft and situations in order.</source>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
+    <message>
+        <source>Filter by title (Ctrl+F)</source>
+        <translation>タイトルで絞り込み (Ctrl+F)</translation>
+    </message>
 </context>
 <context>
     <name>platform::ui::HelpWindow</name>

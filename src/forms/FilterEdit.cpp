@@ -11,6 +11,7 @@ FilterEdit::FilterEdit(QWidget* parent)
     setPlaceholderText(tr("Filter by title or file name (Ctrl+F)"));
     setClearButtonEnabled(true);
     connect(this, &QLineEdit::textChanged, this, [this] { ShowActive(); });
+    parent->installEventFilter(this);
 }
 
 void FilterEdit::keyPressEvent(QKeyEvent* event)
@@ -22,13 +23,13 @@ void FilterEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-// A new palette of the application (a dark theme chosen) reaches the box, which then
-// works its colours out again.
-void FilterEdit::changeEvent(QEvent* event)
+// A new palette (a dark theme chosen) is watched for on the page: the box's own colours
+// would hide a change of just the roles it sets from the box itself.
+bool FilterEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !painting_)
+    if (watched == parent() && event->type() == QEvent::PaletteChange)
         ShowActive();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 // The colours come from the palette in use, never fixed ones: a highlighted box stays
@@ -36,7 +37,6 @@ void FilterEdit::changeEvent(QEvent* event)
 // box's usual colours, so selected text stays visible on the highlighted box.
 void FilterEdit::ShowActive()
 {
-    painting_ = true;
     setPalette(QPalette());
     if (!text().isEmpty()) {
         QPalette colours = palette();
@@ -48,7 +48,6 @@ void FilterEdit::ShowActive()
         colours.setColor(QPalette::HighlightedText, text);
         setPalette(colours);
     }
-    painting_ = false;
 }
 
 } // namespace forms

@@ -15,12 +15,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowActive();
-
-    bool painting_ = false; // while ShowActive sets the palette
 };
 
 } // namespace forms

@@ -170,6 +170,11 @@ std::string TwoListPage::FileOf(const TListBox&, const void*) const
     return {};
 }
 
+void TwoListPage::FilterByTitleOnly()
+{
+    filter_->setPlaceholderText(tr("Filter by title (Ctrl+F)"));
+}
+
 void TwoListPage::FocusFilter()
 {
     filter_->setFocus(Qt::ShortcutFocusReason);

@@ -115,6 +115,9 @@ protected:
     // An item of both lists' context menus that presses `button`, after Delete.
     void AddRowCommand(const char* objectName, const QString& caption, QPushButton& button);
 
+    // For a page whose rows are no files: the filter box says it goes by title alone.
+    void FilterByTitleOnly();
+
     // The Windows path of the file a row of `list` stands for; empty when the page's
     // rows are no files (the default), which leaves the file commands out of the menus.
     virtual std::string FileOf(const platform::ui::TListBox& list, const void* entry) const;

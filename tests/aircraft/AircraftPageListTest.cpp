@@ -103,6 +103,20 @@ TEST_F(AircraftPageListTest, FilterFoldsCaseWidthAndKanaOverTitlesAndFileNames)
     EXPECT_EQ(List1().Count(), 3);
     EXPECT_EQ(Count1() + ", " + Count2(), "3, 1");
     EXPECT_FALSE(Highlighted());
+
+    // The highlight is the palette's own: a dark palette chosen while a filter is on
+    // gives the box that palette's highlight colours, whose text stays readable.
+    Type("c");
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x50, 0x90));
+    dark.setColor(QPalette::HighlightedText, QColor(0xff, 0xff, 0xff));
+    page->setPalette(dark);
+    EXPECT_EQ(Filter().palette().color(QPalette::Base), dark.color(QPalette::Highlight));
+    EXPECT_EQ(Filter().palette().color(QPalette::Text), dark.color(QPalette::HighlightedText));
+    Type("");
+    EXPECT_EQ(Filter().palette().color(QPalette::Base), dark.color(QPalette::Base));
 }
 
 TEST_F(AircraftPageListTest, CommandsWorkOnTheShownSelectionAndClearingTheFilterKeepsIt)

@@ -48,7 +48,7 @@ SceneryPage::SceneryPage(TVis& library, const session::Session& session, TVisInf
     saveDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
     saveDialog_->DefaultExt = "vis";
     saveDialog_->FileName = "untitled.vis";
-
+    FilterByTitleOnly(); // areas are no files
     // Lists first, then wake before sleep, the library's name, delete.
     setTabOrder(&Available(), &Sleeping());
     setTabOrder(&Sleeping(), &ToAvailableButton());
