@@ -27,12 +27,35 @@ unsigned char Fold(char c)
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The text a row shows. Most titles are plain ASCII, which needs no decoding.
 QString Label(const std::string& text)
 {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (IsAscii(text))
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return QString::fromStdString(Cp932ToUtf8(text));
+}
+
+// What a filter looks in: the title and the second text, folded, a line apart. The
+// first keystroke of a filter makes one for every row, so the common all-ASCII row is
+// lowered straight from its bytes into one string.
+QString FilterKey(const std::string& title, const std::string& second)
+{
+    if (!IsAscii(title) || !IsAscii(second))
+        return TextFold::Fold(Label(title)) + QLatin1Char('\n') + TextFold::Fold(Label(second));
+    QString key(static_cast<qsizetype>(title.size() + 1 + second.size()), Qt::Uninitialized);
+    QChar* out = key.data();
+    const auto lower = [](char c) {
+        return QChar(static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    };
+    out = std::transform(title.begin(), title.end(), out, lower);
+    *out++ = QLatin1Char('\n');
+    std::transform(second.begin(), second.end(), out, lower);
+    return key;
 }
 
 struct Row {
@@ -156,10 +179,8 @@ public:
 
     bool Matches(Row& row) const
     {
-        if (row.folded.isEmpty()) {
-            const std::string second = secondText ? secondText(row.object) : std::string();
-            row.folded = TextFold::Fold(Label(row.text)) + QLatin1Char('\n') + TextFold::Fold(Label(second));
-        }
+        if (row.folded.isEmpty())
+            row.folded = FilterKey(row.text, secondText ? secondText(row.object) : std::string());
         return row.folded.contains(needle);
     }
 
