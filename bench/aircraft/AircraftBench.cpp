@@ -108,8 +108,8 @@ void AircraftFill(benchmark::State& state)
 }
 
 // Each iteration is one keystroke of typing "123", taking it back, and typing a kana
-// (which finds the katakana titles); the first keystroke, which folds every title
-// once, is reported apart as first_keystroke_ms.
+// (which finds the katakana titles). Ctrl+F before, which folds every title once, and
+// the first keystroke are reported apart as focus_ms and first_keystroke_ms.
 void FilterKeystroke(benchmark::State& state)
 {
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
@@ -128,6 +128,11 @@ void FilterKeystroke(benchmark::State& state)
         window.repaint();
         QGuiApplication::sync();
     };
+    // Ctrl+F first, as a user does; the focus makes every row's filter key.
+    const double focus = benchsupport::Seconds();
+    page.FocusFilter();
+    QCoreApplication::processEvents();
+    state.counters["focus_ms"] = (benchsupport::Seconds() - focus) * 1000;
     const double first = benchsupport::Seconds();
     type(keystrokes[0]);
     state.counters["first_keystroke_ms"] = (benchsupport::Seconds() - first) * 1000;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/FilterEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace forms {
@@ -12,6 +13,12 @@ FilterEdit::FilterEdit(QWidget* parent)
     setClearButtonEnabled(true);
     connect(this, &QLineEdit::textChanged, this, [this] { ShowActive(); });
     parent->installEventFilter(this);
+}
+
+void FilterEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit Entered();
 }
 
 void FilterEdit::keyPressEvent(QKeyEvent* event)

@@ -13,7 +13,12 @@ class FilterEdit : public QLineEdit {
 public:
     explicit FilterEdit(QWidget* parent);
 
+signals:
+    // The box received the input focus: typing is about to start.
+    void Entered();
+
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

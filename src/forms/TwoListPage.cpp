@@ -103,6 +103,12 @@ TwoListPage::TwoListPage(const QString& subject, const Names& names, QWidget* pa
     sleeping_->SetSecondText(fileName(*sleeping_));
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    // The rows' filter keys are made while the user starts to type, so that no
+    // keystroke waits for them.
+    connect(filter_, &FilterEdit::Entered, this, [this] {
+        available_->PrepareFilter();
+        sleeping_->PrepareFilter();
+    });
     connect(available_, &TListBox::Entered, this, [this] { sleeping_->DeselectAll(); });
     connect(sleeping_, &TListBox::Entered, this, [this] { available_->DeselectAll(); });
     connect(available_, &TListBox::RowsDropped, this, [this](TListBox& from) { DropRows(from, *available_); });

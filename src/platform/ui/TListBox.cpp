@@ -396,6 +396,14 @@ void TListBox::SetFilter(const QString& text)
     RestoreSelection(focusedRow);
 }
 
+void TListBox::PrepareFilter()
+{
+    for (Row& row : rows_->all) {
+        if (row.folded.isEmpty())
+            row.folded = FilterKey(row.text, rows_->secondText ? rows_->secondText(row.object) : std::string());
+    }
+}
+
 bool TListBox::Filtered() const
 {
     return rows_->filtered;

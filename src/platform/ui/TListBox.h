@@ -77,6 +77,9 @@ public:
     // row stays focused when it is still shown.
     void SetFilter(const QString& text);
     bool Filtered() const;
+    // Works out now, for every row, what a filter compares, which the first keystroke
+    // of a filter would otherwise do.
+    void PrepareFilter();
     // Every row, the hidden ones too.
     int Total() const;
     // Deselects every row, the hidden ones too.
