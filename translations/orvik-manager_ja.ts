@@ -31,6 +31,14 @@
         <source>Change Panel</source>
         <translation>パネル変更</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Change PNL</source>
+        <translation>パネル変更</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -1024,6 +1032,10 @@ No longer there:
         <source>Another run of Orvik Manager is changing this simulator. Nothing was changed; try again when it has finished.</source>
         <translation>別に実行中の Orvik Manager がこのシミュレータを変更しています。何も変更しませんでした。その処理が終わってからもう一度実行してください。</translation>
     </message>
+    <message>
+        <source>Installing add-ons is not available yet.</source>
+        <translation>アドオンのインストールはまだできません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1160,6 +1172,10 @@ No longer there:
     <message>
         <source>Deleting Situations</source>
         <translation>シチュエーションを削除中</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1408,13 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
 </context>
 <context>
+    <name>forms::FilterEdit</name>
+    <message>
+        <source>Filter by title or file name (Ctrl+F)</source>
+        <translation>タイトルまたはファイル名で絞り込み (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
     <name>forms::LoadingStatusWindow</name>
     <message>
         <source>    Now Reading files        Please Wait...</source>
@@ -1423,6 +1446,34 @@ Keeps scenery, aircraft and situations in order.</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>To Sleeping</source>
+        <translation>休止へ</translation>
+    </message>
+    <message>
+        <source>To Available</source>
+        <translation>有効へ</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Title</source>
+        <translation>タイトルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy File Name</source>
+        <translation>ファイル名をコピー</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Filter by title (Ctrl+F)</source>
+        <translation>タイトルで絞り込み (Ctrl+F)</translation>
     </message>
 </context>
 <context>

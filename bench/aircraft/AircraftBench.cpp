@@ -4,6 +4,8 @@
 // the floors: opening each of the same files and reading what the reader needs of it,
 // or only its first 90 bytes, nothing else. The fill runs as a click on the tab runs
 // it, in the main window shown.
+// One keystroke in the page's filter with 50,000 aircraft listed: both lists narrowed
+// and the window painted again (on a real X server, until the server has the paints).
 // Then sleep and wake of 100 aircraft of realistic size (a model of 50 to 300 KiB,
 // three 64 KiB textures) through the archiver library, against copying the same
 // files to the garage and back.
@@ -30,11 +32,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -101,6 +105,47 @@ void AircraftFill(benchmark::State& state)
     const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
     Shown->UseFolders(set.simFolder, set.garageFolder);
     benchsupport::MeasurePageFill(state, *Shown, "AircraftSheet", "AircraftList1", "AircraftList2", "aircraft");
+}
+
+// Each iteration is one keystroke of typing "123", taking it back, and typing a kana
+// (which finds the katakana titles). Ctrl+F before, which folds every title once, and
+// the first keystroke are reported apart as focus_ms and first_keystroke_ms.
+void FilterKeystroke(benchmark::State& state)
+{
+    const AirSet& set = AirFiles(static_cast<int>(state.range(0)));
+    Shown->UseFolders(set.simFolder, set.garageFolder);
+    MainWindow& window = Shown->Window();
+    auto& page = benchsupport::Child<forms::TwoListPage>(window, "AircraftSheet");
+    Shown->Pages().setCurrentWidget(&page);
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    auto& filter = benchsupport::Child<QLineEdit>(page, "AircraftFilter");
+    const QString keystrokes[] = {QStringLiteral("1"),  QStringLiteral("12"), QStringLiteral("123"),
+                                  QStringLiteral("12"), QStringLiteral("1"),  QString(),
+                                  QStringLiteral("せ"), QString()};
+    const auto type = [&](const QString& text) {
+        filter.setText(text);
+        window.repaint();
+        QGuiApplication::sync();
+    };
+    // Ctrl+F first, as a user does; the focus makes every row's filter key.
+    const double focus = benchsupport::Seconds();
+    page.FocusFilter();
+    QCoreApplication::processEvents();
+    state.counters["focus_ms"] = (benchsupport::Seconds() - focus) * 1000;
+    const double first = benchsupport::Seconds();
+    type(keystrokes[0]);
+    state.counters["first_keystroke_ms"] = (benchsupport::Seconds() - first) * 1000;
+    std::size_t next = 1;
+    double slowest = 0;
+    for (auto _ : state) {
+        const double start = benchsupport::Seconds();
+        type(keystrokes[next]);
+        slowest = std::max(slowest, benchsupport::Seconds() - start);
+        next = (next + 1) % std::size(keystrokes);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    type(QString());
 }
 
 // What no fill can go below: open each file and read what the reader needs of it.
@@ -336,6 +381,7 @@ void CopyAircraftFiles(benchmark::State& state)
 BENCHMARK(ReadAirFloor)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAirHeadsFloor)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AircraftFill)->Arg(1000)->Arg(10000)->Arg(50000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterKeystroke)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAirThroughPlatform)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchBothFolders)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatusRepaint)->Arg(10000)->Unit(benchmark::kMillisecond);

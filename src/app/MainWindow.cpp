@@ -23,6 +23,7 @@
 #include "situations/forms/SituationPage.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -73,7 +74,7 @@ MainWindow::MainWindow(std::string archiverLibrary)
 
     // Designed place and height; the settings replace them at start.
     const int width = pages_->width() + 8;
-    setGeometry(366, 120, width, 547);
+    setGeometry(366, 120, width, 547 + forms::TwoListPage::FilterLineHeight);
     setFixedWidth(width);
     move(366, 120);
 }
@@ -143,6 +144,22 @@ void MainWindow::BuildMenu()
     contents->setShortcut(Qt::Key_F1);
     help->addSeparator();
     QAction* about = AddAction(help, "About1", tr("About(&A)..."));
+
+    // Keys without a menu item, for the page on show: Ctrl+F goes to its filter, F5
+    // reads its lists again. No menu or dialog of the program uses either.
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("Find1"));
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    auto* reload = new QAction(this);
+    reload->setObjectName(QStringLiteral("Reload1"));
+    reload->setShortcut(Qt::Key_F5);
+    addAction(reload);
+    OnTrigger(find, this, [this] {
+        if (auto* page = qobject_cast<forms::TwoListPage*>(pages_->currentWidget()))
+            page->FocusFilter();
+    });
+    OnTrigger(reload, this, [this] { ReloadPage(); });
 
     OnTrigger(open, this, [this] {
         sceneryPage_->OpenLibrary();
@@ -255,6 +272,19 @@ void MainWindow::EditSets()
         return;
     for (forms::TwoListPage* page : listPages)
         page->Relist();
+}
+
+void MainWindow::ReloadPage()
+{
+    auto* page = qobject_cast<forms::TwoListPage*>(pages_->currentWidget());
+    if (!page)
+        return;
+    // The library is read from its file again: unsaved changes are offered a save
+    // first, as before opening another library.
+    if (page == sceneryPage_)
+        sceneryPage_->QuerySave();
+    page->Reload();
+    outside_->Follow();
 }
 
 void MainWindow::ChangeWinePrefix()

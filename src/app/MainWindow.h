@@ -78,6 +78,8 @@ private:
     void CheckGarage();
     // After an undo or redo: the pages show what the models hold now.
     void ShowUndone();
+    // F5: the page on show reads its lists again, keeping the selection.
+    void ReloadPage();
     // File > Sets...: the sets of the simulator in use, planned on all its add-ons.
     void EditSets();
     // Options > "Wine Prefix...": another prefix, and everything read from the old one

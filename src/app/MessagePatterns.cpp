@@ -21,6 +21,7 @@ constexpr const char* Messages[] = {
     QT_TRANSLATE_NOOP("Message", "Wine Prefix"),
     // Start, preferences, folders, Wine prefix
     QT_TRANSLATE_NOOP("Message", "There is no Unlha32.dll!"),
+    QT_TRANSLATE_NOOP("Message", "Installing add-ons is not available yet."),
     QT_TRANSLATE_NOOP("Message", "Invalid Folder Name"),
     QT_TRANSLATE_NOOP("Message", "Can't Make the Folder"),
     QT_TRANSLATE_NOOP("Message", "This folder is no Wine prefix: it holds no drive_c folder."),

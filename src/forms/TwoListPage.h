@@ -7,10 +7,17 @@
 // so only one list of a page has selected rows. The lists are read when the page is
 // shown while they are stale. A command on more than one selected row reports to a
 // batch progress, which shows a progress window with Cancel when the batch runs long.
+//
+// Above the lists, a filter box narrows both lists at once; the commands then work on
+// the selected rows that are shown. Each list has a context menu with the page's
+// commands (which press the page's buttons, so every question stays), the Delete key
+// presses Delete, and rows dragged to the other list do what its arrow button does.
 
 #include "fileops/BatchProgress.h"
 #include "forms/AddonList.h"
 
+#include <QList>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstddef>
@@ -20,10 +27,14 @@
 #include <unordered_set>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace forms {
+
+class FilterEdit;
 
 class TwoListPage : public QWidget {
     Q_OBJECT
@@ -38,7 +49,11 @@ public:
         const char* toSleeping;
         const char* toAvailable;
         const char* remove;
+        const char* filter;
     };
+
+    // The height of the filter line above the lists, which the window grows by.
+    static constexpr int FilterLineHeight = 30;
 
     // The lists must be read again the next time the page is shown.
     void MarkStale() { stale_ = true; }
@@ -54,6 +69,9 @@ public:
 
     // Fits the lists to the page's height.
     void FitLists(int pageHeight);
+
+    // Puts the input focus into the filter box, its text selected (Ctrl+F).
+    void FocusFilter();
 
     // Lists the model's entries again where they are now, without reading a file,
     // after something other than the page (a set) moved them. Stale lists are left to
@@ -91,8 +109,18 @@ protected:
     QPushButton& ToAvailableButton() const { return *toAvailable_; }
     QPushButton& DeleteButton() const { return *delete_; }
 
-    // A button of the column between the lists, below the others.
+    // A button of the column between the lists, below the others; `top` is its place
+    // as the form was designed, below the filter line.
     QPushButton* AddButton(const char* objectName, const QString& caption, int top);
+    // An item of both lists' context menus that presses `button`, after Delete.
+    void AddRowCommand(const char* objectName, const QString& caption, QPushButton& button);
+
+    // For a page whose rows are no files: the filter box says it goes by title alone.
+    void FilterByTitleOnly();
+
+    // The Windows path of the file a row of `list` stands for; empty when the page's
+    // rows are no files (the default), which leaves the file commands out of the menus.
+    virtual std::string FileOf(const AddonList& list, const addons::Addon& entry) const;
 
     // Rewrites the count of one list, or of both.
     void ShowCount(const AddonList& list);
@@ -139,8 +167,25 @@ protected:
     }
 
 private:
-    static void DeselectAll(AddonList& list);
+    // The context menu of one list and its items.
+    struct RowMenu {
+        QMenu* menu;
+        QAction* pageCommands; // the separator the page's own items go before
+        QAction* showInFolder;
+        QAction* copyFileName;
+    };
+    RowMenu MakeRowMenu(AddonList& list, QPushButton& arrow, const QString& arrowCaption);
+    void ShowRowMenu(AddonList& list, const RowMenu& menu, const QPoint& at);
+    void ApplyFilter();
+    // The selected rows' titles, or their file names, one a line, to the clipboard.
+    void CopyTitles(const AddonList& list) const;
+    void CopyFileNames(const AddonList& list) const;
+    void ShowFilesInFolder(const AddonList& list);
+    void DropRows(const platform::ui::ListBoxView& from, const AddonList& to);
+    // Files dropped from a file manager.
+    void OfferInstall(const QList<QUrl>& urls);
 
+    FilterEdit* filter_;
     AddonList* available_;
     AddonList* sleeping_;
     QLabel* availableCount_;
@@ -148,6 +193,8 @@ private:
     QPushButton* toSleeping_;
     QPushButton* toAvailable_;
     QPushButton* delete_;
+    RowMenu availableMenu_;
+    RowMenu sleepingMenu_;
     ProgressMaker progressMaker_;
     bool stale_ = true;
 };

@@ -130,4 +130,68 @@ TEST(ListBoxTest, AnUnsortedListKeepsTheOrderOfAdding)
     EXPECT_EQ(Rows(list), (std::vector<Shown>{{"b", "b", 0}, {"c", "c", 1}, {"a", "a", 2}}));
 }
 
+// A filter shows the rows whose title or second text holds it; rows added and removed
+// while it is on land where they belong, and the selection of hidden rows waits for
+// them to be shown again.
+TEST(ListBoxTest, AFilterShowsMatchingRowsAndKeepsTheSelectionOfHiddenOnes)
+{
+    int objects[] = {0, 1, 2, 3, 4, 5};
+    const char* files[] = {"a.air", "b.air", "cub.air", "d.air", "e.air", "f.air"};
+    IntList list;
+    list.Sorted = true;
+    list.SetSecondText([&](const int& object) { return std::string(files[object]); });
+    list.BeginUpdate();
+    list.AddObject("Alpha", &objects[0]);
+    list.AddObject("Bravo", &objects[1]);
+    list.AddObject("Piper", &objects[2]);
+    list.AddObject("\x83\x5a\x83\x58\x83\x69", &objects[3]); // "セスナ"
+    list.EndUpdate();
+    list.SetItemIndex(2);      // Piper, focused and selected
+    list.SetSelected(0, true); // Alpha
+    list.SetSelected(1, true); // Bravo
+
+    list.SetFilter(QStringLiteral("P")); // Alpha by its title, Piper by title and file
+    EXPECT_TRUE(list.Filtered());
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"Alpha", "Alpha", 0}, {"Piper", "Piper", 2}}));
+    EXPECT_EQ(list.Total(), 4);
+    EXPECT_TRUE(list.Selected(0) && list.Selected(1));
+    EXPECT_EQ(list.ItemIndex(), 1) << "the focused row stays focused";
+
+    list.SetFilter(QStringLiteral("cub")); // the file name only
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"Piper", "Piper", 2}}));
+    list.SetFilter(QStringLiteral("せす")); // hiragana finds the katakana title
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Objects(0), &objects[3]);
+
+    // Rows added while filtered: a match shows in its sorted place, the others wait.
+    list.SetFilter(QStringLiteral("o"));
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"Bravo", "Bravo", 1}}));
+    EXPECT_EQ(list.AddObject("Echo", &objects[4]), 1);
+    EXPECT_EQ(list.AddObject("Fox", &objects[5]), 2);
+    EXPECT_EQ(list.AddObject("Zzz", &objects[0]), -1) << "hidden: no shown row";
+    list.Delete(list.IndexOfObject(&objects[4])); // Echo
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"Bravo", "Bravo", 1}, {"Fox", "Fox", 5}}));
+
+    list.SetFilter(QString());
+    EXPECT_FALSE(list.Filtered());
+    EXPECT_EQ(Rows(list), (std::vector<Shown>{{"Alpha", "Alpha", 0},
+                                              {"Bravo", "Bravo", 1},
+                                              {"Fox", "Fox", 5},
+                                              {"Piper", "Piper", 2},
+                                              {"Zzz", "Zzz", 0},
+                                              {"\x83\x5a\x83\x58\x83\x69", "\xe3\x82\xbb\xe3\x82\xb9\xe3\x83\x8a", 3}}));
+    std::vector<int> selected;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.Selected(i))
+            selected.push_back(i);
+    }
+    EXPECT_EQ(selected, (std::vector<int>{0, 1, 3})) << "Alpha, Bravo and Piper, as before the filter";
+
+    // Deselecting all reaches the hidden rows too.
+    list.SetFilter(QStringLiteral("Fox"));
+    list.DeselectAll();
+    list.SetFilter(QString());
+    EXPECT_EQ(list.SelCount(), 0);
+}
+
 } // namespace

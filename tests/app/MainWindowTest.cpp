@@ -18,12 +18,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -222,7 +224,7 @@ TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)
     MainWindow& window = Start();
     window.resize(window.width(), 600);
     window.FormResize();
-    const int h = Find<QTabWidget>(window, "KestroPageControl").currentWidget()->height() - 32 - 5;
+    const int h = Find<QTabWidget>(window, "KestroPageControl").currentWidget()->height() - 32 - forms::TwoListPage::FilterLineHeight - 5;
     for (const char* list : {"SceneryList1", "SceneryList2", "AircraftList1", "AircraftList2", "StnList1", "StnList2"})
         EXPECT_EQ(List(list).height(), h) << list;
 
@@ -230,6 +232,45 @@ TEST_F(MainWindowTest, ListsFollowTheHeightAndTheWidthStays)
     window.WMSizing(proposed);
     EXPECT_EQ(proposed.width(), window.width());
     EXPECT_EQ(proposed.left(), 100);
+}
+
+// Ctrl+F and F5 work on the page on show; no key of the window's menus is taken twice
+// (the Delete of a list is live in that list only).
+TEST_F(MainWindowTest, CtrlFGoesToThePagesOwnFilterAndF5ReadsItsListsAgain)
+{
+    prefix.WriteFile("FSFW/pilots/a.air", AirFile("Alpha"));
+    prefix.WriteFile("FSFW/pilots/b.air", AirFile("Bravo"));
+    MainWindow& window = Start();
+    std::map<std::string, std::string> keys;
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->shortcutContext() == Qt::WidgetShortcut)
+            continue;
+        for (const QKeySequence& key : action->shortcuts())
+            EXPECT_TRUE(keys.emplace(key.toString().toStdString(), action->objectName().toStdString()).second)
+                << key.toString().toStdString() << " is taken by " << keys[key.toString().toStdString()];
+    }
+    EXPECT_EQ(keys["Ctrl+F"], "Find1");
+    EXPECT_EQ(keys["F5"], "Reload1");
+
+    ShowPage("AircraftSheet");
+    Choose(window, "Find1");
+    QLineEdit& filter = Find<QLineEdit>(window, "AircraftFilter");
+    EXPECT_EQ(window.focusWidget(), &filter);
+    filter.setText(QStringLiteral("alp"));
+    EXPECT_EQ(Rows(List("AircraftList1")), std::vector<std::string>{"Alpha"});
+    ShowPage("StnSheet");
+    EXPECT_EQ(Find<QLineEdit>(window, "StnFilter").text(), QString()) << "each page has its own filter";
+    ShowPage("AircraftSheet");
+    EXPECT_EQ(filter.text(), QStringLiteral("alp"));
+
+    List("AircraftList1").SetSelected(0, true);
+    prefix.WriteFile("FSFW/pilots/c.air", AirFile("Alpine"));
+    Choose(window, "Reload1");
+    EXPECT_EQ(Rows(List("AircraftList1")), (std::vector<std::string>{"Alpha", "Alpine"}));
+    EXPECT_EQ(Find<QLabel>(window, "AirCount1").text(), QStringLiteral("2 / 3"));
+    filter.clear();
+    EXPECT_EQ(List("AircraftList1").SelCount(), 1);
+    EXPECT_TRUE(List("AircraftList1").Selected(0)) << "Alpha kept its selection through the reload";
 }
 
 TEST_F(MainWindowTest, CloseWritesTheWindowPlaceAndAsksToSaveAChangedLibrary)

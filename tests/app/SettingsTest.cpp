@@ -7,6 +7,7 @@
 #include "Widgets.h"
 
 #include "app/MainWindow.h"
+#include "forms/TwoListPage.h"
 #include "platform/Registry.h"
 #include "platform/ui/TForm.h"
 #include "session/Session.h"
@@ -34,7 +35,7 @@ TEST_F(SettingsTest, FirstStartAsksForTheFoldersAndKeepsTheDesignedPlace)
     EXPECT_EQ(LibraryName(), "WORLD.VIS") << "the default FS95 folder's library";
     EXPECT_EQ(window.y(), 120);
     EXPECT_EQ(window.x(), 366);
-    EXPECT_EQ(window.height(), 547);
+    EXPECT_EQ(window.height(), 547 + forms::TwoListPage::FilterLineHeight) << "the designed height and the filter line";
     EXPECT_EQ(window.width(), 633);
 }
 

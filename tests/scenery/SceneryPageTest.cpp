@@ -9,9 +9,16 @@
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+
+#include <memory>
 
 using namespace platform::ui;
 using scenerytest::VisBytes;
@@ -422,6 +429,36 @@ TEST_F(SceneryPageTest, StateChangesAndDeletesAreUndoneUntilTheLibraryIsSaved)
 
     page->SaveLibrary();
     EXPECT_FALSE(history.CanUndo());
+}
+
+// Scenery areas are no files: the filter goes by title, and the rows' menu leaves the
+// file commands out. A row dragged across asks what the arrow button asks.
+TEST_F(SceneryPageTest, AreasFilterByTitleAndADraggedDefaultAreaAsksFirst)
+{
+    QLineEdit& filter = Find<QLineEdit>(*page, "SceneryFilter");
+    filter.setText(QString::fromUtf8("東京"));
+    EXPECT_EQ(Rows(Available()), std::vector<std::string>{Tokyo});
+    EXPECT_EQ(Count1() + ", " + Count2(), "1 / 5, 0 / 2");
+    filter.setText(QStringLiteral("SCENERY"));
+    EXPECT_EQ(Rows(Available()), std::vector<std::string>{"Default Scenery"});
+
+    Available().SetSelected(0, true);
+    emit Available().customContextMenuRequested(QPoint(4, 4));
+    QMenu& menu = Find<QMenu>(*page, "SceneryList1Menu");
+    EXPECT_TRUE(Find<QAction>(menu, "CopyTitleItem").isVisible());
+    EXPECT_FALSE(Find<QAction>(menu, "ShowInFolderItem").isVisible());
+    EXPECT_FALSE(Find<QAction>(menu, "CopyFileNameItem").isVisible());
+    menu.hide();
+
+    seam.Answer("Default Scenery is default scenery!! Sleep ?", "Caution", Warning, IDNO);
+    const std::unique_ptr<QMimeData> rows(Available().DragData());
+    const QPoint at = Sleeping().viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, rows.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Sleeping().viewport(), &enter);
+    QDropEvent drop(at, Qt::MoveAction, rows.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Sleeping().viewport(), &drop);
+    EXPECT_EQ(Rows(Available()), std::vector<std::string>{"Default Scenery"});
+    EXPECT_FALSE(vis.Modified);
 }
 
 } // namespace

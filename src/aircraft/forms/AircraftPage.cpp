@@ -26,7 +26,7 @@ using namespace platform::ui;
 namespace {
 
 const forms::TwoListPage::Names PageNames{"AircraftSheet", "AircraftList1", "AircraftList2", "AirCount1",
-                                          "AirCount2",     "AircraftBtn1",  "AircraftBtn2",  "AircraftBtn3"};
+                                          "AirCount2",     "AircraftBtn1",  "AircraftBtn2",  "AircraftBtn3", "AircraftFilter"};
 
 constexpr const char* MoveCaption = "Orvik Manager";
 
@@ -75,6 +75,8 @@ AircraftPage::AircraftPage(aircraft::AircraftCatalogue& catalogue, const session
     connect(&DeleteButton(), &QPushButton::clicked, this, [this] { Guarded([this] { DeleteSelected(); }); });
     connect(changePanelButton_, &QPushButton::clicked, this, [this] { Guarded([this] { ChangePanel(); }); });
     connect(information_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowInformation(); }); });
+    AddRowCommand("InformationItem", tr("Information"), *information_);
+    AddRowCommand("ChangePanelItem", tr("Change PNL"), *changePanelButton_);
 }
 
 // Lists one folder's aircraft as the catalogue reads them. An error (a file that
@@ -127,6 +129,12 @@ bool AircraftPage::ShowsWhatIsOnDisk() const
 std::string AircraftPage::RowKey(const forms::AddonList& list, int row) const
 {
     return list.ObjectAs<TAircraft>(row)->FileName;
+}
+
+std::string AircraftPage::FileOf(const forms::AddonList&, const addons::Addon& entry) const
+{
+    const auto& aircraft = static_cast<const TAircraft&>(entry);
+    return aircraft.Folder + "\\" + aircraft.FileName;
 }
 
 void AircraftPage::ListModel()

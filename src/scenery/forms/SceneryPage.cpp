@@ -25,7 +25,7 @@ using namespace platform::ui;
 namespace {
 
 const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
-                                          "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3"};
+                                          "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3", "SceneryFilter"};
 
 } // namespace
 
@@ -44,7 +44,7 @@ SceneryPage::SceneryPage(scenery::TVis& library, const session::Session& session
     saveDialog_->Filter = std::string(QT_TRANSLATE_NOOP("FileDialog", "VIS File")) + "|*.VIS";
     saveDialog_->DefaultExt = "vis";
     saveDialog_->FileName = "untitled.vis";
-
+    FilterByTitleOnly(); // areas are no files
     // Lists first, then wake before sleep, the library's name, delete.
     setTabOrder(&Available(), &Sleeping());
     setTabOrder(&Sleeping(), &ToAvailableButton());

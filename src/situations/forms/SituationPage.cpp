@@ -23,7 +23,7 @@ using situations::TSituation;
 namespace {
 
 const forms::TwoListPage::Names PageNames{"StnSheet", "StnList1", "StnList2", "StnCount1",
-                                          "StnCount2", "StnBtn1", "StnBtn2", "StnBtn3"};
+                                          "StnCount2", "StnBtn1", "StnBtn2", "StnBtn3", "StnFilter"};
 
 } // namespace
 
@@ -41,6 +41,7 @@ SituationPage::SituationPage(situations::SituationCatalogue& catalogue, const se
     connect(&ToAvailableButton(), &QPushButton::clicked, this, [this] { Guarded([this] { WakeSelected(); }); });
     connect(&DeleteButton(), &QPushButton::clicked, this, [this] { Guarded([this] { DeleteSelected(); }); });
     connect(information_, &QPushButton::clicked, this, [this] { Guarded([this] { ShowInformation(); }); });
+    AddRowCommand("InformationItem", tr("Information"), *information_);
 }
 
 // Lists one folder's situations as the catalogue reads them. The list sorts once at
@@ -95,6 +96,12 @@ bool SituationPage::ShowsWhatIsOnDisk() const
 std::string SituationPage::RowKey(const forms::AddonList& list, int row) const
 {
     return list.ObjectAs<TSituation>(row)->FileName;
+}
+
+std::string SituationPage::FileOf(const forms::AddonList&, const addons::Addon& entry) const
+{
+    const auto& situation = static_cast<const TSituation&>(entry);
+    return catalogue_.FolderOf(situation) + "\\" + situation.FileName;
 }
 
 void SituationPage::ListModel()

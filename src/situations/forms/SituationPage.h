@@ -35,6 +35,7 @@ protected:
     void Fill() override;
     std::string RowKey(const forms::AddonList& list, int row) const override;
     void ListModel() override;
+    std::string FileOf(const forms::AddonList& list, const addons::Addon& entry) const override;
 
 private:
     void FillList(forms::AddonList& list, bool sleeping);
