@@ -13,8 +13,9 @@ std::chrono::milliseconds WriterGuard::waitLimit_ = session::TimedWriterWait::De
 WriterGuard::WriterGuard(QWidget* owner, const std::string& simFolder, const QString& operation)
 {
     {
-        // Gone before the error is shown.
-        WriterWaitWindow wait(owner, waitLimit_);
+        // Gone before the error is shown. Owned by the window, not the page, so that it
+        // is centred over the window.
+        WriterWaitWindow wait(owner->window(), waitLimit_);
         lock_ = std::make_unique<session::WriterLock>(simFolder, operation.toStdString(), wait);
         if (wait.IsOpen())
             wait.Close();
