@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "OwnTemps.h"
 
+#include "PathCache.h"
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -194,7 +196,8 @@ void SweepLeftovers(const fs::path& folder)
         if (name[0] != '.')
             continue;
         if (FormerLeftover(fd, name)) {
-            unlinkat(fd, name, 0);
+            if (unlinkat(fd, name, 0) == 0)
+                NoteRemoved(folder / name);
             continue;
         }
         const auto parsed = Parse(name);
@@ -205,11 +208,15 @@ void SweepLeftovers(const fs::path& folder)
         if (!parsed->setAsideOf.empty()) {
             struct stat st;
             if (fstatat(fd, parsed->setAsideOf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-                renameat(fd, name, fd, parsed->setAsideOf.c_str());
+                if (renameat(fd, name, fd, parsed->setAsideOf.c_str()) == 0) {
+                    NoteRemoved(folder / name);
+                    NoteCreated(folder / parsed->setAsideOf);
+                }
                 continue;
             }
         }
-        unlinkat(fd, name, 0);
+        if (unlinkat(fd, name, 0) == 0)
+            NoteRemoved(folder / name);
     }
     closedir(dir);
 }

@@ -2,7 +2,10 @@
 // What a killed run leaves of its temporary files, and how the next run that writes
 // in the folder clears it.
 #include "platform/FileIO.h"
+#include "platform/FileOps.h"
+#include "platform/FileSearch.h"
 #include "platform/OwnTemps.h"
+#include "platform/PathCache.h"
 #include "platform/TempFile.h"
 #include "TempPrefix.h"
 
@@ -127,6 +130,19 @@ TEST_F(OwnTempsTest, TheSweepRemovesLeftoversOfGoneRunsAndPutsSetAsideFilesBack)
         EXPECT_EQ(fs::exists(folder / c.name), c.stays) << c.name;
     EXPECT_EQ(Read(folder / "PLANE.MDL"), "new model");
     EXPECT_EQ(Read(folder / "GONE.MDL"), cases[5].name);
+}
+
+// A sweep inside an operation changes the folder under the operation's remembered
+// listing: what it puts back is there for the rest of the operation.
+TEST_F(OwnTempsTest, WhatTheSweepPutsBackIsSeenWithinTheOperation)
+{
+    const PathCacheScope operation;
+    ASSERT_FALSE(FileExists("c:\\fsfw\\pilots\\plane.mdl")); // the folder is now remembered
+    Write(folder / (".orvik-" + std::to_string(GonePid()) + "-1234-0123456789abcdef.old.PLANE.MDL"), "model");
+    ReplaceFile("C:\\FSFW\\PILOTS\\OTHER.TXT", "next run"); // the first write there sweeps
+    EXPECT_TRUE(FileExists("c:\\fsfw\\pilots\\plane.mdl"));
+    EXPECT_EQ(FindEntries("C:\\FSFW\\PILOTS\\*.MDL").size(), 1u);
+    EXPECT_EQ(Read(folder / "PLANE.MDL"), "model");
 }
 
 } // namespace
