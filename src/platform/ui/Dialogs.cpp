@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/ui/DialogSeam.h"
 #include "platform/ui/MessageText.h"
+#include "platform/ui/ShownMessage.h"
 #include "platform/ui/TForm.h"
 
 #include <QCoreApplication>
@@ -39,11 +40,9 @@ struct ButtonChoice {
     int result;
 };
 
-int ShowOnScreen(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags)
+int ShowOnScreen(QWidget* owner, const QString& text, const QString& caption, unsigned flags)
 {
-    // Shown in the user's language; what the seam sees stays as composed.
-    QMessageBox box(IconFor(flags), TranslateMessage(Decode(caption)), TranslateMessage(Decode(text)),
-                    QMessageBox::NoButton, owner);
+    QMessageBox box(IconFor(flags), caption, text, QMessageBox::NoButton, owner);
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const char* label, QMessageBox::ButtonRole role, int result) {
         buttons.emplace_back(box.addButton(QCoreApplication::translate("MessageBox", label), role), result);
@@ -87,7 +86,15 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
 {
     if (DialogSeam* seam = DialogSeam::Active())
         return seam->TakeMessage(text, caption, flags);
-    return ShowOnScreen(owner, text, caption, flags);
+    // Shown in the user's language; what the seam sees stays as composed.
+    return ShowOnScreen(owner, TranslateMessage(Decode(text)), TranslateMessage(Decode(caption)), flags);
+}
+
+int MessageBox(QWidget* owner, const messages::Message& text, const messages::Message& caption, unsigned flags)
+{
+    if (DialogSeam* seam = DialogSeam::Active())
+        return seam->TakeMessage(messages::English(text), messages::English(caption), flags);
+    return ShowOnScreen(owner, Shown(text), Shown(caption), flags);
 }
 
 bool ConfirmDeleteForGood(QWidget* owner, const std::string& file)

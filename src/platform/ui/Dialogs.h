@@ -4,6 +4,8 @@
 // standard error box. While a DialogSeam is installed (tests), every call goes to it
 // instead of the screen.
 
+#include "messages/Message.h"
+
 #include <exception>
 #include <string>
 
@@ -43,6 +45,9 @@ inline constexpr const char* ApplicationTitle = "Orvik Manager";
 // Shows a modal message box. Text and caption are code page 932 bytes. Returns the
 // button pressed; closing the box counts as Cancel, or as No when there is no Cancel.
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
+// The same for messages as data: shown in the user's language (Shown()); the seam
+// sees their English.
+int MessageBox(QWidget* owner, const messages::Message& text, const messages::Message& caption, unsigned flags);
 
 // Asks "The Trash cannot take <file>. Delete it for good?" (Yes/No, warning icon)
 // before a user's delete removes a file that no trash can take; true on Yes.
