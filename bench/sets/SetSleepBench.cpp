@@ -105,7 +105,7 @@ private:
     archiver::UnlhaLibrary archiver_{"unlha32.dll", nullptr};
     aircraft::AircraftCatalogue catalogue_{archiver_};
     situations::SituationCatalogue situations_;
-    TVis library_; // none: the set moves aircraft only
+    scenery::TVis library_; // none: the set moves aircraft only
     fs::path pilots_, texture_, garage_;
     std::vector<HostFile> files_;
 };
