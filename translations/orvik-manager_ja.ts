@@ -535,11 +535,11 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>%1 tested, %2. Nothing to report.</source>
-        <translation>%1と%2を調べました。問題は見つかりませんでした。</translation>
+        <translation>%1、%2を調べました。問題は見つかりませんでした。</translation>
     </message>
     <message>
         <source>%1 tested, %2 (cancelled: not every archive was tested). Nothing to report.</source>
-        <translation>%1と%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題は見つかりませんでした。</translation>
+        <translation>%1、%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題は見つかりませんでした。</translation>
     </message>
     <message>
         <source>Damaged archives: %1</source>
@@ -639,14 +639,14 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
         <source>%1 tested, %2. %n finding.</source>
         <comment>%1 tested, %2. %n findings.</comment>
         <translation>
-            <numerusform>%1と%2を調べました。問題が%n件見つかりました。</numerusform>
+            <numerusform>%1、%2を調べました。問題が%n件見つかりました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 tested, %2 (cancelled: not every archive was tested). %n finding.</source>
         <comment>%1 tested, %2 (cancelled: not every archive was tested). %n findings.</comment>
         <translation>
-            <numerusform>%1と%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題が%n件見つかりました。</numerusform>
+            <numerusform>%1、%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題が%n件見つかりました。</numerusform>
         </translation>
     </message>
     <message>

@@ -166,7 +166,7 @@ TEST_F(TranslationTest, MessagesShowInJapaneseWithNamesFromFilesKept)
         {Message::Counted(aircraft::texts::GarageFindings, 2,
                           {Message::Counted(aircraft::texts::ArchivesCount, 3),
                            Message::Counted(aircraft::texts::AirFilesCount, 1)}),
-         QStringLiteral("書庫3個と.air ファイル1個を調べました。問題が2件見つかりました。")},
+         QStringLiteral("書庫3個、.air ファイル1個を調べました。問題が2件見つかりました。")},
     };
     {
         const Translations translations(Japanese());
