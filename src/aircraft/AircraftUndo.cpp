@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/AircraftUndo.h"
 
+#include "history/StepMessages.h"
 #include "platform/FileSearch.h"
 
 namespace aircraft {
 namespace {
 
-std::string Why(TransferResult result)
+const messages::Text& Why(TransferResult result)
 {
     switch (result) {
     case TransferResult::NameClash:
-        return "belongs to another aircraft";
+        return history::texts::BelongsToAnotherAircraft;
     case TransferResult::ArchiverFailed:
-        return "the archiver failed on it";
+        return history::texts::ArchiverFailedOnIt;
     case TransferResult::NothingToPack:
-        return "has neither a model nor textures any more";
+        return history::texts::NeitherModelNorTextures;
     case TransferResult::NoTrash:
-        return "cannot go to the trash";
+        return history::texts::CannotGoToTrash;
     default:
-        return "cannot be moved";
+        return history::texts::CannotBeMoved;
     }
 }
 
@@ -69,20 +70,21 @@ AircraftMoveStep::AircraftMoveStep(AircraftCatalogue& catalogue, std::vector<std
     left_.Take(FilesOfAll(catalogue_, fileNames_, slept_));
 }
 
-std::string AircraftMoveStep::What() const
+messages::Message AircraftMoveStep::What() const
 {
-    return std::string(slept_ ? "Sleep" : "Wake") + " of " + history::Counted(fileNames_.size(), "Aircraft", "Aircraft");
+    return messages::Message::Counted(slept_ ? history::texts::AircraftSlept : history::texts::AircraftWoken,
+                                      static_cast<long long>(fileNames_.size()));
 }
 
 history::StepOutcome AircraftMoveStep::Move(bool toSleep)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "was changed or removed by another program");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     std::vector<TAircraft*> entries;
     for (const std::string& name : fileNames_) {
         TAircraft* entry = catalogue_.Find(name, !toSleep);
         if (!entry)
-            return history::StepOutcome::Refused(name, "is no longer where it was left");
+            return history::StepOutcome::Refused(name, history::texts::NotWhereLeft);
         entries.push_back(entry);
     }
 
@@ -121,16 +123,16 @@ AircraftDeleteStep::AircraftDeleteStep(AircraftCatalogue& catalogue, std::vector
 {
 }
 
-std::string AircraftDeleteStep::What() const
+messages::Message AircraftDeleteStep::What() const
 {
-    return "Delete of " + history::Counted(trashed_.size(), "Aircraft", "Aircraft");
+    return messages::Message::Counted(history::texts::AircraftDeleted, static_cast<long long>(trashed_.size()));
 }
 
 history::StepOutcome AircraftDeleteStep::Undo()
 {
     std::string blocking;
     if (catalogue_.Restore(trashed_, blocking).empty() && !blocking.empty())
-        return history::StepOutcome::Refused(blocking, "stands in the way, or is no longer in the trash");
+        return history::StepOutcome::Refused(blocking, history::texts::InTheWayOrNotInTrash);
     return history::StepOutcome::Done();
 }
 
@@ -142,7 +144,7 @@ history::StepOutcome AircraftDeleteStep::Redo()
             continue;
         TAircraft* entry = catalogue_.Find(aircraft.fileName, aircraft.sleeping);
         if (!entry)
-            return history::StepOutcome::Refused(aircraft.fileName, "is no longer where it was put back");
+            return history::StepOutcome::Refused(aircraft.fileName, history::texts::NotWherePutBack);
         entries.push_back(entry);
     }
     const TAircraft* failed = nullptr;
@@ -170,6 +172,11 @@ history::StepOutcome AircraftDeleteStep::Redo()
     return history::StepOutcome::Done();
 }
 
+messages::Message AircraftPanelStep::What() const
+{
+    return messages::Message(history::texts::PanelChanged, {title_});
+}
+
 AircraftPanelStep::AircraftPanelStep(AircraftCatalogue& catalogue, const TAircraft& changed, uint8_t before)
     : catalogue_(catalogue)
     , fileName_(changed.FileName)
@@ -184,13 +191,13 @@ AircraftPanelStep::AircraftPanelStep(AircraftCatalogue& catalogue, const TAircra
 history::StepOutcome AircraftPanelStep::Write(uint8_t panelChar)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "was changed or removed by another program");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     TAircraft* entry = catalogue_.Find(fileName_, sleeping_);
     if (!entry)
-        return history::StepOutcome::Refused(fileName_, "is no longer where it was");
+        return history::StepOutcome::Refused(fileName_, history::texts::NotWhereItWas);
     const std::string path = entry->Folder + "\\" + entry->FileName;
     if (entry->SetPanel(panelChar) != SetPanelResult::Ok)
-        return history::StepOutcome::Refused(path, "no longer holds its panel where it did");
+        return history::StepOutcome::Refused(path, history::texts::PanelNotWhereItWas);
     left_.Take({path});
     return history::StepOutcome::Done();
 }

@@ -99,7 +99,7 @@ int CommandRunner::SaveSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Save(*name, sets::CurrentSet(models_.Addons()));
     if (!result.Ok()) {
-        Note(result.message);
+        Note(messages::English(result.message));
         return StoreStatusExit(result.status);
     }
     Note("saved " + store.FileOf(*name).string());
@@ -114,7 +114,7 @@ int CommandRunner::ApplySet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
-        Note(loaded.result.message);
+        Note(messages::English(loaded.result.message));
         return StoreStatusExit(loaded.result.status);
     }
     if (const auto status = Prepare())
@@ -145,8 +145,8 @@ int CommandRunner::ApplySet()
         line("wake", "aircraft", entry->FileName, entry->Title);
     for (const std::string& missing : plan.missing)
         output_.Fields("missing", {{"action", "missing"}, {"addon", platform::Cp932ToUtf8(missing)}});
-    output_.Value("summary", QString::fromStdString(sets::Summary(plan)));
-    Note(*name + ": " + sets::Summary(plan) + (invocation_.dryRun ? " (dry run: nothing was changed)" : ""));
+    output_.Value("summary", QString::fromStdString(messages::English(sets::Summary(plan))));
+    Note(*name + ": " + messages::English(sets::Summary(plan)) + (invocation_.dryRun ? " (dry run: nothing was changed)" : ""));
     if (invocation_.dryRun)
         return Done;
 
@@ -168,7 +168,7 @@ int CommandRunner::ShowSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
-        Note(loaded.result.message);
+        Note(messages::English(loaded.result.message));
         return StoreStatusExit(loaded.result.status);
     }
     for (const std::string& file : loaded.set.aircraft)
@@ -185,7 +185,7 @@ int CommandRunner::ShowSet()
         try {
             models_.Fill();
             if (models_.LibraryProblem().empty()) {
-                const std::string summary = sets::Summary(sets::PlanSet(loaded.set, models_.Addons()));
+                const std::string summary = messages::English(sets::Summary(sets::PlanSet(loaded.set, models_.Addons())));
                 output_.Value("summary", QString::fromStdString(summary));
                 Note(*name + " applied now: " + summary);
             }
@@ -204,7 +204,7 @@ int CommandRunner::DeleteSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Remove(*name);
     if (!result.Ok()) {
-        Note(result.message);
+        Note(messages::English(result.message));
         return StoreStatusExit(result.status);
     }
     return Done;

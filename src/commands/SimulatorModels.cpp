@@ -49,7 +49,7 @@ void SimulatorModels::Fill()
         libraryProblem_ = library + " cannot be read";
         break;
     case scenery::TVis::LoadResult::Refused:
-        libraryProblem_ = scenery.LoadFailure();
+        libraryProblem_ = messages::English(scenery.LoadFailure());
         break;
     }
 }

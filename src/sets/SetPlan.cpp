@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 #include "scenery/TVis.h"
+#include "sets/SetMessages.h"
 
 #include <algorithm>
 #include <set>
@@ -115,22 +116,28 @@ SetPlan PlanSet(const AddonSet& set, const Addons& addons)
     return plan;
 }
 
-std::string Summary(const SetPlan& plan)
+messages::Message Summary(const SetPlan& plan)
 {
-    std::vector<std::string> parts;
-    if (plan.WakeCount())
-        parts.push_back("wake " + std::to_string(plan.WakeCount()));
-    if (plan.SleepCount())
-        parts.push_back("put " + std::to_string(plan.SleepCount()) + " to sleep");
-    if (!plan.missing.empty())
-        parts.push_back(std::to_string(plan.missing.size()) + (plan.missing.size() == 1 ? " no longer exists"
-                                                                                          : " no longer exist"));
-    if (parts.empty())
-        return "nothing to change";
-    std::string text = parts.front();
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        text += ", " + parts[i];
-    return text;
+    const std::size_t wake = plan.WakeCount();
+    const std::size_t sleep = plan.SleepCount();
+    const auto missing = static_cast<long long>(plan.missing.size());
+    using messages::Message;
+    if (missing == 0) {
+        if (wake && sleep)
+            return Message(texts::WakeAndSleep, {wake, sleep});
+        if (wake)
+            return Message(texts::Wake, {wake});
+        if (sleep)
+            return Message(texts::Sleep, {sleep});
+        return Message(texts::NothingToChange);
+    }
+    if (wake && sleep)
+        return Message::Counted(texts::WakeSleepMissing, missing, {wake, sleep});
+    if (wake)
+        return Message::Counted(texts::WakeMissing, missing, {wake});
+    if (sleep)
+        return Message::Counted(texts::SleepMissing, missing, {sleep});
+    return Message::Counted(texts::Missing, missing);
 }
 
 } // namespace sets

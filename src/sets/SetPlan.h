@@ -4,6 +4,7 @@
 // the set's add-ons no longer exist. The plan points at the models' entries; it is
 // valid until the models change.
 
+#include "messages/Message.h"
 #include "sets/AddonSet.h"
 #include "sets/Addons.h"
 
@@ -40,6 +41,6 @@ struct SetPlan {
 SetPlan PlanSet(const AddonSet& set, const Addons& addons);
 
 // "wake 12, put 40 to sleep, 2 no longer exist" (or "nothing to change").
-std::string Summary(const SetPlan& plan);
+messages::Message Summary(const SetPlan& plan);
 
 } // namespace sets

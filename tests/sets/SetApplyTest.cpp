@@ -136,7 +136,7 @@ TEST_F(SetApplyTest, PlanCountsWhatApplyingWouldDo)
     EXPECT_EQ(plan.SleepCount(), 4u);
     ASSERT_EQ(plan.sleepScenery.size(), 1u);
     EXPECT_EQ(plan.sleepScenery[0]->AreaText, "Scenery\\Tokyo1");
-    EXPECT_EQ(Summary(plan), "wake 2, put 4 to sleep");
+    EXPECT_EQ(messages::English(Summary(plan)), "wake 2, put 4 to sleep");
 }
 
 TEST_F(SetApplyTest, ApplyMovesEveryAddOnSavesTheLibraryAndASecondApplyChangesNothing)
@@ -159,7 +159,7 @@ TEST_F(SetApplyTest, ApplyMovesEveryAddOnSavesTheLibraryAndASecondApplyChangesNo
 
     const auto before = bed.Snapshot();
     const SetPlan again = PlanSet(japan, addons());
-    EXPECT_EQ(Summary(again), "nothing to change");
+    EXPECT_EQ(messages::English(Summary(again)), "nothing to change");
     RecordingProgress quiet;
     const ApplyOutcome second = ApplyPlan(again, addons(), quiet);
     EXPECT_TRUE(second.Complete());
@@ -178,7 +178,7 @@ TEST_F(SetApplyTest, AddOnsThatNoLongerExistAreListedNotFailures)
     const SetPlan plan = PlanSet(set, addons());
     EXPECT_EQ(plan.missing,
               (std::vector<std::string>{"aircraft GONE.AIR", "situation old.stn", "scenery Nagoya (Scenery\\Nagoya)"}));
-    EXPECT_EQ(Summary(plan), "wake 2, put 4 to sleep, 3 no longer exist");
+    EXPECT_EQ(messages::English(Summary(plan)), "wake 2, put 4 to sleep, 3 no longer exist");
     RecordingProgress progress;
     EXPECT_TRUE(ApplyPlan(plan, addons(), progress).Complete());
 }

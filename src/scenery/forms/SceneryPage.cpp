@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
+#include "scenery/LibraryMessages.h"
 #include "scenery/SceneryUndo.h"
 #include "scenery/TScenery.h"
 #include "scenery/TVis.h"
@@ -84,7 +85,7 @@ void SceneryPage::Fill()
         libraryName_->setText(tr("Can't Load."));
         ShowCounts();
         if (result == scenery::TVis::LoadResult::Refused)
-            MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
+            MessageBox(this, library_.LoadFailure(), scenery::texts::CannotLoad, MB_OK | MB_ICONSTOP);
         return;
     }
     ShowLibraryName(platform::AnsiUpperCase(platform::ExtractFileName(libraryFile_)));
