@@ -1036,6 +1036,66 @@ No longer there:
         <source>Installing add-ons is not available yet.</source>
         <translation>アドオンのインストールはまだできません。</translation>
     </message>
+    <message>
+        <source>the archiver could not unpack %1; nothing was changed</source>
+        <translation>アーカイバが %1 を展開できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>it has no model (%1.mdl) and no textures (%1.?af), and an archive cannot be empty</source>
+        <translation>モデル (%1.mdl) もテクスチャ (%1.?af) もなく、空の書庫は作れません</translation>
+    </message>
+    <message>
+        <source>%1 is already there and differs from the file of that name in the archive. Move or rename it first</source>
+        <translation>%1 は既にあり、書庫の同じ名前のファイルと異なります。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is there and cannot be read as an archive. Move or rename it first</source>
+        <translation>%1 はありますが、書庫として読めません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is an archive that holds none of this aircraft&apos;s files. Move or rename it first</source>
+        <translation>%1 はこの機体のファイルを一つも含まない書庫です。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and is not in the archive. Move or rename it first</source>
+        <translation>%1 は既にあり、書庫に入っていません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: %2.</source>
+        <translation>%1 を圧縮できません: %2。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: %2.</source>
+        <translation>%1 を展開できません: %2。</translation>
+    </message>
+    <message>
+        <source>no settings yet in %1: start orvik-manager once without a command and confirm the Preference dialog</source>
+        <translation>%1 にまだ設定がありません。orvik-manager をコマンドなしで一度起動し、設定ダイアログで確定してください</translation>
+    </message>
+    <message>
+        <source>no trash can take %1; its files were kept</source>
+        <translation>%1 を入れられるごみ箱がないため、ファイルはそのまま残しました</translation>
+    </message>
+    <message>
+        <source>some of its files could not be moved to the trash</source>
+        <translation>一部のファイルをごみ箱に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>some of its files could not be deleted</source>
+        <translation>一部のファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way, or is no longer in the trash</source>
+        <translation>%1 が邪魔になっているか、もうごみ箱にありません</translation>
+    </message>
+    <message>
+        <source>Orvik Manager</source>
+        <translation>Orvik Manager</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

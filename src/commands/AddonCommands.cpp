@@ -2,11 +2,9 @@
 // The add-on commands of the command line: list, sleep, wake, delete.
 #include "commands/CommandRunner.h"
 
-#include "aircraft/FailureText.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "scenery/TVis.h"
-#include "situations/FailureText.h"
 
 #include <algorithm>
 
@@ -74,6 +72,11 @@ std::optional<int> CommandRunner::Resolve(Kind& kind, std::vector<AddonRef>& fou
     return std::nullopt;
 }
 
+int CommandRunner::Failure(const std::string& file, const messages::Outcome& outcome)
+{
+    return Fail(platform::Cp932ToUtf8(file) + ": " + platform::Cp932ToUtf8(messages::English(outcome.Reason())));
+}
+
 bool CommandRunner::SaveLibrary()
 {
     if (!models_.scenery.Modified)
@@ -116,12 +119,11 @@ int CommandRunner::Move(bool wake)
         std::vector<aircraft::TAircraft*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<aircraft::TAircraft*>(addon.entry));
-        const auto report = [&](aircraft::TAircraft& entry, aircraft::TransferResult result) {
-            if (result == aircraft::TransferResult::Ok)
+        const auto report = [&](aircraft::TAircraft& entry, const messages::Outcome& outcome) {
+            if (outcome.IsDone())
                 done({wake, entry.FileName, entry.Title});
             else
-                status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
-                              platform::Cp932ToUtf8(aircraft::FailureText(entry, result, wake)));
+                status = Failure(entry.FileName, outcome);
         };
         wake ? models_.aircraft.Wake(chosen, report) : models_.aircraft.Sleep(chosen, report);
         break;
@@ -130,12 +132,11 @@ int CommandRunner::Move(bool wake)
         std::vector<situations::TSituation*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<situations::TSituation*>(addon.entry));
-        const auto report = [&](situations::TSituation& entry, situations::MoveResult result) {
-            if (result == situations::MoveResult::Moved)
+        const auto report = [&](situations::TSituation& entry, const messages::Outcome& outcome) {
+            if (outcome.IsDone())
                 done({wake, entry.FileName, entry.Title});
             else
-                status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
-                              platform::Cp932ToUtf8(situations::FailureText(entry, result, wake)));
+                status = Failure(entry.FileName, outcome);
         };
         wake ? models_.situations.Wake(chosen, report) : models_.situations.Sleep(chosen, report);
         break;
@@ -169,16 +170,15 @@ int CommandRunner::Delete()
         return *status;
     const char* kindWord = KindWord(kind);
     int status = Done;
-    const auto failed = [&](const std::string& file) {
-        status = Fail(platform::Cp932ToUtf8(file) + ": some of its files could not be moved to the trash");
-    };
     // Nobody can be asked here whether a file no trash can take (one on another disk
     // than any trash) may be deleted for good, and --yes answered only the question
     // the window asks first: such an add-on keeps all its files and fails.
-    const auto keep = [&](const auto& entry, const std::string& file) {
-        status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": no trash can take " + platform::Cp932ToUtf8(file) +
-                      "; its files were kept");
-        return false;
+    const auto keep = [](const auto&, const std::string&) { return false; };
+    const auto report = [&](auto& entry, const messages::Outcome& outcome) {
+        if (outcome.IsDone())
+            output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
+        else
+            status = Failure(entry.FileName, outcome);
     };
     // Through the models' own deletes to the trash, as the pages' Delete buttons: a
     // failure is reported and the walk goes on with the next add-on.
@@ -187,24 +187,14 @@ int CommandRunner::Delete()
         std::vector<aircraft::TAircraft*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<aircraft::TAircraft*>(addon.entry));
-        models_.aircraft.DeleteFiles(chosen, keep, [&](aircraft::TAircraft& entry, aircraft::TransferResult result) {
-            if (result == aircraft::TransferResult::Ok)
-                output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else if (result != aircraft::TransferResult::NoTrash) // told by keep
-                failed(entry.FileName);
-        });
+        models_.aircraft.DeleteFiles(chosen, keep, report);
         break;
     }
     case Kind::Situation: {
         std::vector<situations::TSituation*> chosen;
         for (const AddonRef& addon : found)
             chosen.push_back(std::get<situations::TSituation*>(addon.entry));
-        models_.situations.DeleteFiles(chosen, keep, [&](situations::TSituation& entry, situations::DeleteResult result) {
-            if (result == situations::DeleteResult::Deleted)
-                output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else if (result == situations::DeleteResult::Failed) // Kept: told by keep
-                failed(entry.FileName);
-        });
+        models_.situations.DeleteFiles(chosen, keep, report);
         break;
     }
     case Kind::Scenery:

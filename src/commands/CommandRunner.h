@@ -7,6 +7,7 @@
 #include "commands/CommandOutput.h"
 #include "commands/Invocation.h"
 #include "commands/SimulatorModels.h"
+#include "messages/Outcome.h"
 #include "session/WriterLock.h"
 
 #include <iosfwd>
@@ -44,6 +45,8 @@ private:
     // Exit status 2 for a NAME or settings that do not do: the message says why.
     int Refuse(const std::string& message);
     int Fail(const std::string& message);
+    // What stopped an add-on (`file`, code page 932), after its file name.
+    int Failure(const std::string& file, const messages::Outcome& outcome);
     void Note(const std::string& message);
     // Reads the settings and fills the models; an exit status when that failed. A
     // command that changes the simulator takes its writer lock first, and holds it

@@ -153,8 +153,8 @@ int CommandRunner::ApplySet()
     TerminalProgress progress(err_);
     const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
     output_.Value("done", static_cast<qint64>(outcome.done));
-    if (!outcome.failure.empty())
-        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(outcome.failure) +
+    if (!outcome.failure.Empty())
+        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(messages::English(outcome.failure)) +
                     "; " + std::to_string(outcome.done) + " of " + std::to_string(outcome.steps) +
                     " changes were made before it");
     return Done;
@@ -180,8 +180,7 @@ int CommandRunner::ShowSet()
                                   {"file", platform::Cp932ToUtf8(area.areaText)},
                                   {"title", platform::Cp932ToUtf8(area.title)}});
     // What applying it would do, when the simulator can be read.
-    std::string problem;
-    if (models_.ReadSettings(invocation_.simulator, problem)) {
+    if (models_.ReadSettings(invocation_.simulator).IsDone()) {
         try {
             models_.Fill();
             if (models_.LibraryProblem().empty()) {

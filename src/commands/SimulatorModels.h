@@ -6,6 +6,7 @@
 
 #include "aircraft/AircraftCatalogue.h"
 #include "archiver/UnlhaLibrary.h"
+#include "messages/Outcome.h"
 #include "scenery/TVis.h"
 #include "session/Session.h"
 #include "sets/Addons.h"
@@ -17,9 +18,9 @@ namespace commands {
 
 class SimulatorModels {
 public:
-    // Reads the folders of the settings. False when the Preference dialog has never
-    // stored them: `problem` then says so and names the settings file.
-    bool ReadSettings(session::Simulator simulator, std::string& problem);
+    // Reads the folders of the settings. Failed (NoSettingsYet, naming the settings
+    // file) when the Preference dialog has never stored them.
+    messages::Outcome ReadSettings(session::Simulator simulator);
 
     // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
     // be read. The library is read too; when it cannot be, LibraryProblem() says why.

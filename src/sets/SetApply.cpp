@@ -4,8 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/PathCache.h"
 #include "scenery/TVis.h"
-#include "aircraft/FailureText.h"
-#include "situations/FailureText.h"
+#include "sets/SetMessages.h"
 
 namespace sets {
 namespace {
@@ -30,22 +29,22 @@ public:
     bool Situation(situations::TSituation* entry, bool wake)
     {
         Begin(entry->FileName);
-        situations::MoveResult result = situations::MoveResult::Failed;
-        const auto report = [&](situations::TSituation&, situations::MoveResult r) { result = r; };
+        messages::Outcome outcome = messages::Outcome::Done();
+        const auto report = [&](situations::TSituation&, const messages::Outcome& o) { outcome = o; };
         wake ? addons_.situations.Wake({entry}, report) : addons_.situations.Sleep({entry}, report);
-        if (result != situations::MoveResult::Moved)
-            return Fail(entry->FileName, situations::FailureText(*entry, result, wake));
+        if (!outcome.IsDone())
+            return Fail(entry->FileName, outcome.Reason());
         return Done();
     }
 
     bool Aircraft(aircraft::TAircraft* entry, bool wake)
     {
         Begin(entry->FileName);
-        aircraft::TransferResult result = aircraft::TransferResult::FileError;
-        const auto report = [&](aircraft::TAircraft&, aircraft::TransferResult r) { result = r; };
+        messages::Outcome outcome = messages::Outcome::Done();
+        const auto report = [&](aircraft::TAircraft&, const messages::Outcome& o) { outcome = o; };
         wake ? addons_.aircraft.Wake({entry}, report) : addons_.aircraft.Sleep({entry}, report);
-        if (result != aircraft::TransferResult::Ok)
-            return Fail(entry->FileName, aircraft::FailureText(*entry, result, wake));
+        if (!outcome.IsDone())
+            return Fail(entry->FileName, outcome.Reason());
         return Done();
     }
 
@@ -56,9 +55,9 @@ public:
                 addons_.scenery.Save();
                 outcome_.sceneryChanged = true;
             } catch (const platform::PlatformError& e) {
-                if (outcome_.failure.empty()) {
+                if (outcome_.failure.Empty()) {
                     outcome_.failedAddon = addons_.scenery.FileName;
-                    outcome_.failure = e.what();
+                    outcome_.failure = messages::Message(LibraryNotSaved, {std::string(e.what())});
                 }
             }
         }
@@ -78,7 +77,7 @@ private:
         return true;
     }
 
-    bool Fail(const std::string& name, std::string reason)
+    bool Fail(const std::string& name, messages::Message reason)
     {
         outcome_.failedAddon = name;
         outcome_.failure = std::move(reason);

@@ -98,9 +98,12 @@ TEST(TranslationFile, HoldsEveryTextTheSourcesMark)
     ASSERT_TRUE(work.isValid());
     const QString fresh = QDir(work.path()).filePath(QStringLiteral("fresh_ja.ts"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(ORVIK_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
-                                                  QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                                                  QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
+    // The same texts scripts/update-translations collects, message texts included.
+    lupdate.start(QStringLiteral(ORVIK_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral("QT_TRANSLATE_NOOP+=ORVIK_MESSAGE,QT_TRANSLATE_N_NOOP+=ORVIK_MESSAGES"),
+                   QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     std::set<std::pair<QString, QString>> marked, kept;

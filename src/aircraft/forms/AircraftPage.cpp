@@ -3,9 +3,11 @@
 
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/AircraftUndo.h"
-#include "aircraft/FailureText.h"
+#include "aircraft/AircraftMessages.h"
 #include "aircraft/TAircraft.h"
+#include "fileops/FileopsMessages.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/PageMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "panels/forms/TChangePanelDialog.h"
@@ -20,7 +22,6 @@
 #include <vector>
 
 using aircraft::TAircraft;
-using aircraft::TransferResult;
 using namespace platform::ui;
 
 namespace {
@@ -28,31 +29,28 @@ namespace {
 const forms::TwoListPage::Names PageNames{"AircraftSheet", "AircraftList1", "AircraftList2", "AirCount1",
                                           "AirCount2",     "AircraftBtn1",  "AircraftBtn2",  "AircraftBtn3", "AircraftFilter"};
 
-constexpr const char* MoveCaption = "Orvik Manager";
+inline constexpr messages::Text PackingCanceled = ORVIK_MESSAGE("Message", "Packing was canceled");
+inline constexpr messages::Text UnpackingCanceled = ORVIK_MESSAGE("Message", "Unpacking was canceled");
+inline constexpr messages::Text CantPack = ORVIK_MESSAGE("Message", "Can't Pack %1");
+inline constexpr messages::Text CantUnpack = ORVIK_MESSAGE("Message", "Can't Unpack %1");
+// %2: why, as the aircraft's outcome says it.
+inline constexpr messages::Text CantPackBecause = ORVIK_MESSAGE("Message", "Can't Pack %1: %2.");
+inline constexpr messages::Text CantUnpackBecause = ORVIK_MESSAGE("Message", "Can't Unpack %1: %2.");
+inline constexpr messages::Text UnknownError = ORVIK_MESSAGE("Message", "Unknown Error");
 
-// What a move command says about a result other than success.
-struct MoveWords {
-    const char* canceled; // ArchiverFailed
-    const char* cannot;   // "Can't Pack " / "Can't Unpack ", followed by the title
-};
-
-const MoveWords PackWords{"Packing was canceled", "Can't Pack "};
-const MoveWords UnpackWords{"Unpacking was canceled", "Can't Unpack "};
-
-std::string MoveFailureText(const TAircraft& a, TransferResult result, bool waking)
+// What a move command says of an aircraft that did not come through: the archiver's
+// failure as a cancel, a file step by the title alone, what stands in the way with
+// its reason; an aircraft already where it should go is no case of the page's.
+messages::Message MoveFailure(const TAircraft& a, const messages::Outcome& outcome, bool waking)
 {
-    const MoveWords& words = waking ? UnpackWords : PackWords;
-    switch (result) {
-    case TransferResult::ArchiverFailed:
-        return words.canceled;
-    case TransferResult::FileError:
-        return words.cannot + a.Title;
-    case TransferResult::NameClash:
-    case TransferResult::NothingToPack:
-        return words.cannot + a.Title + ": " + aircraft::FailureText(a, result, waking) + ".";
-    default:
-        return "Unknown Error";
-    }
+    const messages::Text* reason = outcome.Reason().Id();
+    if (reason == &aircraft::ArchiverCouldNotPack || reason == &aircraft::ArchiverCouldNotUnpack)
+        return messages::Message(waking ? UnpackingCanceled : PackingCanceled);
+    if (reason == &aircraft::FileNotMoved || reason == &aircraft::LeftAsleep || reason == &aircraft::LeftAwake)
+        return messages::Message(waking ? CantUnpack : CantPack, {a.Title});
+    if (reason == &aircraft::AsleepAlready || reason == &aircraft::AwakeAlready)
+        return messages::Message(UnknownError);
+    return messages::Message(waking ? CantUnpackBecause : CantPackBecause, {a.Title, outcome.Reason()});
 }
 
 } // namespace
@@ -160,10 +158,11 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
         RemoveRows(from, moved);
         ShowCounts();
     };
-    const auto report = [&](TAircraft& a, TransferResult result) {
+    const auto report = [&](TAircraft& a, const messages::Outcome& outcome) {
         ++tried;
-        if (result != TransferResult::Ok) {
-            MessageBox(this, MoveFailureText(a, result, !toSleeping), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
+        if (!outcome.IsDone()) {
+            MessageBox(this, MoveFailure(a, outcome, !toSleeping), messages::Message(forms::ProgramCaption),
+                       MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         moved.push_back(&a);
@@ -235,12 +234,13 @@ void AircraftPage::DeleteSelected()
     try {
         trashed = catalogue_.DeleteFiles(
             chosen, askForGood,
-            [&](TAircraft& a, TransferResult result) {
+            [&](TAircraft& a, const messages::Outcome& outcome) {
                 ++tried;
-                if (result == TransferResult::Ok)
+                if (outcome.IsDone())
                     deleted.push_back(&a);
-                else if (result != TransferResult::NoTrash) // kept by the user
-                    MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+                else if (outcome.Reason().Id() != &fileops::NoTrashTakes) // kept by the user
+                    MessageBox(this, messages::Message(forms::CantDelete, {a.Title}), messages::Message(forms::ErrorCaption),
+                               MB_OK | MB_ICONEXCLAMATION);
             },
             *progress);
     } catch (...) {

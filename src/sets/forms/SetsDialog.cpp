@@ -49,8 +49,8 @@ std::string Outcome(const std::string& name, const sets::SetPlan& plan, const se
 {
     const std::string made = std::to_string(outcome.done) + " of " + std::to_string(outcome.steps);
     std::string text;
-    if (!outcome.failure.empty())
-        text = "Can't apply " + ForMessage(name) + ": " + outcome.failedAddon + ": " + outcome.failure + ". " + made +
+    if (!outcome.failure.Empty())
+        text = "Can't apply " + ForMessage(name) + ": " + outcome.failedAddon + ": " + messages::English(outcome.failure) + ". " + made +
                " changes were made before it.";
     else if (outcome.cancelled)
         text = "Cancelled: " + made + " changes of " + ForMessage(name) +
@@ -231,7 +231,7 @@ void SetsDialog::Apply()
     applied_ = true;
     ShowSummary();
     MessageBox(this, Outcome(name, plan, outcome), Caption,
-               MB_OK | (outcome.failure.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+               MB_OK | (outcome.failure.Empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 }
 
 void SetsDialog::Rename()
