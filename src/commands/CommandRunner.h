@@ -55,9 +55,10 @@ private:
     // Whether the command changes the simulator's files (or records their state).
     bool Writes() const;
     // The add-ons the NAMEs after the KIND argument name, once each, in the order given.
-    std::optional<int> Resolve(Kind& kind, std::vector<AddonRef>& found);
-    // Saves the library (with its backup) when a command changed it.
-    bool SaveLibrary();
+    std::optional<int> Resolve(addons::AddonKind*& kind, std::vector<addons::Listed>& found);
+    // Writes what the kind's batch changed in memory (the library, with its backup);
+    // false, having said why, when it could not be written.
+    bool Keep(addons::AddonKind& kind);
     // The set name argument, the only argument.
     std::optional<std::string> SetName();
 

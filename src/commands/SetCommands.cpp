@@ -131,18 +131,15 @@ int CommandRunner::ApplySet()
                                 {"file", platform::Cp932ToUtf8(file)},
                                 {"title", platform::Cp932ToUtf8(title)}});
     };
-    for (const auto* area : plan.wakeScenery)
-        line("wake", "scenery", area->AreaText, area->Title);
-    for (const auto* area : plan.sleepScenery)
-        line("sleep", "scenery", area->AreaText, area->Title);
-    for (const auto* entry : plan.sleepSituations)
-        line("sleep", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeSituations)
-        line("wake", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.sleepAircraft)
-        line("sleep", "aircraft", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeAircraft)
-        line("wake", "aircraft", entry->FileName, entry->Title);
+    // In the order the run takes them.
+    for (const addons::AddonKind* kind : addons.RunOrder()) {
+        for (const auto& [steps, what] : {std::pair{&plan.sleep, "sleep"}, std::pair{&plan.wake, "wake"}}) {
+            for (const sets::PlanStep& step : *steps) {
+                if (step.kind == kind->Word())
+                    line(what, kind->Word(), step.entry.file, step.entry.title);
+            }
+        }
+    }
     for (const std::string& missing : plan.missing)
         output_.Fields("missing", {{"action", "missing"}, {"addon", platform::Cp932ToUtf8(missing)}});
     output_.Value("summary", QString::fromStdString(sets::Summary(plan)));

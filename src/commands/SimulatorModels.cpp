@@ -4,6 +4,8 @@
 #include "commands/CommandMessages.h"
 #include "platform/Registry.h"
 
+#include <string_view>
+
 namespace commands {
 
 messages::Outcome SimulatorModels::ReadSettings(session::Simulator simulator)
@@ -17,6 +19,14 @@ messages::Outcome SimulatorModels::ReadSettings(session::Simulator simulator)
     session_.Select(simulator);
     scenery.SaveOldList = session_.GetPreferences().saveDeletedScenery;
     return messages::Outcome::Done();
+}
+
+const std::string& SimulatorModels::ProblemOf(const addons::AddonKind& kind) const
+{
+    static const std::string none;
+    // Only the library is read as a whole; the other kinds' files are read one by one,
+    // and one that cannot be read is an error of its own.
+    return std::string_view(kind.Word()) == "scenery" ? libraryProblem_ : none;
 }
 
 aircraft::AircraftFolders SimulatorModels::AircraftFolders() const

@@ -32,10 +32,13 @@ public:
     void LoadArchiver();
 
     const std::string& LibraryProblem() const { return libraryProblem_; }
+    // What kept the kind's add-ons from being read (the library, for the scenery);
+    // empty when nothing did.
+    const std::string& ProblemOf(const addons::AddonKind& kind) const;
     // The settings read, with the simulator of the command in use.
     const session::Session& Settings() const { return session_; }
 
-    sets::Addons Addons() { return {aircraft, situations, scenery}; }
+    const sets::Addons& Addons() const { return addons_; }
 
     archiver::UnlhaLibrary archiver;
     aircraft::AircraftCatalogue aircraft{archiver};
@@ -45,6 +48,7 @@ public:
 private:
     session::Session session_;
     std::string libraryProblem_;
+    sets::Addons addons_{aircraft, situations, scenery};
 };
 
 } // namespace commands

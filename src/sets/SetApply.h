@@ -22,7 +22,7 @@ struct ApplyOutcome {
     bool cancelled = false;    // stopped by a Cancel; the steps done stay done
     std::string failedAddon;   // the add-on that failed (code page 932), when one did
     messages::Message failure; // why, naming the file where there is one; empty when none failed
-    bool sceneryChanged = false; // the library was saved because the run changed it
+    bool sceneryChanged = false; // a kind wrote what the run changed in memory (the library was saved)
     bool Complete() const { return done == steps && failure.Empty(); }
 };
 

@@ -134,8 +134,13 @@ TEST_F(SetApplyTest, PlanCountsWhatApplyingWouldDo)
     // whose title it shares).
     EXPECT_EQ(plan.WakeCount(), 2u);
     EXPECT_EQ(plan.SleepCount(), 4u);
-    ASSERT_EQ(plan.sleepScenery.size(), 1u);
-    EXPECT_EQ(plan.sleepScenery[0]->AreaText, "Scenery\\Tokyo1");
+    // The scenery's step comes first, and the default area stays awake.
+    ASSERT_FALSE(plan.sleep.empty());
+    EXPECT_EQ(plan.sleep[0].kind, "scenery");
+    EXPECT_EQ(plan.sleep[0].entry.file, "Scenery\\Tokyo1");
+    EXPECT_EQ(std::count_if(plan.sleep.begin(), plan.sleep.end(),
+                            [](const PlanStep& step) { return step.kind == "scenery"; }),
+              1);
     EXPECT_EQ(Summary(plan), "wake 2, put 4 to sleep");
 }
 
