@@ -181,7 +181,7 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
     finish();
     Record(moved, toSleeping);
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? forms::CancelledSleeps : forms::CancelledWakes);
 }
 
 // One step for the aircraft one press moved, also when the walk stopped early (an
@@ -211,7 +211,8 @@ void AircraftPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(forms::AskDeleteFiles), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
     // The rows go before their entries: no row ever points at an entry that is gone.
@@ -249,13 +250,14 @@ void AircraftPage::DeleteSelected()
     }
     finish();
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), "deleted");
+    ReportCancel(*progress, tried, chosen.size(), forms::CancelledDeletes);
 }
 
 void AircraftPage::ShowInformation()
 {
     if (const TAircraft* a = FocusedEntry<TAircraft>())
-        MessageBox(this, "File Name : " + a->FileName, a->Title, MB_OK);
+        MessageBox(this, messages::Message(forms::FileNameOf, {a->FileName}), messages::Message(forms::Verbatim, {a->Title}),
+                   MB_OK);
 }
 
 void AircraftPage::ChangePanel()

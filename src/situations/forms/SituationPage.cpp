@@ -158,7 +158,7 @@ void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, b
         history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
     }
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? forms::CancelledSleeps : forms::CancelledWakes);
 }
 
 void SituationPage::SleepSelected()
@@ -176,7 +176,8 @@ void SituationPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(forms::AskDeleteFiles), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
@@ -204,11 +205,12 @@ void SituationPage::DeleteSelected()
     if (!trashed.empty())
         history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), "deleted");
+    ReportCancel(*progress, tried, chosen.size(), forms::CancelledDeletes);
 }
 
 void SituationPage::ShowInformation()
 {
     if (const TSituation* entry = FocusedEntry<TSituation>())
-        MessageBox(this, "File Name : " + entry->FileName, entry->Title, MB_OK);
+        MessageBox(this, messages::Message(forms::FileNameOf, {entry->FileName}),
+                   messages::Message(forms::Verbatim, {entry->Title}), MB_OK);
 }
