@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/forms/SceneryPage.h"
 
+#include "forms/PageMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/CodePage.h"
@@ -26,6 +27,14 @@ namespace {
 
 const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
                                           "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3", "SceneryFilter"};
+
+// %1: the area's title.
+inline constexpr messages::Text SleepDefault = ORVIK_MESSAGE("Message", "%1 is default scenery!! Sleep ?");
+inline constexpr messages::Text DeleteDefault = ORVIK_MESSAGE("Message", "%1 is default scenery!! Delete ?");
+inline constexpr messages::Text CautionCaption = ORVIK_MESSAGE("Message", "Caution");
+inline constexpr messages::Text AskDeleteScenery = ORVIK_MESSAGE("Message", "Do you want to delete selected scenery?");
+// %1: the library's file name.
+inline constexpr messages::Text AskSave = ORVIK_MESSAGE("Message", "Save changes to %1 ?");
 
 } // namespace
 
@@ -121,7 +130,8 @@ void SceneryPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, boo
     std::vector<std::pair<scenery::TScenery*, std::uint8_t>> before;
     for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(from)) {
         if (toSleeping && entry->IsDefault()
-            && MessageBox(this, entry->Title + " is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING)
+            && MessageBox(this, messages::Message(SleepDefault, {entry->Title}), messages::Message(CautionCaption),
+                          MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
         before.emplace_back(entry, entry->State);
@@ -153,7 +163,9 @@ void SceneryPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected scenery?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(AskDeleteScenery), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
         return;
 
     // The questions come first and the entries go last, after their rows: no row ever
@@ -161,7 +173,8 @@ void SceneryPage::DeleteSelected()
     std::vector<scenery::TScenery*> doomed;
     for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(*list)) {
         if (entry->IsDefault()
-            && MessageBox(this, entry->Title + " is default scenery!! Delete ?", "Caution", MB_YESNO | MB_ICONWARNING)
+            && MessageBox(this, messages::Message(DeleteDefault, {entry->Title}), messages::Message(CautionCaption),
+                          MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
         doomed.push_back(entry);
@@ -179,8 +192,9 @@ void SceneryPage::QuerySave()
 {
     if (!library_.Modified)
         return;
-    const std::string text = "Save changes to " + platform::ExtractFileName(libraryFile_) + " ?";
-    if (MessageBox(this, text, "Orvik Manager", MB_YESNO | MB_ICONWARNING) == IDYES)
+    if (MessageBox(this, messages::Message(AskSave, {platform::ExtractFileName(libraryFile_)}),
+                   messages::Message(forms::ProgramCaption), MB_YESNO | MB_ICONWARNING)
+        == IDYES)
         SaveLibrary();
 }
 
