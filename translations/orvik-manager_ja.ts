@@ -874,6 +874,190 @@ No longer there:
 なくなったもの:
 %2</translation>
     </message>
+    <message>
+        <source>the archiver could not unpack %1; nothing was changed</source>
+        <translation>アーカイバーが「%1」を展開できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>it has no model (%1.mdl) and no textures (%1.?af), and an archive cannot be empty</source>
+        <translation>モデル（%1.mdl）もテクスチャ（%1.?af）もなく、空の書庫は作れません</translation>
+    </message>
+    <message>
+        <source>%1 is already there and differs from the file of that name in the archive. Move or rename it first</source>
+        <translation>「%1」はすでにあり、書庫にある同じ名前のファイルと異なります。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is there and cannot be read as an archive. Move or rename it first</source>
+        <translation>「%1」はありますが、書庫として読めません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is an archive that holds none of this aircraft&apos;s files. Move or rename it first</source>
+        <translation>「%1」はこの機体のファイルを一つも含まない書庫です。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and is not in the archive. Move or rename it first</source>
+        <translation>「%1」はすでにあり、書庫には入っていません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: %2.</source>
+        <translation>「%1」を圧縮できません。%2。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: %2.</source>
+        <translation>「%1」を展開できません。%2。</translation>
+    </message>
+    <message>
+        <source>no settings yet in %1: start orvik-manager once without a command and confirm the Preference dialog</source>
+        <translation>「%1」にまだ設定がありません。orvik-manager をコマンドなしで一度起動し、環境設定ダイアログで確定してください</translation>
+    </message>
+    <message>
+        <source>no trash can take %1; its files were kept</source>
+        <translation>「%1」を入れられるごみ箱がないため、ファイルはそのまま残しました</translation>
+    </message>
+    <message>
+        <source>some of its files could not be moved to the trash</source>
+        <translation>一部のファイルをごみ箱に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>some of its files could not be deleted</source>
+        <translation>一部のファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way, or is no longer in the trash</source>
+        <translation>「%1」が行き先をふさいでいるか、もうごみ箱にありません</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is asleep already</source>
+        <translation>すでに休止しています</translation>
+    </message>
+    <message>
+        <source>it is awake already</source>
+        <translation>すでに有効になっています</translation>
+    </message>
+    <message>
+        <source>the archiver could not pack it; nothing was changed</source>
+        <translation>アーカイバーが圧縮できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>a file could not be moved; the aircraft was left as it was</source>
+        <translation>ファイルを移動できなかったため、機体は元のままです</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is asleep</source>
+        <translation>移動の後でファイルを削除できませんでした。機体は休止しています</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is awake</source>
+        <translation>移動の後でファイルを削除できませんでした。機体は有効になっています</translation>
+    </message>
+    <message>
+        <source>%1 has the same name and belongs to another aircraft. Rename one of them first</source>
+        <translation>「%1」は同じ名前の、別の機体のファイルです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and belongs to another aircraft. Rename one of them first</source>
+        <translation>「%1」はすでにあり、別の機体のファイルです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Packing was canceled</source>
+        <translation>圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Unpacking was canceled</source>
+        <translation>展開をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1</source>
+        <translation>「%1」を圧縮できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1</source>
+        <translation>「%1」を展開できません</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete %1</source>
+        <translation>「%1」を削除できません</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected files?</source>
+        <translation>選んだファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>File Name : %1</source>
+        <translation>ファイル名: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were put to sleep; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を休止しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were woken; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を有効化しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were deleted; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を削除しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change FS5 panel</source>
+        <translation>FS5 のパネルは変更できません</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change this aircraft&apos;s panel: its file has no panel record.</source>
+        <translation>この機体のパネルは変更できません。ファイルにパネルの記録がありません。</translation>
+    </message>
+    <message>
+        <source>The file %1 has changed on disk since the aircraft list was read, so its panel was not changed. The aircraft list is read again now.</source>
+        <translation>機体一覧を読み込んだ後にファイル「%1」がディスク上で変更されたため、パネルは変更していません。機体一覧を読み込み直します。</translation>
+    </message>
+    <message>
+        <source>Installing add-ons is not available yet.</source>
+        <translation>アドオンのインストールはまだできません。</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Sleep ?</source>
+        <translation>「%1」は標準のシーナリーです。休止しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Delete ?</source>
+        <translation>「%1」は標準のシーナリーです。削除しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected scenery?</source>
+        <translation>選んだシーナリーを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 ?</source>
+        <translation>「%1」への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is already in the target folder.</source>
+        <translation>「%1」は移動先のフォルダーにすでにあります。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move %1</source>
+        <translation>「%1」を移動できません</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the garage already and belongs to another situation</source>
+        <translation>ガレージにはすでにファイル「%1」があり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the pilots folder already and belongs to another situation</source>
+        <translation>pilots フォルダーにはすでにファイル「%1」があり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>the file could not be moved</source>
+        <translation>ファイルを移動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

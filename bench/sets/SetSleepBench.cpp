@@ -90,7 +90,7 @@ public:
         fileops::SilentProgress progress;
         const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
         if (!outcome.Complete() || outcome.done != AircraftCount)
-            throw std::runtime_error("set apply: " + outcome.failedAddon + ": " + outcome.failure);
+            throw std::runtime_error("set apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure));
     }
 
     // The same models and textures into one archive of the garage.

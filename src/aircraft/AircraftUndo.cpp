@@ -1,37 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/AircraftUndo.h"
 
+#include "aircraft/AircraftMessages.h"
+#include "fileops/FileopsMessages.h"
+#include "fileops/TransferHelpers.h"
 #include "history/StepMessages.h"
 #include "platform/FileSearch.h"
+
+#include <optional>
 
 namespace aircraft {
 namespace {
 
-const messages::Text& Why(TransferResult result)
+// The undo's own words for why an aircraft's operation failed, after the file its
+// outcome names (the other aircraft's file for a clash, the file without a trash,
+// else the aircraft's ".air").
+const messages::Text& Why(const messages::Outcome& outcome)
 {
-    switch (result) {
-    case TransferResult::NameClash:
-        return history::texts::BelongsToAnotherAircraft;
-    case TransferResult::ArchiverFailed:
-        return history::texts::ArchiverFailedOnIt;
-    case TransferResult::NothingToPack:
-        return history::texts::NeitherModelNorTextures;
-    case TransferResult::NoTrash:
-        return history::texts::CannotGoToTrash;
-    default:
-        return history::texts::CannotBeMoved;
+    struct Said {
+        const messages::Text* reason;
+        const messages::Text* why;
+    };
+    static const Said said[] = {
+        {&SameNameOnSleep, &history::texts::BelongsToAnotherAircraft},
+        {&SameNameOnWake, &history::texts::BelongsToAnotherAircraft},
+        {&MemberDiffers, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiveUnreadable, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiveOfAnother, &history::texts::BelongsToAnotherAircraft},
+        {&ModelNotInArchive, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiverCouldNotPack, &history::texts::ArchiverFailedOnIt},
+        {&ArchiverCouldNotUnpack, &history::texts::ArchiverFailedOnIt},
+        {&NothingToPack, &history::texts::NeitherModelNorTextures},
+        {&fileops::NoTrashTakes, &history::texts::CannotGoToTrash},
+    };
+    for (const Said& entry : said) {
+        if (outcome.Reason().Id() == entry.reason)
+            return *entry.why;
     }
+    return history::texts::CannotBeMoved;
 }
 
-// The file to name when an aircraft's operation failed: the other aircraft's file for
-// a clash, the file without a trash, else the aircraft's ".air".
-std::string Blocking(const TAircraft& entry, TransferResult result)
+history::StepOutcome Refused(const messages::Outcome& outcome)
 {
-    if (result == TransferResult::NameClash && !entry.ClashFile.empty())
-        return entry.ClashFile;
-    if (result == TransferResult::NoTrash)
-        return entry.UntrashableFile;
-    return entry.Folder + "\\" + entry.FileName;
+    return history::StepOutcome::Refused(outcome.File(), Why(outcome));
 }
 
 std::vector<std::string> FilesOfAll(AircraftCatalogue& catalogue, const std::vector<std::string>& fileNames,
@@ -89,29 +100,25 @@ history::StepOutcome AircraftMoveStep::Move(bool toSleep)
     }
 
     std::vector<TAircraft*> moved;
-    const TAircraft* failed = nullptr;
-    TransferResult failure = TransferResult::Ok;
-    const auto note = [&](TAircraft& entry, TransferResult result) {
-        if (result == TransferResult::Ok) {
+    std::optional<messages::Outcome> failure;
+    const auto note = [&](TAircraft& entry, const messages::Outcome& outcome) {
+        if (outcome.IsDone())
             moved.push_back(&entry);
-        } else {
-            failed = &entry;
-            failure = result;
-        }
+        else
+            failure = outcome;
     };
     if (toSleep)
         catalogue_.Sleep(entries, note);
     else
         catalogue_.Wake(entries, note);
-    if (failed) {
+    if (failure) {
         // All or nothing: the aircraft moved before the one that failed go back.
-        const history::StepOutcome refused = history::StepOutcome::Refused(Blocking(*failed, failure), Why(failure));
-        const auto ignore = [](TAircraft&, TransferResult) {};
+        const auto ignore = [](TAircraft&, const messages::Outcome&) {};
         if (toSleep)
             catalogue_.Wake(moved, ignore);
         else
             catalogue_.Sleep(moved, ignore);
-        return refused;
+        return Refused(*failure);
     }
     left_.Take(FilesOfAll(catalogue_, fileNames_, toSleep));
     return history::StepOutcome::Done();
@@ -130,9 +137,8 @@ messages::Message AircraftDeleteStep::What() const
 
 history::StepOutcome AircraftDeleteStep::Undo()
 {
-    std::string blocking;
-    if (catalogue_.Restore(trashed_, blocking).empty() && !blocking.empty())
-        return history::StepOutcome::Refused(blocking, history::texts::InTheWayOrNotInTrash);
+    if (const messages::Outcome outcome = catalogue_.Restore(trashed_); !outcome.IsDone())
+        return history::StepOutcome::Refused(outcome.File(), history::texts::InTheWayOrNotInTrash);
     return history::StepOutcome::Done();
 }
 
@@ -147,25 +153,22 @@ history::StepOutcome AircraftDeleteStep::Redo()
             return history::StepOutcome::Refused(aircraft.fileName, history::texts::NotWherePutBack);
         entries.push_back(entry);
     }
-    const TAircraft* failed = nullptr;
-    TransferResult failure = TransferResult::Ok;
+    std::optional<messages::Outcome> failure;
     // Deleting for good is never done without the user's own answer.
     const auto never = [](const TAircraft&, const std::string&) { return false; };
     std::vector<AircraftCatalogue::Trashed> again =
-        catalogue_.DeleteFiles(entries, never, [&](TAircraft& entry, TransferResult result) {
-            if (result != TransferResult::Ok && !failed) {
-                failed = &entry;
-                failure = result;
-            }
+        catalogue_.DeleteFiles(entries, never, [&](TAircraft&, const messages::Outcome& outcome) {
+            if (!outcome.IsDone() && !failure)
+                failure = outcome;
         });
-    if (failed) {
-        const history::StepOutcome refused = history::StepOutcome::Refused(Blocking(*failed, failure), Why(failure));
+    if (failure) {
         std::vector<platform::TrashEntry> files;
         for (const auto& aircraft : again)
             files.insert(files.end(), aircraft.files.begin(), aircraft.files.end());
-        std::string ignored;
-        fileops::RestoreAllOrNothing(files, ignored);
-        return refused;
+        // What went to the trash comes back; what cannot stays there, and the refusal
+        // names the file that stopped the redo.
+        fileops::RestoreAllOrNothing(files);
+        return Refused(*failure);
     }
     catalogue_.Remove(entries);
     trashed_ = std::move(again);

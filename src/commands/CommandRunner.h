@@ -7,6 +7,7 @@
 #include "commands/CommandOutput.h"
 #include "commands/Invocation.h"
 #include "commands/SimulatorModels.h"
+#include "messages/Outcome.h"
 #include "session/WriterLock.h"
 
 #include <iosfwd>
@@ -44,6 +45,8 @@ private:
     // Exit status 2 for a NAME or settings that do not do: the message says why.
     int Refuse(const std::string& message);
     int Fail(const std::string& message);
+    // What stopped an add-on (`file`, code page 932), after its file name.
+    int Failure(const std::string& file, const messages::Outcome& outcome);
     void Note(const std::string& message);
     // Reads the settings and fills the models; an exit status when that failed. A
     // command that changes the simulator takes its writer lock first, and holds it
@@ -52,9 +55,10 @@ private:
     // Whether the command changes the simulator's files (or records their state).
     bool Writes() const;
     // The add-ons the NAMEs after the KIND argument name, once each, in the order given.
-    std::optional<int> Resolve(Kind& kind, std::vector<AddonRef>& found);
-    // Saves the library (with its backup) when a command changed it.
-    bool SaveLibrary();
+    std::optional<int> Resolve(addons::AddonKind*& kind, std::vector<addons::Listed>& found);
+    // Writes what the kind's batch changed in memory (the library, with its backup);
+    // false, having said why, when it could not be written.
+    bool Keep(addons::AddonKind& kind);
     // The set name argument, the only argument.
     std::optional<std::string> SetName();
 

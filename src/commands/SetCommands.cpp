@@ -131,18 +131,15 @@ int CommandRunner::ApplySet()
                                 {"file", platform::Cp932ToUtf8(file)},
                                 {"title", platform::Cp932ToUtf8(title)}});
     };
-    for (const auto* area : plan.wakeScenery)
-        line("wake", "scenery", area->AreaText, area->Title);
-    for (const auto* area : plan.sleepScenery)
-        line("sleep", "scenery", area->AreaText, area->Title);
-    for (const auto* entry : plan.sleepSituations)
-        line("sleep", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeSituations)
-        line("wake", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.sleepAircraft)
-        line("sleep", "aircraft", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeAircraft)
-        line("wake", "aircraft", entry->FileName, entry->Title);
+    // In the order the run takes them.
+    for (const addons::AddonKind* kind : addons.RunOrder()) {
+        for (const auto& [steps, what] : {std::pair{&plan.sleep, "sleep"}, std::pair{&plan.wake, "wake"}}) {
+            for (const sets::PlanStep& step : *steps) {
+                if (step.kind == kind->Word())
+                    line(what, kind->Word(), step.entry.file, step.entry.title);
+            }
+        }
+    }
     for (const std::string& missing : plan.missing)
         output_.Fields("missing", {{"action", "missing"}, {"addon", platform::Cp932ToUtf8(missing)}});
     output_.Value("summary", QString::fromStdString(messages::English(sets::Summary(plan))));
@@ -153,8 +150,8 @@ int CommandRunner::ApplySet()
     TerminalProgress progress(err_);
     const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
     output_.Value("done", static_cast<qint64>(outcome.done));
-    if (!outcome.failure.empty())
-        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(outcome.failure) +
+    if (!outcome.failure.Empty())
+        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(messages::English(outcome.failure)) +
                     "; " + std::to_string(outcome.done) + " of " + std::to_string(outcome.steps) +
                     " changes were made before it");
     return Done;
@@ -180,8 +177,7 @@ int CommandRunner::ShowSet()
                                   {"file", platform::Cp932ToUtf8(area.areaText)},
                                   {"title", platform::Cp932ToUtf8(area.title)}});
     // What applying it would do, when the simulator can be read.
-    std::string problem;
-    if (models_.ReadSettings(invocation_.simulator, problem)) {
+    if (models_.ReadSettings(invocation_.simulator).IsDone()) {
         try {
             models_.Fill();
             if (models_.LibraryProblem().empty()) {

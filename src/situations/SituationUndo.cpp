@@ -43,8 +43,8 @@ history::StepOutcome SituationMoveStep::Move(bool toSleep)
     }
     std::vector<TSituation*> moved;
     std::string blocking;
-    const auto note = [&](TSituation& entry, MoveResult result) {
-        if (result == MoveResult::Moved)
+    const auto note = [&](TSituation& entry, const messages::Outcome& outcome) {
+        if (outcome.IsDone())
             moved.push_back(&entry);
         else if (blocking.empty())
             blocking = catalogue_.Folder(toSleep) + "\\" + entry.FileName;
@@ -55,7 +55,7 @@ history::StepOutcome SituationMoveStep::Move(bool toSleep)
         catalogue_.Wake(entries, note);
     if (!blocking.empty()) {
         // All or nothing: what moved goes back.
-        const auto ignore = [](TSituation&, MoveResult) {};
+        const auto ignore = [](TSituation&, const messages::Outcome&) {};
         if (toSleep)
             catalogue_.Wake(moved, ignore);
         else
@@ -80,9 +80,8 @@ messages::Message SituationDeleteStep::What() const
 
 history::StepOutcome SituationDeleteStep::Undo()
 {
-    std::string blocking;
-    if (catalogue_.Restore(trashed_, blocking).empty() && !blocking.empty())
-        return history::StepOutcome::Refused(blocking, history::texts::InTheWayOrNotInTrash);
+    if (const messages::Outcome outcome = catalogue_.Restore(trashed_); !outcome.IsDone())
+        return history::StepOutcome::Refused(outcome.File(), history::texts::InTheWayOrNotInTrash);
     return history::StepOutcome::Done();
 }
 
@@ -98,16 +97,15 @@ history::StepOutcome SituationDeleteStep::Redo()
     std::string blocking;
     const auto never = [](const TSituation&, const std::string&) { return false; };
     std::vector<SituationCatalogue::Trashed> again =
-        catalogue_.DeleteFiles(entries, never, [&](TSituation& entry, DeleteResult result) {
-            if (result != DeleteResult::Deleted && blocking.empty())
+        catalogue_.DeleteFiles(entries, never, [&](TSituation& entry, const messages::Outcome& outcome) {
+            if (!outcome.IsDone() && blocking.empty())
                 blocking = catalogue_.Folder(catalogue_.IsSleeping(entry)) + "\\" + entry.FileName;
         });
     if (!blocking.empty()) {
         std::vector<platform::TrashEntry> files;
         for (const auto& situation : again)
             files.push_back(situation.file);
-        std::string ignored;
-        fileops::RestoreAllOrNothing(files, ignored);
+        fileops::RestoreAllOrNothing(files);
         return history::StepOutcome::Refused(blocking, history::texts::CannotGoToTrash);
     }
     catalogue_.Remove(entries);

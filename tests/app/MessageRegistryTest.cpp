@@ -5,7 +5,13 @@
 
 #include "TsFile.h"
 
+#include "aircraft/AircraftMessages.h"
 #include "aircraft/GarageMessages.h"
+#include "aircraft/forms/AircraftPageMessages.h"
+#include "commands/CommandMessages.h"
+#include "fileops/FileopsMessages.h"
+#include "forms/PageMessages.h"
+#include "messages/Verbatim.h"
 #include "app/AppMessages.h"
 #include "forms/WriterMessages.h"
 #include "history/StepMessages.h"
@@ -13,7 +19,10 @@
 #include "platform/PlatformMessages.h"
 #include "platform/ui/DialogMessages.h"
 #include "scenery/LibraryMessages.h"
+#include "scenery/forms/SceneryPageMessages.h"
 #include "sets/SetMessages.h"
+#include "situations/SituationMessages.h"
+#include "situations/forms/SituationPageMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +39,9 @@ std::vector<const messages::Text*> EveryText()
         platform::texts::PlatformTexts, platform::ui::texts::DialogTexts, forms::texts::WriterTexts,
         history::texts::StepTexts,      scenery::texts::LibraryTexts,     panels::texts::PanelTexts,
         sets::texts::SetTexts,          aircraft::texts::GarageTexts,     app::texts::AppTexts,
+        aircraft::AircraftTexts,        aircraft::texts::AircraftPageTexts, commands::CommandTexts,
+        fileops::FileopsTexts,          forms::PageTexts,                 messages::MessagesTexts,
+        scenery::texts::SceneryPageTexts, situations::SituationTexts,     situations::texts::SituationPageTexts,
     };
     std::vector<const messages::Text*> texts;
     for (const auto& list : lists)

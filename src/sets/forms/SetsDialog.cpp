@@ -40,7 +40,7 @@ messages::Message Outcome(const std::string& name, const sets::SetPlan& plan, co
 {
     using messages::Message;
     Message text;
-    if (!outcome.failure.empty())
+    if (!outcome.failure.Empty())
         text = Message(sets::texts::CannotApply,
                        {Host(name), outcome.failedAddon, outcome.failure, outcome.done, outcome.steps});
     else if (outcome.cancelled)
@@ -219,7 +219,7 @@ void SetsDialog::Apply()
     applied_ = true;
     ShowSummary();
     MessageBox(this, Outcome(name, plan, outcome), sets::texts::Sets,
-               MB_OK | (outcome.failure.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+               MB_OK | (outcome.failure.Empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 }
 
 void SetsDialog::Rename()
