@@ -35,6 +35,8 @@ inline constexpr messages::Text NotInstalledUnknown =
 inline constexpr messages::Text NotInstalledNoAirFile =
     ORVIK_MESSAGE("Message", "Not installed: no \".air\" file of this name comes with it.");
 inline constexpr messages::Text NotInstalledNoPanels = ORVIK_MESSAGE("Message", "Not installed: FS 5.1 has no panels.");
+inline constexpr messages::Text NotInstalledDuplicate =
+    ORVIK_MESSAGE("Message", "Not installed: an add-on of the same file name comes first in the archive.");
 inline constexpr messages::Text DocumentNotCopied = ORVIK_MESSAGE("Message", "A document: copied only when ticked.");
 
 // What stands in the way of a row.

@@ -2,6 +2,7 @@
 #include "StagedFiles.h"
 
 #include "IoFaults.h"
+#include "PathCache.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -49,8 +50,21 @@ void RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 {
     if (FaultOr(IoCall::Rename,
                 [&] { return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE); })
-        != 0)
-        Throw("rename");
+        != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            Throw("rename");
+        // A file system that cannot promise it in one step (some network and FUSE
+        // ones) gets a look first, as the trash does there.
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(to, error))) {
+            errno = EEXIST;
+            Throw("rename");
+        }
+        if (rename(from.c_str(), to.c_str()) != 0)
+            Throw("rename");
+    }
+    NoteRemoved(from);
+    NoteCreated(to);
 }
 
 } // namespace platform
