@@ -68,7 +68,7 @@ inline constexpr messages::Text Installed =
 inline constexpr messages::Text NothingToInstall =
     ORVIK_MESSAGE("Message", "There is nothing to install.");
 inline constexpr messages::Text ClashNeedsReplace =
-    ORVIK_MESSAGE("Message", "%1 is in the way; --replace installs over it. Nothing was installed.");
+    ORVIK_MESSAGE("Message", "Files of other add-ons or other versions are in the way; %1 installs over them. Nothing was installed.");
 inline constexpr messages::Text RefusedNothingDone =
     ORVIK_MESSAGE("Message", "Members were refused; nothing was installed.");
 
