@@ -62,7 +62,8 @@ std::map<std::pair<QString, QString>, Entry> ReadTs(const QString& path)
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            entries[{context, source}] = {xml.readElementText(), type};
+            // A text that counts holds its forms as <numerusform> children.
+            entries[{context, source}] = {xml.readElementText(QXmlStreamReader::IncludeChildElements), type};
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -98,9 +99,12 @@ TEST(TranslationFile, HoldsEveryTextTheSourcesMark)
     ASSERT_TRUE(work.isValid());
     const QString fresh = QDir(work.path()).filePath(QStringLiteral("fresh_ja.ts"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(ORVIK_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
-                                                  QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                                                  QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
+    // The same texts scripts/update-translations collects, the message macros included.
+    lupdate.start(QStringLiteral(ORVIK_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral("QT_TRANSLATE_NOOP+=ORVIK_MESSAGE,QT_TRANSLATE_N_NOOP+=ORVIK_MESSAGES"),
+                   QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     std::set<std::pair<QString, QString>> marked, kept;
