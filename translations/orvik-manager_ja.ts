@@ -1171,6 +1171,26 @@ No longer there:
         <source>Members were refused; nothing was installed.</source>
         <translation>拒否された項目があります。何もインストールされませんでした。</translation>
     </message>
+    <message>
+        <source>The panel set has %2 under the character %1, not %3: the aircraft will use %4, under which the set has %3.</source>
+        <translation>パネルセットでは文字 %1 は %3 ではなく %2 です。この機体はパネルセットで %3 が割り当てられている %4 を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no panel under the character %1: the aircraft will use %3, under which the set has %2.</source>
+        <translation>パネルセットには文字 %1 のパネルがありません。この機体はパネルセットで %2 が割り当てられている %3 を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has %2 under the character %1, not %3: %3 is added under the free character %4, which the aircraft will use.</source>
+        <translation>パネルセットでは文字 %1 は %3 ではなく %2 です。%3 を空いている文字 %4 で追加し、この機体はその文字を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no panel under the character %1: %2 is added under the free character %3, which the aircraft will use.</source>
+        <translation>パネルセットには文字 %1 のパネルがありません。%2 を空いている文字 %3 で追加し、この機体はその文字を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no free character left for %1; the aircraft keeps its character %2.</source>
+        <translation>パネルセットに %1 のための空いている文字がありません。この機体は文字 %2 のままです。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

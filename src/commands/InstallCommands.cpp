@@ -9,7 +9,9 @@
 #include "installer/InstallerMessages.h"
 #include "installer/Planner.h"
 #include "installer/Source.h"
+#include "panels/TFSPanels.h"
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
 
 #include <filesystem>
 
@@ -70,9 +72,21 @@ int CommandRunner::Install()
         return *status;
     archiver::ArchiverLink* lzh = models_.archiver.Callable() ? &models_.archiver : nullptr;
 
+    const installer::InstallTargets targets = installer::InstallTargets::Of(models_.Settings());
+    // Aircraft that bring their panel may need an entry in the FS95 panel set.
+    panels::TFSPanels panelSet;
+    bool panelSetRead = false;
+    if (targets.hasPanels) {
+        try {
+            panelSet.Load(models_.Settings().SimFolder());
+            panelSetRead = true;
+        } catch (const platform::FileOpenError& e) {
+            Note(std::string(e.what()) + "; panels are installed without panel set entries");
+        }
+    }
     installer::Plan plan;
     try {
-        plan = installer::MakePlan(sources, installer::InstallTargets::Of(models_.Settings()), lzh, invocation_.asleep);
+        plan = installer::MakePlan(sources, targets, lzh, invocation_.asleep, panelSetRead ? &panelSet : nullptr);
     } catch (const installer::SourceError& e) {
         return Fail(Utf8(e.Reason()));
     }
@@ -86,6 +100,15 @@ int CommandRunner::Install()
                                     {"member", file.member},
                                     {"target", platform::Cp932ToUtf8(file.folder.empty() ? std::string()
                                                                                          : file.folder + "\\" + file.name)}});
+        if (row.panel && row.Goes()) {
+            if (row.panel->to)
+                output_.Fields("plan", {{"action", "set-panel"},
+                                        {"kind", "aircraft"},
+                                        {"member", row.files.front().member},
+                                        {"target", platform::Cp932ToUtf8(targets.panels + "\\panelset.fs6 " +
+                                                                         std::string(1, row.panel->to))}});
+            Note(Utf8(row.panel->note));
+        }
         if (row.Blocked()) {
             blocked = true;
             Note(Utf8(row.note));

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "installer/Installer.h"
 
+#include "aircraft/AirFileReader.h"
 #include "archiver/ArchiverLink.h"
 #include "installer/FolderIndex.h"
 #include "installer/InstallerMessages.h"
 #include "installer/MemberName.h"
 #include "installer/ScratchFolder.h"
 #include "installer/SourceWalker.h"
+#include "panels/TFSPanels.h"
+#include "platform/Errors.h"
 #include "platform/OwnTemps.h"
 #include "platform/PendingFile.h"
 #include "platform/StagedFiles.h"
@@ -37,6 +40,7 @@ struct FileTask {
     fs::path target;                  // host path of the name it gets
     std::optional<fs::path> existing; // what it replaces
     fs::path staged;                  // its temporary name, once written
+    char panelChar = 0;               // an ".air" written with this panel character instead
 };
 
 struct PackTask {
@@ -155,6 +159,8 @@ private:
                 }
                 FileTask& task = files_.emplace_back();
                 task.file = &file;
+                if (row.panel && row.panel->to && &file == &row.files.front())
+                    task.panelChar = row.panel->to;
                 task.folder = folder;
                 task.target = folder / HostName(file.name);
                 task.existing = Index(file.folder).Find(file.name);
@@ -166,6 +172,8 @@ private:
                 wanted_[{file.source, file.member}] = {&task, nullptr};
             }
             rows_ += any ? 1 : 0;
+            if (any && row.panel && row.panel->addEntry && row.panel->to && plan_.panelSet)
+                newPanels_.push_back({row.panel->to, row.panel->panelName, row.title});
         }
     }
 
@@ -218,10 +226,20 @@ private:
         Step(
             [&] {
                 platform::PendingFile file(task.folder, 0666);
-                content.Read([&](std::string_view chunk) {
-                    platform::WriteAll(file.Descriptor(), chunk);
-                    return true;
-                });
+                if (task.panelChar) {
+                    // The ".air" gets the panel character the panel set has for its panel,
+                    // where the panel record holds it, as "Change PNL" writes it.
+                    std::string air = content.Head(std::string::npos);
+                    const aircraft::AirFileInfo info = aircraft::ReadAirFile(air);
+                    if (info.PanelOffset > 0)
+                        air[static_cast<std::size_t>(info.PanelOffset)] = task.panelChar;
+                    platform::WriteAll(file.Descriptor(), air);
+                } else {
+                    content.Read([&](std::string_view chunk) {
+                        platform::WriteAll(file.Descriptor(), chunk);
+                        return true;
+                    });
+                }
                 const fs::path name = platform::NewTempName(task.folder);
                 file.KeepAs(name);
                 task.staged = name;
@@ -288,6 +306,27 @@ private:
             pending_.erase(std::find(pending_.begin(), pending_.end(), task.staged));
             created_.push_back(task.target);
         }
+        AddPanels();
+    }
+
+    // The panel set gets the entries of the panels that came with aircraft, saved as
+    // the Panel Manager saves it; the last step, so that a failure of any file before
+    // leaves the set as it was.
+    void AddPanels()
+    {
+        if (newPanels_.empty())
+            return;
+        for (const panels::TFSPanel& panel : newPanels_) {
+            plan_.panelSet->Entries.push_back(std::make_unique<panels::TFSPanel>(panel));
+            addedPanels_.push_back(plan_.panelSet->Entries.back().get());
+        }
+        try {
+            plan_.panelSet->Save();
+        } catch (const platform::PlatformError& e) {
+            const std::string file = plan_.panelSet->FileName();
+            throw Stop{messages::Message(InstallTakenBack, {messages::Message(CantWriteFile, {file, e.what()})}), file};
+        }
+        panelSetSaved_ = true;
     }
 
     // Puts everything back as it was before this install, as far as it goes.
@@ -302,6 +341,15 @@ private:
             fs::remove(name, ignored);
         for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it)
             fs::remove(*it, ignored); // only while empty
+        for (const panels::TFSPanel* added : addedPanels_)
+            plan_.panelSet->Remove(added);
+        if (panelSetSaved_) {
+            try {
+                plan_.panelSet->Save();
+            } catch (const platform::PlatformError&) {
+                // The entries stay in the file; the set in memory is as before.
+            }
+        }
         created_.clear();
         trashed_.clear();
     }
@@ -325,6 +373,9 @@ private:
     std::vector<platform::TrashEntry> trashed_;
     std::vector<fs::path> madeFolders_;
     std::optional<ScratchFolder> scratch_;
+    std::vector<panels::TFSPanel> newPanels_;
+    std::vector<const panels::TFSPanel*> addedPanels_;
+    bool panelSetSaved_ = false;
     std::size_t rows_ = 0;
 };
 

@@ -47,6 +47,19 @@ inline constexpr messages::Text BelongsToOther =
 inline constexpr messages::Text BelongsToSleeping =
     ORVIK_MESSAGE("Message", "%1 is the name of the sleeping add-on %2; tick the row to install over it.");
 
+// What the FS95 panel set needs for an aircraft that brings its panel. %1 is the
+// character the aircraft comes with.
+inline constexpr messages::Text PanelUsesMapped = ORVIK_MESSAGE(
+    "Message", "The panel set has %2 under the character %1, not %3: the aircraft will use %4, under which the set has %3.");
+inline constexpr messages::Text PanelUsesMappedNone = ORVIK_MESSAGE(
+    "Message", "The panel set has no panel under the character %1: the aircraft will use %3, under which the set has %2.");
+inline constexpr messages::Text PanelGetsFree = ORVIK_MESSAGE(
+    "Message", "The panel set has %2 under the character %1, not %3: %3 is added under the free character %4, which the aircraft will use.");
+inline constexpr messages::Text PanelGetsFreeNone = ORVIK_MESSAGE(
+    "Message", "The panel set has no panel under the character %1: %2 is added under the free character %3, which the aircraft will use.");
+inline constexpr messages::Text PanelNoFreeCharacter = ORVIK_MESSAGE(
+    "Message", "The panel set has no free character left for %1; the aircraft keeps its character %2.");
+
 // How an install ended.
 inline constexpr messages::Text CantReadSource = ORVIK_MESSAGE("Message", "Can't read %1: %2");
 inline constexpr messages::Text NotAnArchive =

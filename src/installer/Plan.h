@@ -5,10 +5,12 @@
 // rows, lets the user tick or untick them and allow replacing; Install (Installer.h)
 // then does what the ticked rows say.
 
+#include "installer/PanelAssignment.h"
 #include "messages/Message.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,9 @@ struct PlanRow {
     messages::Message note; // why not installed, or what is in the way (naming the other add-on)
     bool ticked = false;    // to be installed; documents start unticked
     bool replace = false;   // allowed to replace what differs and to install over a clash
+    // An FS95 aircraft that brings its ".pnl": what the panel set and its panel byte
+    // need; nothing when the set already maps its character to its panel.
+    std::optional<PanelAssignment> panel;
 
     // Can be ticked: it holds files that go somewhere.
     bool Installable() const { return status != FileStatus::NotInstalled; }
@@ -58,6 +63,8 @@ struct Plan {
     std::vector<PlanRow> rows;
     std::vector<messages::Message> refusals;    // refused members, each naming the member and why
     bool asleep = false;
+    // The FS95 panel set an install adds panel entries to; null for none (FS 5.1).
+    panels::TFSPanels* panelSet = nullptr;
 };
 
 } // namespace installer

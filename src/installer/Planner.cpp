@@ -121,9 +121,10 @@ int Weight(FileStatus status)
 
 class PlanMaker {
 public:
-    PlanMaker(const InstallTargets& targets, archiver::ArchiverLink* archiver, bool asleep)
+    PlanMaker(const InstallTargets& targets, archiver::ArchiverLink* archiver, bool asleep, panels::TFSPanels* panelSet)
         : targets_(targets), archiver_(archiver), asleep_(asleep)
     {
+        plan_.panelSet = targets.hasPanels ? panelSet : nullptr;
         for (const std::string* folder : {&targets.pilots, &targets.texture, &targets.panels, &targets.garage})
             indexes_.emplace(*folder, FolderIndex(*folder));
     }
@@ -135,6 +136,7 @@ public:
         for (std::size_t i = 0; i < sources.size(); ++i)
             Read(i, sources[i]);
         Aircraft();
+        Panels();
         for (Found& f : found_) {
             if (f.family == Family::Situation)
                 Situation(f);
@@ -347,6 +349,40 @@ private:
                 }
             }
             Finish(row, clash);
+            withAir_.push_back({plan_.rows.size() - 1, &air});
+        }
+    }
+
+    // The ".pnl" an aircraft brings: the one of its base name, or the only one beside
+    // the only aircraft of its source.
+    const Found* PanelOf(const Found& air) const
+    {
+        const Found* sole = nullptr;
+        int panelsHere = 0, aircraftHere = 0;
+        for (const Found& f : found_) {
+            if (f.source != air.source)
+                continue;
+            if (f.family == Family::Panel) {
+                if (f.base == air.base)
+                    return &f;
+                sole = &f;
+                ++panelsHere;
+            }
+            aircraftHere += f.family == Family::Air ? 1 : 0;
+        }
+        return panelsHere == 1 && aircraftHere == 1 ? sole : nullptr;
+    }
+
+    void Panels()
+    {
+        if (!plan_.panelSet)
+            return;
+        for (const auto& [rowIndex, air] : withAir_) {
+            const aircraft::AirFileInfo info = aircraft::ReadAirFile(air->head);
+            const Found* panel = PanelOf(*air);
+            if (info.IsFS5 || info.PanelChar == 0 || !panel)
+                continue;
+            plan_.rows[rowIndex].panel = AssignPanel(*plan_.panelSet, static_cast<char>(info.PanelChar), panel->base);
         }
     }
 
@@ -418,15 +454,17 @@ private:
     bool asleep_;
     std::map<std::string, FolderIndex> indexes_;
     std::vector<Found> found_;
+    // The rows of aircraft and the ".air" each came from.
+    std::vector<std::pair<std::size_t, const Found*>> withAir_;
     Plan plan_;
 };
 
 } // namespace
 
 Plan MakePlan(const std::vector<fs::path>& sources, const InstallTargets& targets, archiver::ArchiverLink* archiver,
-              bool asleep)
+              bool asleep, panels::TFSPanels* panelSet)
 {
-    return PlanMaker(targets, archiver, asleep).Make(sources);
+    return PlanMaker(targets, archiver, asleep, panelSet).Make(sources);
 }
 
 } // namespace installer

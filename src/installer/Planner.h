@@ -20,14 +20,18 @@
 namespace archiver {
 class ArchiverLink;
 }
+namespace panels {
+class TFSPanels;
+}
 
 namespace installer {
 
 // Plans the install of `sources` (host paths of archives or folders) into `targets`;
 // asleep: aircraft packed into the garage, situations into the garage. `archiver`
-// reads LZH archives (null: none). Throws SourceError when a source cannot be read or
-// passes a limit.
+// reads LZH archives (null: none). `panelSet`, the FS95 panel set as loaded (null for
+// none), is looked at for aircraft that bring their ".pnl", and the plan keeps it for
+// the install. Throws SourceError when a source cannot be read or passes a limit.
 Plan MakePlan(const std::vector<std::filesystem::path>& sources, const InstallTargets& targets,
-              archiver::ArchiverLink* archiver, bool asleep);
+              archiver::ArchiverLink* archiver, bool asleep, panels::TFSPanels* panelSet = nullptr);
 
 } // namespace installer
