@@ -34,6 +34,11 @@ struct Stop {
     std::string file;
 };
 
+// Up to this many files, each is flushed on its own; a larger batch flushes its file
+// systems once, which costs less than a flush per file but waits for whatever else
+// was written there.
+constexpr std::size_t SyncEachFileUpTo = 16;
+
 struct FileTask {
     const PlannedFile* file;
     fs::path folder;                  // host
@@ -80,8 +85,9 @@ public:
                 return result;
             }
             Stage();
-            for (const fs::path& folder : Folders())
-                Step([&] { platform::SyncFileSystemOf(folder); }, folder.string());
+            if (!syncEachFile_)
+                for (const fs::path& folder : Folders())
+                    Step([&] { platform::SyncFileSystemOf(folder); }, folder.string());
             Commit();
         } catch (const Stop& stop) {
             TakeBack();
@@ -189,6 +195,7 @@ private:
     void Stage()
     {
         const std::size_t count = wanted_.size();
+        syncEachFile_ = files_.size() <= SyncEachFileUpTo;
         std::size_t done = 0;
         std::set<std::size_t> sources;
         for (const auto& [key, destination] : wanted_)
@@ -240,6 +247,8 @@ private:
                         return true;
                     });
                 }
+                if (syncEachFile_)
+                    platform::SyncFileData(file.Descriptor());
                 const fs::path name = platform::NewTempName(task.folder);
                 file.KeepAs(name);
                 task.staged = name;
@@ -376,6 +385,7 @@ private:
     std::vector<panels::TFSPanel> newPanels_;
     std::vector<const panels::TFSPanel*> addedPanels_;
     bool panelSetSaved_ = false;
+    bool syncEachFile_ = false;
     std::size_t rows_ = 0;
 };
 

@@ -32,6 +32,12 @@ void WriteAll(int fd, std::string_view data)
     }
 }
 
+void SyncFileData(int fd)
+{
+    if (FaultOr(IoCall::Sync, [&] { return fdatasync(fd); }) != 0)
+        Throw("flush to disk");
+}
+
 void SyncFileSystemOf(const std::filesystem::path& folder)
 {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

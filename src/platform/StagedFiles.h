@@ -16,6 +16,10 @@ namespace platform {
 // Writes every byte of `data` to the open file `fd`.
 void WriteAll(int fd, std::string_view data);
 
+// Flushes the data of one file to disk: for a batch of a few files, where flushing
+// the whole file system would wait for every other program's writes too.
+void SyncFileData(int fd);
+
 // Flushes to disk everything written on the file system that holds `folder`.
 void SyncFileSystemOf(const std::filesystem::path& folder);
 
