@@ -207,7 +207,10 @@ private:
             if (e.Reason().Id() == &RefusedTooLarge || e.Reason().Id() == &RefusedRatio)
                 throw;
             Entry damaged = entry;
-            damaged.problem = e.Reason();
+            // A program that holds no archive is just a file; any other archive that
+            // cannot be read is named with the library's reason.
+            if (!Lower(BareName(entry.name)).ends_with(".exe"))
+                damaged.problem = e.Reason();
             FileContent again(copy, entry.name, limits_);
             visit_(damaged, again);
         }

@@ -174,8 +174,10 @@ TEST_F(SourceWalkerTest, SelfExtractingZipIsReadAndADamagedInnerArchiveIsReporte
     EXPECT_EQ(Walk(Path("sfx.exe")).at("SFX.STN").content, "situation");
 
     WriteBytes(Path("outer.zip").string(),
-               MakeZip({{"inner.zip", zip.substr(0, 20), 0, 0, 0, -1}, {"A.STN", "a", 0, 0, 0, -1}}));
+               MakeZip({{"inner.zip", zip.substr(0, 20), 0, 0, 0, -1}, {"A.STN", "a", 0, 0, 0, -1},
+                        {"TOOL.EXE", "MZ a program, no archive", 0, 0, 0, -1}}));
     const auto seen = Walk(Path("outer.zip"));
+    EXPECT_EQ(seen.at("TOOL.EXE").content, "MZ a program, no archive");
     EXPECT_NE(seen.at("inner.zip").content.find("Can't read inner.zip"), std::string::npos) << seen.at("inner.zip").content;
     EXPECT_EQ(seen.at("A.STN").content, "a");
 }
