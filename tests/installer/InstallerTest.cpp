@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "InstallerTestBed.h"
+#include "installer/InstallUndo.h"
 #include "installer/Installer.h"
 #include "installer/InstallerMessages.h"
 #include "installer/Planner.h"
@@ -135,6 +136,27 @@ TEST_F(InstallerTest, CancelTakesEverythingBack)
     const InstallResult result = Install(Planned(true), nullptr, cancel);
     EXPECT_EQ(result.outcome.Reason().Id(), &InstallCanceled);
     ExpectNothingChanged();
+}
+
+TEST_F(InstallerTest, UndoPutsTheReplacedFilesBackAndRedoInstallsAgain)
+{
+    InstallResult result = Install(Planned(true), nullptr);
+    ASSERT_TRUE(result.outcome.IsDone());
+    const auto installed = bed.Snapshot();
+    InstallStep step(result.rows, result.created, result.trashed);
+    EXPECT_EQ(step.What(), "Install of 2 Add-ons");
+
+    ASSERT_TRUE(step.Undo().done);
+    EXPECT_EQ(bed.Snapshot(), before);
+    ASSERT_TRUE(step.Redo().done);
+    EXPECT_EQ(bed.Snapshot(), installed);
+
+    // A file changed by another program since is not taken away.
+    bed.prefix.WriteFile("FSFW/texture/C172.RAF", "edited since");
+    const history::StepOutcome refused = step.Undo();
+    EXPECT_FALSE(refused.done);
+    EXPECT_EQ(refused.blocking, "C:\\FSFW\\texture\\C172.RAF");
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/pilots/C172.MDL"), "new model");
 }
 
 TEST_F(InstallerTest, AsleepTheAircraftIsPackedByOurArchiverAndTheSituationMoves)
