@@ -16,6 +16,8 @@ std::string UsageText()
            "  sets                                   the sets of the simulator\n"
            "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
            "  check-garage                           tests the garage's archives, changes nothing\n"
+           "  install FILE... [--asleep] [--replace] [--dry-run]\n"
+           "                                         installs the add-ons in archives or folders\n"
            "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
            "  --help, --version\n"
            "\n"
@@ -26,6 +28,10 @@ std::string UsageText()
            "A command that changes the simulator waits up to 5 seconds while another run\n"
            "changes it, then fails naming that run.\n"
            "check-garage prints counts, then one line per finding; findings exit 0.\n"
+           "install prints one line per file: action, kind, member, target. A file that\n"
+           "differs or belongs to another add-on, a refused member or an unreadable\n"
+           "archive exits 1 with nothing installed; --replace installs over such files\n"
+           "(the old ones go to the trash).\n"
            "Exit status: 0 done, 1 an operation failed, 2 a usage error, an unknown or\n"
            "ambiguous NAME, or no settings yet.\n";
 }
@@ -44,10 +50,12 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption yes(QStringLiteral("yes"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
+    const QCommandLineOption asleep(QStringLiteral("asleep"));
+    const QCommandLineOption replace(QStringLiteral("replace"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
-    parser.addOptions({sim, json, yes, dryRun, help, version, listPrefixes});
+    parser.addOptions({sim, json, yes, dryRun, asleep, replace, help, version, listPrefixes});
     // Qt's own options, which the window's application object takes: known here so
     // that their values are not taken for a command, and so that every other option
     // is told to be a mistake before any window system is tried.
@@ -71,6 +79,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
+                           parser.isSet(asleep) || parser.isSet(replace) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
     if (!commandGiven && !oursGiven) {
@@ -90,6 +99,8 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     invocation.json = parser.isSet(json);
     invocation.yes = parser.isSet(yes);
     invocation.dryRun = parser.isSet(dryRun);
+    invocation.asleep = parser.isSet(asleep);
+    invocation.replace = parser.isSet(replace);
     if (parser.isSet(sim)) {
         const QString value = parser.value(sim).toLower();
         if (value != QStringLiteral("fs95") && value != QStringLiteral("fs5")) {
