@@ -1029,6 +1029,17 @@ No longer there:
         <source>The panel set has no free character left for %1; the aircraft keeps its character %2.</source>
         <translation>パネルセットに %1 のための空いている文字がありません。この機体は文字 %2 のままです。</translation>
     </message>
+    <message numerus="yes">
+        <source>Install of %n Add-on</source>
+        <comment>Install of %n Add-ons</comment>
+        <translation>
+            <numerusform>アドオン%n件のインストール</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot come back from the trash.</source>
+        <translation>「%1」はごみ箱から戻せません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "installer/InstallUndo.h"
 
+#include "history/StepMessages.h"
 #include "platform/WinPath.h"
 
 namespace fs = std::filesystem;
@@ -24,9 +25,9 @@ InstallStep::InstallStep(std::size_t rows, std::vector<fs::path> created, std::v
     left_.Take(WinPaths(installed_));
 }
 
-std::string InstallStep::What() const
+messages::Message InstallStep::What() const
 {
-    return "Install of " + history::Counted(rows_, "Add-on", "Add-ons");
+    return messages::Message::Counted(history::texts::AddonsInstalled, static_cast<long long>(rows_));
 }
 
 history::StepOutcome InstallStep::Undo()
@@ -43,7 +44,7 @@ history::StepOutcome InstallStep::Swap(std::vector<fs::path>& toTrash, std::vect
                                        std::vector<platform::TrashEntry>& fromTrash, std::vector<fs::path>& back)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "it was changed or removed since");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     std::vector<platform::TrashEntry> trashed;
     std::vector<fs::path> restored;
     // Puts back what this swap did so far; a file that goes back into the trash gets a
@@ -61,7 +62,7 @@ history::StepOutcome InstallStep::Swap(std::vector<fs::path>& toTrash, std::vect
         const platform::TrashResult result = platform::MoveHostFileToTrash(file);
         if (!result.Ok()) {
             takeBack();
-            return history::StepOutcome::Refused(platform::ToWinPath(file), result.reason);
+            return history::StepOutcome::Refused(platform::ToWinPath(file), history::texts::CannotGoToTrash);
         }
         trashed.push_back(result.entry);
     }
@@ -70,7 +71,7 @@ history::StepOutcome InstallStep::Swap(std::vector<fs::path>& toTrash, std::vect
         if (!result.Ok()) {
             takeBack();
             return history::StepOutcome::Refused(platform::ToWinPath(result.file),
-                                                 result.reason.empty() ? "it can't come back from the trash" : result.reason);
+                                                 history::texts::CannotComeBackFromTrash);
         }
         restored.push_back(result.original);
     }

@@ -24,7 +24,7 @@ public:
                 std::vector<platform::TrashEntry> replaced);
 
     // "Install of 3 Add-ons".
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepOutcome Undo() override;
     history::StepOutcome Redo() override;
 

@@ -85,4 +85,14 @@ inline constexpr messages::Text ClashNeedsReplace =
 inline constexpr messages::Text RefusedNothingDone =
     ORVIK_MESSAGE("Message", "Members were refused; nothing was installed.");
 
+inline constexpr const messages::Text* InstallerTexts[] = {
+    &RefusedParentFolder, &RefusedAbsolutePath, &RefusedDriveLetter, &RefusedDeviceName, &RefusedLink,
+    &RefusedSpecial, &RefusedTooLarge, &RefusedRatio, &RefusedUnreadable, &RefusedNameNotHeld, &NotInstalledScenery,
+    &NotInstalledUnknown, &NotInstalledNoAirFile, &NotInstalledNoPanels, &NotInstalledDuplicate, &DocumentNotCopied,
+    &DiffersFromInstalled, &BelongsToOther, &BelongsToSleeping, &PanelUsesMapped, &PanelUsesMappedNone,
+    &PanelGetsFree, &PanelGetsFreeNone, &PanelNoFreeCharacter, &CantReadSource, &NotAnArchive, &ArchiverCantRead,
+    &ArchiverMissing, &ArchiverCantPack, &CantWriteFile, &CantTrashFile, &MemberGone, &InstallCanceled,
+    &InstallTakenBack, &Installed, &NothingToInstall, &ClashNeedsReplace, &RefusedNothingDone,
+};
+
 } // namespace installer

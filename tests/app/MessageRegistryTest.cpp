@@ -9,6 +9,7 @@
 #include "app/AppMessages.h"
 #include "forms/WriterMessages.h"
 #include "history/StepMessages.h"
+#include "installer/InstallerMessages.h"
 #include "panels/PanelMessages.h"
 #include "platform/PlatformMessages.h"
 #include "platform/ui/DialogMessages.h"
@@ -30,6 +31,7 @@ std::vector<const messages::Text*> EveryText()
         platform::texts::PlatformTexts, platform::ui::texts::DialogTexts, forms::texts::WriterTexts,
         history::texts::StepTexts,      scenery::texts::LibraryTexts,     panels::texts::PanelTexts,
         sets::texts::SetTexts,          aircraft::texts::GarageTexts,     app::texts::AppTexts,
+        installer::InstallerTexts,
     };
     std::vector<const messages::Text*> texts;
     for (const auto& list : lists)

@@ -144,7 +144,7 @@ TEST_F(InstallerTest, UndoPutsTheReplacedFilesBackAndRedoInstallsAgain)
     ASSERT_TRUE(result.outcome.IsDone());
     const auto installed = bed.Snapshot();
     InstallStep step(result.rows, result.created, result.trashed);
-    EXPECT_EQ(step.What(), "Install of 2 Add-ons");
+    EXPECT_EQ(messages::English(step.What()), "Install of 2 Add-ons");
 
     ASSERT_TRUE(step.Undo().done);
     EXPECT_EQ(bed.Snapshot(), before);
