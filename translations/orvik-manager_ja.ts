@@ -89,6 +89,101 @@
     </message>
 </context>
 <context>
+    <name>InstallPreviewDialog</name>
+    <message>
+        <source>Aircraft</source>
+        <translation>機体</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>シチュエーション</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>Scenery</source>
+        <translation>シーナリー</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Same bytes: skipped</source>
+        <translation>同じ内容: 省略</translation>
+    </message>
+    <message>
+        <source>Differs: tick to replace</source>
+        <translation>内容が異なる: チェックで置き換え</translation>
+    </message>
+    <message>
+        <source>Another add-on&apos;s: refused unless ticked</source>
+        <translation>別のアドオンのもの: チェックしない限り拒否</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>インストールしない</translation>
+    </message>
+    <message>
+        <source>packed into %1</source>
+        <translation>%1 に圧縮</translation>
+    </message>
+    <message>
+        <source>Install aircraft and situations asleep (packed into the garage)</source>
+        <translation>機体とシチュエーションを休止状態でインストール (ガレージに圧縮)</translation>
+    </message>
+    <message>
+        <source>Show Document</source>
+        <translation>文書を表示</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Install Add-ons</source>
+        <translation>アドオンのインストール</translation>
+    </message>
+    <message>
+        <source>Add-on and its files</source>
+        <translation>アドオンとそのファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Installing from %1</source>
+        <translation>%1 からインストール</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Refused members: nothing can be installed from here</source>
+        <translation>拒否されたメンバーがあります: ここからは何もインストールできません</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scenery</source>
@@ -165,6 +260,22 @@
     <message>
         <source>Check Garage(&amp;G)...</source>
         <translation>ガレージの点検(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Install Add-on(&amp;I)...</source>
+        <translation>アドオンのインストール(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add-on archives|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|All files|*.*</source>
+        <translation>アドオンのアーカイブ|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|すべてのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Install Add-ons</source>
+        <translation>アドオンのインストール</translation>
+    </message>
+    <message>
+        <source>Installing Add-ons</source>
+        <translation>アドオンをインストール中</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "commands/CommandTable.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace commands {
 
@@ -23,7 +24,8 @@ std::string UsageText()
            "\n"
            "NAME is a file name (any case: CESSNA.AIR, tokyo.stn; a scenery area's is its\n"
            "library path) or an exact title. Without a command the window opens; it\n"
-           "needs a display.\n"
+           "needs a display. Archives or folders named instead of a command open the\n"
+           "window with the preview of installing them.\n"
            "A file no trash can take is kept: delete fails for that add-on.\n"
            "A command that changes the simulator waits up to 5 seconds while another run\n"
            "changes it, then fails naming that run.\n"
@@ -83,11 +85,15 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
     if (!commandGiven && !oursGiven) {
-        // The window's line. The window takes no word of its own: a first word that is
-        // no command is a mistake, told before any window system is tried. A word the
-        // window is to open (a file) would be told from a mistake here.
-        if (!positional.isEmpty())
-            line.error = "unknown command '" + positional.first().toStdString() + "'";
+        // The window's line. Its words are the archives or folders it offers to install
+        // from; a word that is neither a command nor a file or folder is a mistake, told
+        // before any window system is tried.
+        for (const QString& word : positional) {
+            if (!QFileInfo::exists(word)) {
+                line.error = "unknown command '" + word.toStdString() + "'";
+                break;
+            }
+        }
         line.window.platform = parser.value(platform).toStdString();
         line.window.display = parser.isSet(display);
         return line;
