@@ -24,6 +24,7 @@
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/ui/DialogMessages.h"
 #include "platform/WinPath.h"
+#include "platform/WinePrefixChoice.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Help.h"
@@ -335,6 +336,8 @@ void MainWindow::ChangeWinePrefix()
 void MainWindow::ChooseInstall()
 {
     TFileDialog dialog(TFileDialog::Kind::Open, "InstallDialog1", this);
+    // Downloads land under the user's home, not in the simulator's folders.
+    dialog.InitialDir = platform::ToWinPath(platform::HomeFolder());
     dialog.Filter = tr("Add-on archives|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|All files|*.*").toStdString();
     if (!dialog.Execute())
         return;
@@ -371,6 +374,16 @@ void MainWindow::OfferInstall(const std::vector<std::filesystem::path>& sources)
                                                                  std::move(result.trashed)));
     aircraftPage_->MarkStale();
     situationPage_->MarkStale();
+    // The page of what was installed comes to the front, so the new add-ons show.
+    for (const installer::PlanRow& row : plan.rows) {
+        if (!row.Goes() || !result.outcome.IsDone())
+            continue;
+        if (row.kind == installer::RowKind::Aircraft || row.kind == installer::RowKind::Situation) {
+            pages_->setCurrentWidget(row.kind == installer::RowKind::Aircraft ? static_cast<QWidget*>(aircraftPage_)
+                                                                              : situationPage_);
+            break;
+        }
+    }
     RefreshPage();
     if (!result.outcome.IsDone())
         MessageBox(this, result.outcome.Reason(), platform::ui::texts::ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);

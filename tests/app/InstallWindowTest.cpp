@@ -179,7 +179,8 @@ TEST_F(InstallWindowTest, AllTickedInstallListsTheNewAircraftAtOnce)
     EXPECT_EQ(prefix.ReadFile("FSFW/texture/C172.RAF"), "texture");
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/README.TXT"));
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/AREA.BGL"));
-    ShowPage("AircraftSheet");
+    // The page of the new aircraft comes to the front.
+    EXPECT_EQ(Find<QTabWidget>(Program(), "KestroPageControl").currentWidget(), &Page("AircraftSheet"));
     EXPECT_EQ(Rows(List("AircraftList1")), std::vector<std::string>{"Cessna 172"});
     EXPECT_EQ(UndoText(), "Undo Install of 1 Add-on");
 }

@@ -93,6 +93,7 @@ bool ShownTicked(const PlanRow& row)
 QTreeWidgetItem* NoteItem(QTreeWidgetItem& parent, const QString& text)
 {
     auto* item = new QTreeWidgetItem(&parent, {text});
+    item->setToolTip(0, text); // a long note is cut at the window's edge
     QFont italic = item->font(0);
     italic.setItalic(true);
     item->setFont(0, italic);
@@ -123,6 +124,7 @@ InstallPreviewDialog::InstallPreviewDialog(QWidget* owner)
     rows_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     rows_->header()->setStretchLastSection(false);
     rows_->header()->resizeSection(1, 240);
+    rows_->setWordWrap(true);
     asleep_->setObjectName(QStringLiteral("AsleepCheck"));
     show_->setObjectName(QStringLiteral("ShowDocumentButton"));
     show_->setEnabled(false);
