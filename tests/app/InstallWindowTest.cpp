@@ -6,6 +6,7 @@
 
 #include "ZipMaker.h"
 #include "installer/forms/InstallPreviewDialog.h"
+#include "platform/IoFaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,6 +184,33 @@ TEST_F(InstallWindowTest, AllTickedInstallListsTheNewAircraftAtOnce)
     EXPECT_EQ(Find<QTabWidget>(Program(), "KestroPageControl").currentWidget(), &Page("AircraftSheet"));
     EXPECT_EQ(Rows(List("AircraftList1")), std::vector<std::string>{"Cessna 172"});
     EXPECT_EQ(UndoText(), "Undo Install of 1 Add-on");
+}
+
+// A write that fails takes the whole install back; the message names the file and why.
+TEST_F(InstallWindowTest, AFailedWriteInstallsNothingAndSaysWhichFile)
+{
+    Start();
+    seam.OnModal("InstallPreviewDialog",
+                 [&](TForm& form) { static_cast<InstallPreviewDialog&>(form).InstallButtonClick(); });
+    seam.Answer("Nothing was installed: Can't write C172.MDL: write: Input/output error",
+                ApplicationTitle, MB_OK | MB_ICONEXCLAMATION, IDOK);
+    {
+        // The second write, the model's staging, fails; the hook goes whatever happens.
+        const struct Fault {
+            Fault()
+            {
+                platform::SetIoFaultHook([seen = 0](platform::IoCall call) mutable {
+                    return call == platform::IoCall::Write && ++seen == 2 ? EIO : 0;
+                });
+            }
+            ~Fault() { platform::SetIoFaultHook({}); }
+        } fault;
+        Program().OfferInstall({archive});
+    }
+    EXPECT_TRUE(seam.Failures().empty());
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/C172.AIR"));
+    EXPECT_FALSE(prefix.Exists("FSFW/pilots/C172.MDL"));
+    EXPECT_FALSE(Find<QAction>(Program(), "Undo1").isEnabled());
 }
 
 TEST_F(InstallWindowTest, FilesDroppedOnAListOpenThePreview)
