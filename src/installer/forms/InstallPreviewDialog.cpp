@@ -124,7 +124,6 @@ InstallPreviewDialog::InstallPreviewDialog(QWidget* owner)
     rows_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     rows_->header()->setStretchLastSection(false);
     rows_->header()->resizeSection(1, 240);
-    rows_->setWordWrap(true);
     asleep_->setObjectName(QStringLiteral("AsleepCheck"));
     show_->setObjectName(QStringLiteral("ShowDocumentButton"));
     show_->setEnabled(false);
