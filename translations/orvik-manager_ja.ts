@@ -89,6 +89,101 @@
     </message>
 </context>
 <context>
+    <name>InstallPreviewDialog</name>
+    <message>
+        <source>Aircraft</source>
+        <translation>機体</translation>
+    </message>
+    <message>
+        <source>Situation</source>
+        <translation>シチュエーション</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>Scenery</source>
+        <translation>シーナリー</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Same bytes: skipped</source>
+        <translation>同じ内容: 省略</translation>
+    </message>
+    <message>
+        <source>Differs: tick to replace</source>
+        <translation>内容が異なる: チェックで置き換え</translation>
+    </message>
+    <message>
+        <source>Another add-on&apos;s: refused unless ticked</source>
+        <translation>別のアドオンのもの: チェックしない限り拒否</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>インストールしない</translation>
+    </message>
+    <message>
+        <source>packed into %1</source>
+        <translation>%1 に圧縮</translation>
+    </message>
+    <message>
+        <source>Install aircraft and situations asleep (packed into the garage)</source>
+        <translation>機体とシチュエーションを休止状態でインストール (ガレージに圧縮)</translation>
+    </message>
+    <message>
+        <source>Show Document</source>
+        <translation>文書を表示</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Install Add-ons</source>
+        <translation>アドオンのインストール</translation>
+    </message>
+    <message>
+        <source>Add-on and its files</source>
+        <translation>アドオンとそのファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Installing from %1</source>
+        <translation>%1 からインストール</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Refused members: nothing can be installed from here</source>
+        <translation>拒否されたメンバーがあります: ここからは何もインストールできません</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Scenery</source>
@@ -165,6 +260,22 @@
     <message>
         <source>Check Garage(&amp;G)...</source>
         <translation>ガレージの点検(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Install Add-on(&amp;I)...</source>
+        <translation>アドオンのインストール(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add-on archives|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|All files|*.*</source>
+        <translation>アドオンのアーカイブ|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|すべてのファイル|*.*</translation>
+    </message>
+    <message>
+        <source>Install Add-ons</source>
+        <translation>アドオンのインストール</translation>
+    </message>
+    <message>
+        <source>Installing Add-ons</source>
+        <translation>アドオンをインストール中</translation>
     </message>
 </context>
 <context>
@@ -1019,10 +1130,6 @@ No longer there:
         <translation>機体一覧を読み込んだ後にファイル「%1」がディスク上で変更されたため、パネルは変更していません。機体一覧を読み込み直します。</translation>
     </message>
     <message>
-        <source>Installing add-ons is not available yet.</source>
-        <translation>アドオンのインストールはまだできません。</translation>
-    </message>
-    <message>
         <source>%1 is default scenery!! Sleep ?</source>
         <translation>「%1」は標準のシーナリーです。休止しますか?</translation>
     </message>
@@ -1053,6 +1160,172 @@ No longer there:
     <message>
         <source>a file %1 is in the pilots folder already and belongs to another situation</source>
         <translation>pilots フォルダーにはすでにファイル「%1」があり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its name leads out of its folder with &quot;..&quot;.</source>
+        <translation>%1 は拒否されました: 名前が「..」でフォルダーの外を指しています。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its name is an absolute path.</source>
+        <translation>%1 は拒否されました: 名前が絶対パスです。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: its name holds a drive letter.</source>
+        <translation>%1 は拒否されました: 名前にドライブ文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: %2 is the name of a device.</source>
+        <translation>%1 は拒否されました: %2 はデバイスの名前です。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it is a link.</source>
+        <translation>%1 は拒否されました: リンクです。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: it is no ordinary file.</source>
+        <translation>%1 は拒否されました: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the archive unpacks to more than 2 GiB.</source>
+        <translation>%1 は拒否されました: 書庫を展開すると 2 GiB を超えます。</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the archive unpacks to more than 1,000 times its own size.</source>
+        <translation>%1 は拒否されました: 書庫を展開すると元の大きさの 1,000 倍を超えます。</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be read: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is refused: the simulator&apos;s code page can&apos;t hold its name.</source>
+        <translation>%1 は拒否されました: シミュレーターのコードページではこの名前を表せません。</translation>
+    </message>
+    <message>
+        <source>Scenery is not installed: adding an area needs a library entry whose area text this program does not write.</source>
+        <translation>シーナリーはインストールされません: エリアを追加するにはライブラリの項目が必要ですが、このプログラムはそのエリアの記述を書き込みません。</translation>
+    </message>
+    <message>
+        <source>Not installed: no add-on this program knows uses this file.</source>
+        <translation>インストールされません: このファイルを使うアドオンをこのプログラムは知りません。</translation>
+    </message>
+    <message>
+        <source>Not installed: no &quot;.air&quot; file of this name comes with it.</source>
+        <translation>インストールされません: 同じ名前の「.air」ファイルが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Not installed: FS 5.1 has no panels.</source>
+        <translation>インストールされません: FS 5.1 にはパネルがありません。</translation>
+    </message>
+    <message>
+        <source>Not installed: an add-on of the same file name comes first in the archive.</source>
+        <translation>インストールされません: 同じファイル名のアドオンが書庫の先にあります。</translation>
+    </message>
+    <message>
+        <source>A document: copied only when ticked.</source>
+        <translation>文書です: チェックしたときだけコピーします。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the installed file; tick the row to replace it (the old file goes to the trash).</source>
+        <translation>%1 はインストール済みのファイルと異なります。置き換えるには行をチェックしてください (古いファイルはゴミ箱に移ります)。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another add-on, %2; tick the row to install over it.</source>
+        <translation>%1 は別のアドオン %2 のものです。上書きしてインストールするには行をチェックしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is the name of the sleeping add-on %2; tick the row to install over it.</source>
+        <translation>%1 は休止中のアドオン %2 の名前です。上書きしてインストールするには行をチェックしてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is neither a folder nor an archive this program reads.</source>
+        <translation>%1 はフォルダーでも、このプログラムが読める書庫でもありません。</translation>
+    </message>
+    <message>
+        <source>The archiver can&apos;t read %1: %2</source>
+        <translation>アーカイバーが %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an LZH archive, and the archiver library is not loaded.</source>
+        <translation>%1 は LZH 書庫ですが、アーカイバーのライブラリが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>The archiver can&apos;t pack %1: %2</source>
+        <translation>アーカイバーが %1 を圧縮できません: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move %1 to the trash: %2</source>
+        <translation>%1 をゴミ箱に移せません: %2</translation>
+    </message>
+    <message>
+        <source>%1 was no longer in its archive when it was to be installed.</source>
+        <translation>インストールしようとしたとき、%1 は書庫にありませんでした。</translation>
+    </message>
+    <message>
+        <source>The install was canceled; everything it had written was taken back.</source>
+        <translation>インストールは取り消されました。書き込んだものはすべて元に戻しました。</translation>
+    </message>
+    <message>
+        <source>Nothing was installed: %1</source>
+        <translation>何もインストールされませんでした: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n add-on was installed.</source>
+        <comment>%n add-ons were installed.</comment>
+        <translation>
+            <numerusform>%n 個のアドオンをインストールしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is nothing to install.</source>
+        <translation>インストールするものはありません。</translation>
+    </message>
+    <message>
+        <source>Files of other add-ons or other versions are in the way; %1 installs over them. Nothing was installed.</source>
+        <translation>別のアドオンや別の版のファイルがあります。%1 を付けると上書きしてインストールします。何もインストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>Members were refused; nothing was installed.</source>
+        <translation>拒否された項目があります。何もインストールされませんでした。</translation>
+    </message>
+    <message>
+        <source>The panel set has %2 under the character %1, not %3: the aircraft will use %4, under which the set has %3.</source>
+        <translation>パネルセットでは文字 %1 は %3 ではなく %2 です。この機体はパネルセットで %3 が割り当てられている %4 を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no panel under the character %1: the aircraft will use %3, under which the set has %2.</source>
+        <translation>パネルセットには文字 %1 のパネルがありません。この機体はパネルセットで %2 が割り当てられている %3 を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has %2 under the character %1, not %3: %3 is added under the free character %4, which the aircraft will use.</source>
+        <translation>パネルセットでは文字 %1 は %3 ではなく %2 です。%3 を空いている文字 %4 で追加し、この機体はその文字を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no panel under the character %1: %2 is added under the free character %3, which the aircraft will use.</source>
+        <translation>パネルセットには文字 %1 のパネルがありません。%2 を空いている文字 %3 で追加し、この機体はその文字を使います。</translation>
+    </message>
+    <message>
+        <source>The panel set has no free character left for %1; the aircraft keeps its character %2.</source>
+        <translation>パネルセットに %1 のための空いている文字がありません。この機体は文字 %2 のままです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install of %n Add-on</source>
+        <comment>Install of %n Add-ons</comment>
+        <translation>
+            <numerusform>アドオン%n件のインストール</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 cannot come back from the trash.</source>
+        <translation>「%1」はごみ箱から戻せません。</translation>
     </message>
     <message>
         <source>the file could not be moved</source>

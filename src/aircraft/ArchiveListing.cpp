@@ -93,7 +93,7 @@ std::vector<ListedMember> ListedMembers(std::string_view listing)
         const std::string_view name = BareName(line);
         if (!name.empty()) {
             members.push_back({std::string(name), std::stoull(std::string(original)),
-                               static_cast<uint16_t>(std::stoul(std::string(crc), nullptr, 16))});
+                               static_cast<uint16_t>(std::stoul(std::string(crc), nullptr, 16)), std::string(line)});
         }
     }
     return members;

@@ -16,6 +16,7 @@ struct ListedMember {
     std::string name;      // bare name, stored folders removed
     uint64_t size = 0;     // original size in bytes
     uint16_t crc = 0;      // CRC-16 of the original bytes, as the member's header holds it
+    std::string stored;    // the name with its stored folders ("\\" between them)
 };
 
 // The members listed, in listing order.

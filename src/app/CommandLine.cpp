@@ -4,6 +4,7 @@
 #include "commands/Invocation.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <iostream>
@@ -34,18 +35,28 @@ QtMessageHandler CatchMissingWindowSystem()
     return replaced;
 }
 
-std::optional<int> RefuseUnknownArguments(const QStringList& arguments)
+WindowArguments ReadWindowArguments(const QStringList& arguments)
 {
     // Every option of ours, and every command, was taken before the application
-    // object was made: what reaches here is the window's line.
+    // object was made: what reaches here is the window's line, its words the files
+    // to install from.
     QCommandLineParser parser;
     QString error;
-    if (!parser.parse(arguments))
+    WindowArguments read;
+    if (!parser.parse(arguments)) {
         error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unknown argument '%1'.").arg(parser.positionalArguments().constFirst());
-    if (error.isEmpty())
-        return std::nullopt;
-    std::cerr << "orvik-manager: " << error.toStdString() << "\nTry 'orvik-manager --help'.\n";
-    return UsageError;
+    } else {
+        for (const QString& word : parser.positionalArguments()) {
+            if (!QFileInfo::exists(word)) {
+                error = QStringLiteral("Unknown argument '%1'.").arg(word);
+                break;
+            }
+            read.files.push_back(std::filesystem::absolute(word.toStdString()));
+        }
+    }
+    if (!error.isEmpty()) {
+        std::cerr << "orvik-manager: " << error.toStdString() << "\nTry 'orvik-manager --help'.\n";
+        read.refused = UsageError;
+    }
+    return read;
 }

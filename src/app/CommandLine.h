@@ -8,11 +8,19 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
-// The arguments left after the application object took Qt's options: anything there
-// is a usage error, reported on standard error with exit status 2.
-std::optional<int> RefuseUnknownArguments(const QStringList& arguments);
+struct WindowArguments {
+    std::optional<int> refused;               // the exit status of a usage error
+    std::vector<std::filesystem::path> files; // archives or folders to offer for installing
+};
+
+// The arguments left after the application object took Qt's options: files and
+// folders that are there, to install from; anything else is a usage error, reported
+// on standard error with exit status 2.
+WindowArguments ReadWindowArguments(const QStringList& arguments);
 
 // For the making of the application object: Qt ends the program with an abort when
 // no window system can be reached (a display named but not there). Installs a message

@@ -11,12 +11,24 @@
 #include "app/TAboutDialog.h"
 #include "app/TOptionDialog.h"
 #include "app/WinePrefixStart.h"
+#include "fileops/forms/ProgressWindow.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/WriterGuard.h"
+#include "installer/InstallTargets.h"
+#include "installer/InstallUndo.h"
+#include "installer/Installer.h"
+#include "installer/Planner.h"
+#include "installer/Source.h"
+#include "installer/forms/InstallPreviewDialog.h"
 #include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
 #include "platform/ui/DialogMessages.h"
+#include "platform/WinPath.h"
+#include "platform/WinePrefixChoice.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Help.h"
+#include "platform/ui/ShownMessage.h"
 #include "platform/ui/WorkArea.h"
 #include "scenery/forms/SceneryPage.h"
 #include "scenery/forms/TVisInfoDialog.h"
@@ -71,6 +83,7 @@ MainWindow::MainWindow(std::string archiverLibrary)
     libraryInformation_ = new TVisInfoDialog(this);
     garageCheck_ = new GarageCheckDialog(this);
     sets_ = new SetsDialog(this);
+    installPreview_ = new InstallPreviewDialog(this);
     BuildPages();
     BuildMenu();
 
@@ -111,6 +124,16 @@ void MainWindow::BuildPages()
     outside_ = new OutsideChanges(*pages_, *sceneryPage_, *aircraftPage_, *situationPage_, session_, library_,
                                   *status_, nullptr);
     connect(pages_, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RefreshPage(); }); });
+    for (forms::TwoListPage* page : {static_cast<forms::TwoListPage*>(sceneryPage_),
+                                     static_cast<forms::TwoListPage*>(aircraftPage_),
+                                     static_cast<forms::TwoListPage*>(situationPage_)}) {
+        connect(page, &forms::TwoListPage::InstallRequested, this, [this](const QStringList& paths) {
+            std::vector<std::filesystem::path> sources;
+            for (const QString& path : paths)
+                sources.emplace_back(path.toStdString());
+            Guarded([&] { OfferInstall(sources); });
+        });
+    }
 }
 
 void MainWindow::BuildMenu()
@@ -123,6 +146,8 @@ void MainWindow::BuildMenu()
     QAction* saveAs = AddAction(file, "SaveAs1", tr("Save As(&A)..."));
     file->addSeparator();
     QAction* sets = AddAction(file, "Sets1", tr("Sets..."));
+    QAction* install = AddAction(file, "InstallAddon1", tr("Install Add-on(&I)..."));
+    install->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     file->addSeparator();
     QAction* exit = AddAction(file, "Exit1", tr("Exit(&X)"));
 
@@ -173,6 +198,7 @@ void MainWindow::BuildMenu()
         outside_->Follow();
     });
     OnTrigger(sets, this, [this] { EditSets(); });
+    OnTrigger(install, this, [this] { ChooseInstall(); });
     OnTrigger(exit, this, [this] { close(); });
     OnTrigger(fs95_, this, [this] { SelectSimulator(session::Simulator::Fs95); });
     OnTrigger(fs5_, this, [this] { SelectSimulator(session::Simulator::Fs5); });
@@ -305,6 +331,62 @@ void MainWindow::ChangeWinePrefix()
     aircraftPage_->MarkStale();
     situationPage_->MarkStale();
     RefreshPage();
+}
+
+void MainWindow::ChooseInstall()
+{
+    TFileDialog dialog(TFileDialog::Kind::Open, "InstallDialog1", this);
+    // Downloads land under the user's home, not in the simulator's folders.
+    dialog.InitialDir = platform::ToWinPath(platform::HomeFolder());
+    dialog.Filter = tr("Add-on archives|*.zip;*.lzh;*.lha;*.7z;*.rar;*.cab;*.exe|All files|*.*").toStdString();
+    if (!dialog.Execute())
+        return;
+    const std::optional<std::filesystem::path> host = platform::ResolvePath(dialog.FileName);
+    if (host)
+        OfferInstall({*host});
+}
+
+void MainWindow::OfferInstall(const std::vector<std::filesystem::path>& sources)
+{
+    const installer::InstallTargets targets = installer::InstallTargets::Of(session_);
+    panels::TFSPanels* panelSet = targets.hasPanels ? &panelSet_ : nullptr;
+    archiver::ArchiverLink* archiver = archiver_.Callable() ? &archiver_ : nullptr;
+    const InstallPreviewDialog::Replanner replan = [&](bool asleep) {
+        return installer::MakePlan(sources, targets, archiver, asleep, panelSet);
+    };
+    installer::Plan plan;
+    try {
+        plan = replan(false);
+    } catch (const installer::SourceError& error) {
+        MessageBox(this, error.Reason(), platform::ui::texts::ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!installPreview_->Execute(plan, replan, archiver))
+        return;
+    installer::InstallResult result;
+    {
+        const forms::WriterGuard writing(this, session_.SimFolder(), tr("Install Add-ons"));
+        fileops::forms::ProgressWindow progress(this, tr("Installing Add-ons"));
+        result = installer::Install(plan, archiver, progress);
+    }
+    if (result.rows > 0 && result.outcome.IsDone())
+        history_.Record(std::make_unique<installer::InstallStep>(result.rows, std::move(result.created),
+                                                                 std::move(result.trashed)));
+    aircraftPage_->MarkStale();
+    situationPage_->MarkStale();
+    // The page of what was installed comes to the front, so the new add-ons show.
+    for (const installer::PlanRow& row : plan.rows) {
+        if (!row.Goes() || !result.outcome.IsDone())
+            continue;
+        if (row.kind == installer::RowKind::Aircraft || row.kind == installer::RowKind::Situation) {
+            pages_->setCurrentWidget(row.kind == installer::RowKind::Aircraft ? static_cast<QWidget*>(aircraftPage_)
+                                                                              : situationPage_);
+            break;
+        }
+    }
+    RefreshPage();
+    if (!result.outcome.IsDone())
+        MessageBox(this, result.outcome.Reason(), platform::ui::texts::ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void MainWindow::FormResize()

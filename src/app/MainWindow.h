@@ -15,8 +15,10 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QTabWidget;
@@ -24,6 +26,7 @@ class QRect;
 class AircraftPage;
 class EditMenu;
 class GarageCheckDialog;
+class InstallPreviewDialog;
 class OutsideChanges;
 class OthersPage;
 class SceneryPage;
@@ -53,6 +56,11 @@ public:
     // Keeps the width while the user drags a border: the proposed rectangle's right
     // edge is set to its left edge plus the current width.
     void WMSizing(QRect& proposed) const;
+
+    // Shows the preview of installing from `sources` (host paths of archives or
+    // folders) and installs what the user confirms: a drop, File > "Install
+    // Add-on...", or a file named on the command line.
+    void OfferInstall(const std::vector<std::filesystem::path>& sources);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,6 +93,8 @@ private:
     // Options > "Wine Prefix...": another prefix, and everything read from the old one
     // read again.
     void ChangeWinePrefix();
+    // File > "Install Add-on...": an archive chosen in a file dialog.
+    void ChooseInstall();
 
     // What the pages work on.
     session::Session session_;
@@ -108,6 +118,7 @@ private:
     TVisInfoDialog* libraryInformation_;
     GarageCheckDialog* garageCheck_;
     SetsDialog* sets_;
+    InstallPreviewDialog* installPreview_;
 
     QTabWidget* pages_; // "KestroPageControl"
     SceneryPage* sceneryPage_;

@@ -21,8 +21,9 @@ int main(int argc, char* argv[])
     const QtMessageHandler qtHandler = CatchMissingWindowSystem();
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
-    if (const std::optional<int> refused = RefuseUnknownArguments(QApplication::arguments()))
-        return *refused;
+    const WindowArguments arguments = ReadWindowArguments(QApplication::arguments());
+    if (arguments.refused)
+        return *arguments.refused;
     // Before the first text is shown; the command line above stays in English.
     const Translations translations;
     try {
@@ -35,6 +36,10 @@ int main(int argc, char* argv[])
         // first showing; the prefix is settled before that.
         ChooseWinePrefixAtStart(&window);
         window.show();
+        // The preview of the files named comes once the window has read its settings.
+        if (!arguments.files.empty())
+            QMetaObject::invokeMethod(&window, [&] { platform::ui::Guarded([&] { window.OfferInstall(arguments.files); }); },
+                                      Qt::QueuedConnection);
         return QApplication::exec();
     } catch (const std::exception& error) {
         platform::ui::ShowErrorBox(error);

@@ -53,7 +53,9 @@ int CommandRunner::Run()
     if (invocation_.yes && !command->takesYes)
         return Usage("--yes is for delete (and for putting default scenery to sleep)");
     if (invocation_.dryRun && !command->takesDryRun)
-        return Usage("--dry-run is for set-apply");
+        return Usage("--dry-run is for set-apply and install");
+    if ((invocation_.asleep || invocation_.replace) && command->run != &CommandRunner::Install)
+        return Usage("--asleep and --replace are for install");
     const int status = (this->*command->run)();
     if (status != UsageError)
         output_.Finish();

@@ -25,7 +25,7 @@ public:
 
     // The commands, each returning the exit status; one file per group: the add-ons'
     // (AddonCommands.cpp), the sets' (SetCommands.cpp) and the garage's
-    // (GarageCommands.cpp).
+    // (GarageCommands.cpp), and install's (InstallCommands.cpp).
     int List();
     int Sleep();
     int Wake();
@@ -36,6 +36,7 @@ public:
     int ApplySet();
     int ShowSet();
     int DeleteSet();
+    int Install();
 
 private:
     int Move(bool wake);

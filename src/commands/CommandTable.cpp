@@ -20,6 +20,7 @@ constexpr CommandSpec Commands[] = {
     {"set-show", &CommandRunner::ShowSet, false, false, false},
     {"set-delete", &CommandRunner::DeleteSet, false, false, false},
     {"check-garage", &CommandRunner::CheckGarage, false, false, false},
+    {"install", &CommandRunner::Install, false, true, true},
 };
 
 } // namespace

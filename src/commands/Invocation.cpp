@@ -4,6 +4,7 @@
 #include "commands/CommandTable.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace commands {
 
@@ -16,16 +17,23 @@ std::string UsageText()
            "  sets                                   the sets of the simulator\n"
            "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
            "  check-garage                           tests the garage's archives, changes nothing\n"
+           "  install FILE... [--asleep] [--replace] [--dry-run]\n"
+           "                                         installs the add-ons in archives or folders\n"
            "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
            "  --help, --version\n"
            "\n"
            "NAME is a file name (any case: CESSNA.AIR, tokyo.stn; a scenery area's is its\n"
            "library path) or an exact title. Without a command the window opens; it\n"
-           "needs a display.\n"
+           "needs a display. Archives or folders named instead of a command open the\n"
+           "window with the preview of installing them.\n"
            "A file no trash can take is kept: delete fails for that add-on.\n"
            "A command that changes the simulator waits up to 5 seconds while another run\n"
            "changes it, then fails naming that run.\n"
            "check-garage prints counts, then one line per finding; findings exit 0.\n"
+           "install prints one line per file: action, kind, member, target. A file that\n"
+           "differs or belongs to another add-on, a refused member or an unreadable\n"
+           "archive exits 1 with nothing installed; --replace installs over such files\n"
+           "(the old ones go to the trash).\n"
            "Exit status: 0 done, 1 an operation failed, 2 a usage error, an unknown or\n"
            "ambiguous NAME, or no settings yet.\n";
 }
@@ -44,10 +52,12 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption yes(QStringLiteral("yes"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
+    const QCommandLineOption asleep(QStringLiteral("asleep"));
+    const QCommandLineOption replace(QStringLiteral("replace"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
-    parser.addOptions({sim, json, yes, dryRun, help, version, listPrefixes});
+    parser.addOptions({sim, json, yes, dryRun, asleep, replace, help, version, listPrefixes});
     // Qt's own options, which the window's application object takes: known here so
     // that their values are not taken for a command, and so that every other option
     // is told to be a mistake before any window system is tried.
@@ -71,14 +81,19 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
+                           parser.isSet(asleep) || parser.isSet(replace) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
     if (!commandGiven && !oursGiven) {
-        // The window's line. The window takes no word of its own: a first word that is
-        // no command is a mistake, told before any window system is tried. A word the
-        // window is to open (a file) would be told from a mistake here.
-        if (!positional.isEmpty())
-            line.error = "unknown command '" + positional.first().toStdString() + "'";
+        // The window's line. Its words are the archives or folders it offers to install
+        // from; a word that is neither a command nor a file or folder is a mistake, told
+        // before any window system is tried.
+        for (const QString& word : positional) {
+            if (!QFileInfo::exists(word)) {
+                line.error = "unknown command '" + word.toStdString() + "'";
+                break;
+            }
+        }
         line.window.platform = parser.value(platform).toStdString();
         line.window.display = parser.isSet(display);
         return line;
@@ -90,6 +105,8 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     invocation.json = parser.isSet(json);
     invocation.yes = parser.isSet(yes);
     invocation.dryRun = parser.isSet(dryRun);
+    invocation.asleep = parser.isSet(asleep);
+    invocation.replace = parser.isSet(replace);
     if (parser.isSet(sim)) {
         const QString value = parser.value(sim).toLower();
         if (value != QStringLiteral("fs95") && value != QStringLiteral("fs5")) {

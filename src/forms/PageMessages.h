@@ -34,12 +34,9 @@ inline constexpr messages::Text PanelFileChanged =
     ORVIK_MESSAGE("Message", "The file %1 has changed on disk since the aircraft list was read, so its panel was not "
                              "changed. The aircraft list is read again now.");
 
-// A drop of files, until installing takes it.
-inline constexpr messages::Text InstallNotYet = ORVIK_MESSAGE("Message", "Installing add-ons is not available yet.");
-
 inline constexpr const messages::Text* PageTexts[] = {
     &CantDelete,      &AskDeleteFiles,           &FileNameOf,    &CancelledSleeps,
-    &CancelledWakes,  &CancelledDeletes, &CantChangeFs5Panel, &NoPanelRecord, &PanelFileChanged, &InstallNotYet,
+    &CancelledWakes,  &CancelledDeletes, &CantChangeFs5Panel, &NoPanelRecord, &PanelFileChanged,
 };
 
 } // namespace forms

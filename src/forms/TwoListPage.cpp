@@ -234,11 +234,15 @@ void TwoListPage::DropRows(const platform::ui::ListBoxView& from, const AddonLis
         toAvailable_->click();
 }
 
-// Installing add-ons from files is not there yet; its preview will take the drop here.
-void TwoListPage::OfferInstall(const QList<QUrl>&)
+void TwoListPage::OfferInstall(const QList<QUrl>& urls)
 {
-    platform::ui::MessageBox(this, messages::Message(InstallNotYet), messages::Message(ProgramCaption),
-                             platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    if (!paths.isEmpty())
+        emit InstallRequested(paths);
 }
 
 void TwoListPage::Refresh()

@@ -18,6 +18,7 @@
 #include "messages/Text.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -83,6 +84,11 @@ public:
     // window with the given caption. Tests give their own.
     using ProgressMaker = std::function<std::unique_ptr<fileops::BatchProgress>(QWidget* owner, const QString& caption)>;
     void SetProgressMaker(ProgressMaker maker) { progressMaker_ = std::move(maker); }
+
+signals:
+    // Files or folders from a file manager were dropped on a list: the window offers
+    // to install from them (host paths).
+    void InstallRequested(const QStringList& paths);
 
 protected:
     // `what` completes the list captions: "Available Scenery", "Sleeping Scenery".

@@ -25,6 +25,8 @@ inline constexpr messages::Text SceneryAreasWoken =
     ORVIK_MESSAGES("Message", "Wake of %n Scenery Area", "Wake of %n Scenery Areas");
 inline constexpr messages::Text SceneryAreasDeleted =
     ORVIK_MESSAGES("Message", "Delete of %n Scenery Area", "Delete of %n Scenery Areas");
+inline constexpr messages::Text AddonsInstalled =
+    ORVIK_MESSAGES("Message", "Install of %n Add-on", "Install of %n Add-ons");
 
 // Why a step cannot be done; %1 is the file.
 inline constexpr messages::Text ChangedByAnotherProgram =
@@ -44,12 +46,15 @@ inline constexpr messages::Text ArchiverFailedOnIt = ORVIK_MESSAGE("Message", "%
 inline constexpr messages::Text NeitherModelNorTextures =
     ORVIK_MESSAGE("Message", "%1 has neither a model nor textures any more.");
 inline constexpr messages::Text CannotBeMoved = ORVIK_MESSAGE("Message", "%1 cannot be moved.");
+inline constexpr messages::Text CannotComeBackFromTrash =
+    ORVIK_MESSAGE("Message", "%1 cannot come back from the trash.");
 
 inline constexpr const messages::Text* StepTexts[] = {
     &AircraftSlept, &AircraftWoken, &AircraftDeleted, &PanelChanged, &SituationsSlept, &SituationsWoken,
-    &SituationsDeleted, &SceneryAreasSlept, &SceneryAreasWoken, &SceneryAreasDeleted, &ChangedByAnotherProgram,
-    &NotWhereLeft, &InTheWayOrNotInTrash, &NotWherePutBack, &NotWhereItWas, &PanelNotWhereItWas, &InTheWay,
-    &CannotGoToTrash, &BelongsToAnotherAircraft, &ArchiverFailedOnIt, &NeitherModelNorTextures, &CannotBeMoved,
+    &SituationsDeleted, &SceneryAreasSlept, &SceneryAreasWoken, &SceneryAreasDeleted, &AddonsInstalled,
+    &ChangedByAnotherProgram, &NotWhereLeft, &InTheWayOrNotInTrash, &NotWherePutBack, &NotWhereItWas,
+    &PanelNotWhereItWas, &InTheWay, &CannotGoToTrash, &BelongsToAnotherAircraft, &ArchiverFailedOnIt,
+    &NeitherModelNorTextures, &CannotBeMoved, &CannotComeBackFromTrash,
 };
 
 } // namespace history::texts

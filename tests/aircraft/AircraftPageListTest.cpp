@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <string>
@@ -251,7 +252,8 @@ TEST_F(AircraftPageListTest, RowsDraggedToTheOtherListDoWhatTheArrowDoes)
     EXPECT_EQ(Titles(List2()), std::vector<std::string>{"Bravo"});
     EXPECT_EQ(Titles(List1()), std::vector<std::string>{"Alpha"});
 
-    // A list's own rows dropped on it do nothing; files from a file manager are refused.
+    // A list's own rows dropped on it do nothing; files from a file manager are offered
+    // for installing, and the lists stay as they are.
     std::unique_ptr<QMimeData> own(List1().DragData());
     const QPoint at = List1().viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::MoveAction, own.get(), Qt::LeftButton, Qt::NoModifier);
@@ -259,8 +261,10 @@ TEST_F(AircraftPageListTest, RowsDraggedToTheOtherListDoWhatTheArrowDoes)
     EXPECT_FALSE(enter.isAccepted());
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/new.air"))});
-    seam.Answer("Installing add-ons is not available yet.", "Orvik Manager", MB_OK | MB_ICONINFORMATION, IDOK);
+    QSignalSpy offered(page, &forms::TwoListPage::InstallRequested);
     Drop(List1(), files);
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(offered.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/new.air")});
     EXPECT_EQ(List1().Count(), 1);
 }
 

@@ -93,6 +93,8 @@ TEST(CommandLineTest, TheWindowWithoutADisplayIsAUsageErrorThatPointsToTheComman
         // A display named but not there: Qt's abort is caught.
         {"", "DISPLAY=:4711"},
         {"-display :4711", ""},
+        // A file or folder that is there is the window's, to install from.
+        {"/", ""},
     };
     for (const auto& c : cases) {
         const Outcome run = Program(c.arguments, c.environment);

@@ -15,6 +15,7 @@
 #include "app/AppMessages.h"
 #include "forms/WriterMessages.h"
 #include "history/StepMessages.h"
+#include "installer/InstallerMessages.h"
 #include "panels/PanelMessages.h"
 #include "platform/PlatformMessages.h"
 #include "platform/ui/DialogMessages.h"
@@ -42,6 +43,7 @@ std::vector<const messages::Text*> EveryText()
         aircraft::AircraftTexts,        aircraft::texts::AircraftPageTexts, commands::CommandTexts,
         fileops::FileopsTexts,          forms::PageTexts,                 messages::MessagesTexts,
         scenery::texts::SceneryPageTexts, situations::SituationTexts,     situations::texts::SituationPageTexts,
+        installer::InstallerTexts,
     };
     std::vector<const messages::Text*> texts;
     for (const auto& list : lists)

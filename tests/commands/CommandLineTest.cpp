@@ -104,6 +104,8 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
               "  sets                                   the sets of the simulator\n"
               "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
               "  check-garage                           tests the garage's archives, changes nothing\n"
+              "  install FILE... [--asleep] [--replace] [--dry-run]\n"
+              "                                         installs the add-ons in archives or folders\n"
               "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
               "  --help, --version\n");
     const Result version = Run("--version");
