@@ -163,6 +163,8 @@ void TFSPanels::Save()
             "the file could not be read when the panel set was loaded, and saving would "
             "replace its panels with only the entries added since");
     }
+    if (Keeper)
+        Keeper->BeforeReplacing(history::KeptFile::PanelSet, fileName);
     platform::ReplaceFile(fileName, Serialize());
     try {
         onDisk_ = platform::FingerprintFile(fileName);

@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "journal/Journal.h"
+
+#include "journal/Connection.h"
+#include "journal/JournalMessages.h"
+#include "journal/Schema.h"
+#include "journal/SqliteError.h"
+#include "journal/Statement.h"
+#include "platform/DataFolder.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+namespace journal {
+namespace fs = std::filesystem;
+namespace {
+
+std::int64_t SystemNow()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// "2026-12-13T085501": where a damaged database goes, beside the new one.
+std::string Stamp(std::int64_t ms)
+{
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H%M%S", &local);
+    return text;
+}
+
+int StateNumber(messages::Outcome::State state)
+{
+    switch (state) {
+    case messages::Outcome::State::Done:
+        return 1;
+    case messages::Outcome::State::Partly:
+        return 2;
+    case messages::Outcome::State::Failed:
+        return 3;
+    }
+    return 3;
+}
+
+EntryState StateOf(const std::optional<long long>& number)
+{
+    if (!number)
+        return EntryState::Interrupted;
+    switch (*number) {
+    case 1:
+        return EntryState::Done;
+    case 2:
+        return EntryState::Partly;
+    default:
+        return EntryState::Failed;
+    }
+}
+
+std::optional<platform::FileFingerprint> Fingerprint(const Statement& row, int column)
+{
+    if (row.IsNull(column))
+        return std::nullopt;
+    return platform::FileFingerprint{static_cast<uint64_t>(row.Integer(column)), row.Integer(column + 1),
+                                     static_cast<uint64_t>(row.Integer(column + 2))};
+}
+
+void BindFingerprint(Statement& statement, int place, const std::optional<platform::FileFingerprint>& print)
+{
+    if (!print) {
+        statement.BindNull(place).BindNull(place + 1).BindNull(place + 2);
+        return;
+    }
+    statement.Bind(place, static_cast<long long>(print->size))
+        .Bind(place + 1, static_cast<long long>(print->modifiedNs))
+        .Bind(place + 2, static_cast<long long>(print->hash));
+}
+
+constexpr const char* SummaryColumns =
+    "e.id, e.began, e.ended, i.prefix, i.folder, e.origin, e.command, e.operation, e.kind, e.state, e.reason, "
+    "e.reason_file, e.addon_count, e.first_addon FROM entries e JOIN installations i ON i.id = e.installation ";
+
+EntrySummary ReadSummary(const Statement& row)
+{
+    EntrySummary s;
+    s.id = row.Integer(0);
+    s.beganMs = row.Integer(1);
+    s.endedMs = row.MaybeInteger(2);
+    s.installation = {row.Bytes(3), row.Bytes(4)};
+    s.origin = row.Integer(5) == 0 ? Origin::Window : Origin::CommandLine;
+    s.command = row.Bytes(6);
+    s.operation = row.Bytes(7);
+    s.kind = row.Bytes(8);
+    s.state = StateOf(row.MaybeInteger(9));
+    s.reason = row.Bytes(10);
+    s.reasonFile = row.Bytes(11);
+    s.addonCount = row.Integer(12);
+    s.firstAddon = row.Bytes(13);
+    return s;
+}
+
+} // namespace
+
+const char* StateWord(EntryState state)
+{
+    switch (state) {
+    case EntryState::Done:
+        return "done";
+    case EntryState::Partly:
+        return "partly";
+    case EntryState::Failed:
+        return "failed";
+    case EntryState::Interrupted:
+        return "interrupted";
+    }
+    return "interrupted";
+}
+
+fs::path Journal::DefaultFile()
+{
+    return platform::ProgramDataFolder() / "history.sqlite";
+}
+
+Journal::Journal(fs::path file, int busyTimeoutMs)
+    : file_(std::move(file)), busyTimeoutMs_(busyTimeoutMs), clock_(SystemNow)
+{
+}
+
+Journal::~Journal() = default;
+
+std::unique_ptr<Journal> Journal::Open(const fs::path& file, messages::Outcome& outcome, int busyTimeoutMs)
+{
+    std::unique_ptr<Journal> journal(new Journal(file, busyTimeoutMs));
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    try {
+        journal->Prepare();
+    } catch (const SqliteError& e) {
+        outcome = journal->WriteFailed(e);
+        return nullptr;
+    }
+    outcome = messages::Outcome::Done();
+    return journal;
+}
+
+void Journal::Prepare()
+{
+    db_.reset();
+    db_ = std::make_unique<Connection>(file_, busyTimeoutMs_);
+    // A killed run leaves nothing half-written: each transaction is in the log whole
+    // or not at all. NORMAL syncs at checkpoints only, which keeps a change's two
+    // records cheap; what a power cut may lose is the last entries, never the file.
+    db_->Execute("PRAGMA journal_mode = WAL");
+    db_->Execute("PRAGMA synchronous = NORMAL");
+    db_->Execute("PRAGMA foreign_keys = ON");
+    if (!UpdateSchema(*db_, SchemaVersion))
+        throw SqliteError(SQLITE_MISMATCH, "newer schema");
+}
+
+messages::Message Journal::Why(const SqliteError& error) const
+{
+    if (error.Primary() == SQLITE_FULL)
+        return messages::Message(DiskFull);
+    if (error.Primary() == SQLITE_BUSY || error.Primary() == SQLITE_LOCKED)
+        return messages::Message::Counted(Busy, (busyTimeoutMs_ + 999) / 1000);
+    if (error.Code() == SQLITE_MISMATCH)
+        return messages::Message(NewerSchema);
+    return messages::Message(DatabaseSays, {std::string(error.what())});
+}
+
+messages::Outcome Journal::WriteFailed(const SqliteError& error)
+{
+    if (error.Damaged())
+        return MoveAside();
+    return messages::Outcome::Failed(messages::Message(NotRecorded, {file_.string(), Why(error)}), file_.string());
+}
+
+messages::Outcome Journal::MoveAside()
+{
+    db_.reset();
+    const fs::path aside = file_.string() + ".damaged-" + Stamp(Now());
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec)
+        return messages::Outcome::Failed(messages::Message(NotMovedAside, {file_.string(), ec.message()}),
+                                         file_.string());
+    // The log belongs to the damaged file; the shared memory is rebuilt from it.
+    std::error_code ignored;
+    fs::rename(file_.string() + "-wal", aside.string() + "-wal", ignored);
+    fs::remove(file_.string() + "-shm", ignored);
+    const messages::Message moved(MovedAside, {file_.string(), aside.string()});
+    try {
+        Prepare();
+    } catch (const SqliteError& e) {
+        db_.reset();
+        return messages::Outcome::Failed(messages::Message(NotRecorded, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Failed(moved, file_.string());
+}
+
+std::int64_t Journal::InstallationId(const Installation& installation)
+{
+    Statement insert(*db_, "INSERT OR IGNORE INTO installations(prefix, folder) VALUES(?, ?)");
+    insert.Bind(1, installation.prefix).Bind(2, installation.folder).Run();
+    Statement find(*db_, "SELECT id FROM installations WHERE prefix = ? AND folder = ?");
+    find.Bind(1, installation.prefix).Bind(2, installation.folder);
+    find.Step();
+    return find.Integer(0);
+}
+
+messages::Outcome Journal::Begin(const NewEntry& entry, std::int64_t& id)
+{
+    try {
+        // A damaged database moved aside by an earlier call whose new one could not be
+        // made: try again.
+        if (!db_)
+            Prepare();
+        Transaction transaction(*db_);
+        const std::int64_t installation = InstallationId(entry.installation);
+        std::string first;
+        if (!entry.addons.empty())
+            first = entry.addons.front().title.empty() ? entry.addons.front().file : entry.addons.front().title;
+        Statement insert(*db_, "INSERT INTO entries(installation, began, origin, command, operation, kind, "
+                               "addon_count, first_addon, pid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.Bind(1, installation)
+            .Bind(2, Now())
+            .Bind(3, entry.origin == Origin::Window ? 0LL : 1LL)
+            .Bind(4, entry.command)
+            .Bind(5, entry.operation)
+            .Bind(6, entry.kind)
+            .Bind(7, static_cast<long long>(entry.addons.size()))
+            .Bind(8, first)
+            .Bind(9, static_cast<long long>(getpid()));
+        insert.Run();
+        id = db_->LastInsertId();
+        Statement addon(*db_, "INSERT INTO entry_addons(entry, position, kind, action, file, title, done) "
+                              "VALUES(?, ?, ?, ?, ?, ?, ?)");
+        long long position = 0;
+        for (const AddonChange& change : entry.addons) {
+            addon.Bind(1, id)
+                .Bind(2, position++)
+                .Bind(3, change.kind)
+                .Bind(4, change.action)
+                .Bind(5, change.file)
+                .Bind(6, change.title)
+                .Bind(7, change.done ? 1LL : 0LL);
+            addon.Run();
+        }
+        transaction.Commit();
+    } catch (const SqliteError& e) {
+        return WriteFailed(e);
+    }
+    return messages::Outcome::Done();
+}
+
+void Journal::Files(std::int64_t id, const std::vector<FileChange>& files)
+{
+    // A path said again keeps the first "before" (what it was before the whole
+    // change) and takes the latest "after".
+    Statement insert(*db_, "INSERT INTO entry_files VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entry, path) DO "
+                           "UPDATE SET after_size = excluded.after_size, after_modified = excluded.after_modified, "
+                           "after_hash = excluded.after_hash");
+    for (const FileChange& file : files) {
+        insert.Bind(1, id).Bind(2, file.path);
+        BindFingerprint(insert, 3, file.before);
+        BindFingerprint(insert, 6, file.after);
+        insert.Run();
+    }
+}
+
+messages::Outcome Journal::Progress(std::int64_t id, std::size_t index, const std::vector<FileChange>& files)
+{
+    try {
+        Transaction transaction(*db_);
+        Statement done(*db_, "UPDATE entry_addons SET done = 1 WHERE entry = ? AND position = ?");
+        done.Bind(1, id).Bind(2, static_cast<long long>(index)).Run();
+        Files(id, files);
+        transaction.Commit();
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(EndNotRecorded, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Done();
+}
+
+messages::Outcome Journal::Complete(std::int64_t id, const messages::Outcome& outcome,
+                                    const std::vector<FileChange>& files)
+{
+    try {
+        Transaction transaction(*db_);
+        Files(id, files);
+        Statement end(*db_, "UPDATE entries SET ended = ?, state = ?, reason = ?, reason_file = ? WHERE id = ?");
+        end.Bind(1, Now())
+            .Bind(2, static_cast<long long>(StateNumber(outcome.Ended())))
+            .Bind(3, outcome.Reason().Empty() ? std::string() : messages::English(outcome.Reason()))
+            .Bind(4, outcome.File())
+            .Bind(5, id)
+            .Run();
+        transaction.Commit();
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(EndNotRecorded, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Done();
+}
+
+messages::Outcome Journal::History(const HistoryQuery& query, std::vector<EntrySummary>& entries)
+{
+    std::string sql = std::string("SELECT ") + SummaryColumns + "WHERE 1";
+    if (query.installation)
+        sql += " AND i.prefix = ?1 AND i.folder = ?2";
+    if (!query.kind.empty())
+        sql += " AND e.kind = ?3";
+    if (!query.addon.empty())
+        sql += " AND e.id IN (SELECT entry FROM entry_addons WHERE file = ?4 UNION SELECT entry FROM entry_addons "
+               "WHERE title = ?4)";
+    sql += " ORDER BY e.id DESC LIMIT ?5";
+    try {
+        Statement select(*db_, sql);
+        if (query.installation)
+            select.Bind(1, query.installation->prefix).Bind(2, query.installation->folder);
+        if (!query.kind.empty())
+            select.Bind(3, query.kind);
+        if (!query.addon.empty())
+            select.Bind(4, query.addon);
+        select.Bind(5, static_cast<long long>(query.limit));
+        while (select.Step())
+            entries.push_back(ReadSummary(select));
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(NotRead, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Done();
+}
+
+messages::Outcome Journal::Detail(std::int64_t id, std::optional<EntryDetail>& detail)
+{
+    detail.reset();
+    try {
+        Statement select(*db_, std::string("SELECT ") + SummaryColumns + "WHERE e.id = ?");
+        select.Bind(1, id);
+        if (!select.Step())
+            return messages::Outcome::Done();
+        EntryDetail whole;
+        whole.summary = ReadSummary(select);
+        Statement addons(*db_, "SELECT kind, action, file, title, done FROM entry_addons WHERE entry = ? ORDER BY "
+                               "position");
+        addons.Bind(1, id);
+        while (addons.Step())
+            whole.addons.push_back({addons.Bytes(0), addons.Bytes(1), addons.Bytes(2), addons.Bytes(3),
+                                    addons.Integer(4) != 0});
+        Statement files(*db_, "SELECT path, before_size, before_modified, before_hash, after_size, after_modified, "
+                              "after_hash FROM entry_files WHERE entry = ? ORDER BY path");
+        files.Bind(1, id);
+        while (files.Step())
+            whole.files.push_back({files.Bytes(0), Fingerprint(files, 1), Fingerprint(files, 4)});
+        detail = std::move(whole);
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(NotRead, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Done();
+}
+
+} // namespace journal
