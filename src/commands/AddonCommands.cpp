@@ -2,6 +2,7 @@
 // The add-on commands of the command line: list, sleep, wake, delete.
 #include "commands/CommandRunner.h"
 
+#include "aircraft/AircraftUndo.h"
 #include "aircraft/FailureText.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -110,16 +111,31 @@ int CommandRunner::Move(bool wake)
     };
     // Only what is not there yet moves; the rest is as asked already.
     std::erase_if(found, [&](const AddonRef& addon) { return FactsOf(addon, addons).awake == wake; });
+    if (kind == Kind::Scenery && !wake && !invocation_.yes) {
+        for (const AddonRef& addon : found) {
+            const scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
+            if (area->IsDefault())
+                return Refuse(platform::Cp932ToUtf8(area->Title) +
+                              " is the simulator's default scenery; add --yes to put it to sleep");
+        }
+    }
+    if (found.empty())
+        return Done;
+    if (const auto status = Record(kindWord, wake ? "wake" : "sleep", found))
+        return *status;
     int status = Done;
     switch (kind) {
     case Kind::Aircraft: {
         std::vector<aircraft::TAircraft*> chosen;
-        for (const AddonRef& addon : found)
+        for (const AddonRef& addon : found) {
             chosen.push_back(std::get<aircraft::TAircraft*>(addon.entry));
+            recording_->Before(aircraft::FilesOf(*chosen.back()));
+        }
         const auto report = [&](aircraft::TAircraft& entry, aircraft::TransferResult result) {
-            if (result == aircraft::TransferResult::Ok)
+            if (result == aircraft::TransferResult::Ok) {
+                RecordDone(&entry, aircraft::FilesOf(entry));
                 done({wake, entry.FileName, entry.Title});
-            else
+            } else
                 status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
                               platform::Cp932ToUtf8(aircraft::FailureText(entry, result, wake)));
         };
@@ -128,12 +144,15 @@ int CommandRunner::Move(bool wake)
     }
     case Kind::Situation: {
         std::vector<situations::TSituation*> chosen;
-        for (const AddonRef& addon : found)
+        for (const AddonRef& addon : found) {
             chosen.push_back(std::get<situations::TSituation*>(addon.entry));
+            recording_->Before(SituationFiles(*chosen.back()));
+        }
         const auto report = [&](situations::TSituation& entry, situations::MoveResult result) {
-            if (result == situations::MoveResult::Moved)
+            if (result == situations::MoveResult::Moved) {
+                RecordDone(&entry, SituationFiles(entry));
                 done({wake, entry.FileName, entry.Title});
-            else
+            } else
                 status = Fail(platform::Cp932ToUtf8(entry.FileName) + ": " +
                               platform::Cp932ToUtf8(situations::FailureText(entry, result, wake)));
         };
@@ -143,20 +162,29 @@ int CommandRunner::Move(bool wake)
     case Kind::Scenery:
         for (const AddonRef& addon : found) {
             scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
-            if (!wake && area->IsDefault() && !invocation_.yes)
-                return Refuse(platform::Cp932ToUtf8(area->Title) +
-                             " is the simulator's default scenery; add --yes to put it to sleep");
-        }
-        for (const AddonRef& addon : found) {
-            scenery::TScenery* area = std::get<scenery::TScenery*>(addon.entry);
             wake ? area->Wake() : area->Sleep();
             done({wake, area->AreaText, area->Title});
         }
         if (!SaveLibrary())
             status = Failed;
+        else
+            RecordLibrarySaved(found.size());
         break;
     }
     return status;
+}
+
+std::vector<std::string> CommandRunner::SituationFiles(const situations::TSituation& entry) const
+{
+    return {models_.situations.Folder(false) + "\\" + entry.FileName,
+            models_.situations.Folder(true) + "\\" + entry.FileName};
+}
+
+void CommandRunner::RecordLibrarySaved(std::size_t areas)
+{
+    // The areas change with the save, all at once.
+    for (std::size_t i = 0; i < areas; ++i)
+        RecordDone(i, {models_.scenery.FileName});
 }
 
 int CommandRunner::Delete()
@@ -168,6 +196,8 @@ int CommandRunner::Delete()
     if (const auto status = Resolve(kind, found))
         return *status;
     const char* kindWord = KindWord(kind);
+    if (const auto status = Record(kindWord, "delete", found))
+        return *status;
     int status = Done;
     const auto failed = [&](const std::string& file) {
         status = Fail(platform::Cp932ToUtf8(file) + ": some of its files could not be moved to the trash");
@@ -185,24 +215,30 @@ int CommandRunner::Delete()
     switch (kind) {
     case Kind::Aircraft: {
         std::vector<aircraft::TAircraft*> chosen;
-        for (const AddonRef& addon : found)
+        for (const AddonRef& addon : found) {
             chosen.push_back(std::get<aircraft::TAircraft*>(addon.entry));
+            recording_->Before(aircraft::FilesOf(*chosen.back()));
+        }
         models_.aircraft.DeleteFiles(chosen, keep, [&](aircraft::TAircraft& entry, aircraft::TransferResult result) {
-            if (result == aircraft::TransferResult::Ok)
+            if (result == aircraft::TransferResult::Ok) {
+                RecordDone(&entry, {});
                 output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else if (result != aircraft::TransferResult::NoTrash) // told by keep
+            } else if (result != aircraft::TransferResult::NoTrash) // told by keep
                 failed(entry.FileName);
         });
         break;
     }
     case Kind::Situation: {
         std::vector<situations::TSituation*> chosen;
-        for (const AddonRef& addon : found)
+        for (const AddonRef& addon : found) {
             chosen.push_back(std::get<situations::TSituation*>(addon.entry));
+            recording_->Before(SituationFiles(*chosen.back()));
+        }
         models_.situations.DeleteFiles(chosen, keep, [&](situations::TSituation& entry, situations::DeleteResult result) {
-            if (result == situations::DeleteResult::Deleted)
+            if (result == situations::DeleteResult::Deleted) {
+                RecordDone(&entry, {});
                 output_.Addon("deleted", kindWord, entry.FileName, entry.Title);
-            else if (result == situations::DeleteResult::Failed) // Kept: told by keep
+            } else if (result == situations::DeleteResult::Failed) // Kept: told by keep
                 failed(entry.FileName);
         });
         break;
@@ -217,6 +253,8 @@ int CommandRunner::Delete()
         }
         if (!SaveLibrary())
             status = Failed;
+        else
+            RecordLibrarySaved(found.size());
         break;
     }
     return status;

@@ -20,6 +20,9 @@ constexpr CommandSpec Commands[] = {
     {"set-show", &CommandRunner::ShowSet, false, false, false},
     {"set-delete", &CommandRunner::DeleteSet, false, false, false},
     {"check-garage", &CommandRunner::CheckGarage, false, false, false},
+    {"history", &CommandRunner::History, false, false, false},
+    {"versions", &CommandRunner::ListVersions, false, false, false},
+    {"restore", &CommandRunner::Restore, false, true, true},
 };
 
 } // namespace

@@ -16,6 +16,9 @@ std::string UsageText()
            "  sets                                   the sets of the simulator\n"
            "  set-save NAME | set-apply NAME [--dry-run] | set-show NAME | set-delete NAME\n"
            "  check-garage                           tests the garage's archives, changes nothing\n"
+           "  history [--limit N]                    the changes recorded, newest first\n"
+           "  versions library|panels                the versions kept of the library or the panel set\n"
+           "  restore library|panels ID [--dry-run]  puts a kept version back (itself a recorded change)\n"
            "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
            "  --help, --version\n"
            "\n"
@@ -44,10 +47,11 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption yes(QStringLiteral("yes"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
+    const QCommandLineOption limit(QStringLiteral("limit"), QString(), QStringLiteral("N"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
-    parser.addOptions({sim, json, yes, dryRun, help, version, listPrefixes});
+    parser.addOptions({sim, json, yes, dryRun, limit, help, version, listPrefixes});
     // Qt's own options, which the window's application object takes: known here so
     // that their values are not taken for a command, and so that every other option
     // is told to be a mistake before any window system is tried.
@@ -71,6 +75,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
+                           parser.isSet(limit) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
     if (!commandGiven && !oursGiven) {
@@ -90,6 +95,15 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     invocation.json = parser.isSet(json);
     invocation.yes = parser.isSet(yes);
     invocation.dryRun = parser.isSet(dryRun);
+    if (parser.isSet(limit)) {
+        bool number = false;
+        const long long value = parser.value(limit).toLongLong(&number);
+        if (!number || value < 0) {
+            line.error = "--limit takes a number of entries, not \"" + parser.value(limit).toStdString() + "\"";
+            return line;
+        }
+        invocation.limit = value;
+    }
     if (parser.isSet(sim)) {
         const QString value = parser.value(sim).toLower();
         if (value != QStringLiteral("fs95") && value != QStringLiteral("fs5")) {

@@ -22,7 +22,8 @@ struct Invocation {
     session::Simulator simulator = session::Simulator::Fs95; // --sim; FS95 as the window starts
     bool json = false;
     bool yes = false;      // delete's confirmation
-    bool dryRun = false;   // set-apply's
+    bool dryRun = false;   // set-apply's and restore's
+    std::optional<long long> limit; // history's --limit
     QString command;       // empty for --help, --version and --list-prefixes
     QStringList arguments; // after the command
     bool help = false;

@@ -2,6 +2,7 @@
 // The set commands of the command line: sets, set-save, set-apply, set-show, set-delete.
 #include "commands/CommandRunner.h"
 
+#include "aircraft/AircraftUndo.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "scenery/TVis.h"
@@ -13,15 +14,20 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <ostream>
 
 namespace commands {
 namespace {
 
 // Tells a person at a terminal how far a long apply is; a script's log stays clean.
+// A step that begins tells that the one before it came through (`previousDone`).
 class TerminalProgress final : public fileops::BatchProgress {
 public:
-    explicit TerminalProgress(std::ostream& err) : err_(err), shown_(isatty(STDERR_FILENO) == 1) {}
+    TerminalProgress(std::ostream& err, std::function<void(std::size_t)> previousDone)
+        : err_(err), shown_(isatty(STDERR_FILENO) == 1), previousDone_(std::move(previousDone))
+    {
+    }
     ~TerminalProgress() override
     {
         if (shown_ && began_)
@@ -30,6 +36,8 @@ public:
     void Begin(std::size_t index, std::size_t count, const std::string& name) override
     {
         began_ = true;
+        if (index > 0)
+            previousDone_(index - 1);
         if (shown_)
             err_ << "\r\033[K" << index + 1 << " of " << count << "  " << platform::Cp932ToUtf8(name) << std::flush;
     }
@@ -39,6 +47,7 @@ private:
     std::ostream& err_;
     bool shown_;
     bool began_ = false;
+    std::function<void(std::size_t)> previousDone_;
 };
 
 int StoreStatusExit(sets::StoreStatus status)
@@ -96,12 +105,15 @@ int CommandRunner::SaveSet()
         return *status;
     if (!models_.LibraryProblem().empty())
         return Fail(models_.LibraryProblem() + "; a set saved now would put every scenery area to sleep");
+    if (const auto status = Record("set", {{"set", "save", *name, "", false}}))
+        return *status;
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Save(*name, sets::CurrentSet(models_.Addons()));
     if (!result.Ok()) {
         Note(result.message);
         return StoreStatusExit(result.status);
     }
+    RecordDone(std::size_t{0}, {});
     Note("saved " + store.FileOf(*name).string());
     return Done;
 }
@@ -150,8 +162,48 @@ int CommandRunner::ApplySet()
     if (invocation_.dryRun)
         return Done;
 
-    TerminalProgress progress(err_);
+    // The steps in the order ApplyPlan takes them, each with the files it leaves (none
+    // for an area: those change with the library's save at the end).
+    std::vector<journal::AddonChange> steps;
+    std::vector<std::function<std::vector<std::string>()>> left;
+    const auto step = [&](const char* action, const char* kind, const std::string& file, const std::string& title,
+                          std::function<std::vector<std::string>()> files) {
+        steps.push_back({kind, action, file, title, false});
+        left.push_back(std::move(files));
+    };
+    for (const auto* area : plan.wakeScenery)
+        step("wake", "scenery", area->AreaText, area->Title, nullptr);
+    for (const auto* area : plan.sleepScenery)
+        step("sleep", "scenery", area->AreaText, area->Title, nullptr);
+    const std::size_t areas = steps.size();
+    for (const auto* entry : plan.sleepSituations)
+        step("sleep", "situation", entry->FileName, entry->Title, [this, entry] { return SituationFiles(*entry); });
+    for (const auto* entry : plan.wakeSituations)
+        step("wake", "situation", entry->FileName, entry->Title, [this, entry] { return SituationFiles(*entry); });
+    for (const auto* entry : plan.sleepAircraft)
+        step("sleep", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
+    for (const auto* entry : plan.wakeAircraft)
+        step("wake", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
+    // A plan with nothing to do changes nothing, and is no change to record.
+    if (plan.Steps() > 0) {
+        if (const auto status = Record("set", std::move(steps)))
+            return *status;
+        for (const auto& files : left) {
+            if (files)
+                recording_->Before(files());
+        }
+    }
+    const auto stepDone = [&](std::size_t index) {
+        if (left[index])
+            RecordDone(index, left[index]());
+    };
+
+    TerminalProgress progress(err_, stepDone);
     const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
+    if (outcome.done == outcome.steps && outcome.steps > 0)
+        stepDone(outcome.steps - 1);
+    if (outcome.sceneryChanged)
+        RecordLibrarySaved(areas);
     output_.Value("done", static_cast<qint64>(outcome.done));
     if (!outcome.failure.empty())
         return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(outcome.failure) +

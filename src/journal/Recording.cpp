@@ -47,6 +47,7 @@ std::vector<FileChange> Recording::After(const std::vector<std::string>& winPath
 
 messages::Outcome Recording::Done(std::size_t index, const std::vector<std::string>& winPaths)
 {
+    ++done_;
     return journal_.Progress(id_, index, After(winPaths));
 }
 

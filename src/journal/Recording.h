@@ -41,6 +41,8 @@ public:
     messages::Outcome Finish(const messages::Outcome& outcome);
 
     std::int64_t Id() const { return id_; }
+    // How many add-ons came through so far.
+    std::size_t DoneCount() const { return done_; }
     const Installation& Where() const { return installation_; }
 
 private:
@@ -52,6 +54,7 @@ private:
     // Every file said so far, with its fingerprint before the change.
     std::map<std::string, std::optional<platform::FileFingerprint>> before_;
     std::map<std::string, bool> settled_; // files a Done named: their "after" is written
+    std::size_t done_ = 0;
 };
 
 } // namespace journal
