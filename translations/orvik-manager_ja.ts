@@ -1036,6 +1036,54 @@ No longer there:
         <source>Installing add-ons is not available yet.</source>
         <translation>アドオンのインストールはまだできません。</translation>
     </message>
+    <message>
+        <source>The command reported: %1</source>
+        <translation>コマンドの報告: %1</translation>
+    </message>
+    <message>
+        <source>Version %1 cannot be restored: it is no scenery library this program can read (%2).</source>
+        <translation>バージョン %1 は復元できません。このプログラムが読めるシーナリーライブラリではありません (%2)。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the change could not be recorded in the history database %1 (%2).</source>
+        <translation>何も変更しませんでした。変更を履歴データベース %1 に記録できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the history database %1 is damaged and could not be moved aside (%2).</source>
+        <translation>何も変更しませんでした。履歴データベース %1 が壊れており、退避できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The change was made, but its end could not be recorded in the history database %1 (%2); the history shows it as interrupted.</source>
+        <translation>変更は行いましたが、その完了を履歴データベース %1 に記録できませんでした (%2)。履歴では中断として表示されます。</translation>
+    </message>
+    <message>
+        <source>The history database %1 could not be read (%2).</source>
+        <translation>履歴データベース %1 を読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the database reports: %1</source>
+        <translation>データベースの報告: %1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>新しいバージョンのプログラムで書かれています</translation>
+    </message>
+    <message>
+        <source>No version %1 is kept of this file.</source>
+        <translation>このファイルのバージョン %1 は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the history database %1 was damaged. It was moved aside as %2 and a new one was begun.</source>
+        <translation>何も変更しませんでした。履歴データベース %1 が壊れていたため、%2 として退避し、新しいデータベースを作成しました。</translation>
+    </message>
+    <message>
+        <source>another run of the program kept it locked for more than %1 ms</source>
+        <translation>別に実行中のプログラムが %1 ミリ秒を超えてロックしていました</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

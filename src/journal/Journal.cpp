@@ -168,7 +168,7 @@ messages::Message Journal::Why(const SqliteError& error) const
     if (error.Primary() == SQLITE_FULL)
         return messages::Message(DiskFull);
     if (error.Primary() == SQLITE_BUSY || error.Primary() == SQLITE_LOCKED)
-        return messages::Message::Counted(Busy, (busyTimeoutMs_ + 999) / 1000);
+        return messages::Message(Busy, {busyTimeoutMs_});
     if (error.Code() == SQLITE_MISMATCH)
         return messages::Message(NewerSchema);
     return messages::Message(DatabaseSays, {std::string(error.what())});

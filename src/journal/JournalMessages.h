@@ -12,7 +12,7 @@ inline constexpr messages::Text NotRecorded = ORVIK_MESSAGE(
 // %1: the database file, %2: where it went.
 inline constexpr messages::Text MovedAside = ORVIK_MESSAGE(
     "Message", "Nothing was changed: the history database %1 was damaged. It was moved aside as %2 and a new "
-               "one was begun; try the change again.");
+               "one was begun.");
 // %1: the database file, %2: why it stayed.
 inline constexpr messages::Text NotMovedAside = ORVIK_MESSAGE(
     "Message", "Nothing was changed: the history database %1 is damaged and could not be moved aside (%2).");
@@ -25,9 +25,9 @@ inline constexpr messages::Text NotRead = ORVIK_MESSAGE(
     "Message", "The history database %1 could not be read (%2).");
 
 inline constexpr messages::Text DiskFull = ORVIK_MESSAGE("Message", "the disk is full");
+// %1: how long the run waited, in milliseconds.
 inline constexpr messages::Text Busy =
-    ORVIK_MESSAGES("Message", "another run of the program kept it locked for more than %n second",
-                   "another run of the program kept it locked for more than %n seconds");
+    ORVIK_MESSAGE("Message", "another run of the program kept it locked for more than %1 ms");
 // %1: SQLite's own words, in English.
 inline constexpr messages::Text DatabaseSays = ORVIK_MESSAGE("Message", "the database reports: %1");
 inline constexpr messages::Text NewerSchema = ORVIK_MESSAGE(
@@ -35,11 +35,5 @@ inline constexpr messages::Text NewerSchema = ORVIK_MESSAGE(
 
 // %1: the version's number.
 inline constexpr messages::Text NoSuchVersion = ORVIK_MESSAGE("Message", "No version %1 is kept of this file.");
-// %1: the version's number, %2: why.
-inline constexpr messages::Text VersionUnusable = ORVIK_MESSAGE(
-    "Message", "Version %1 cannot be restored: %2");
-// %1: the file, %2: why.
-inline constexpr messages::Text VersionNotKept = ORVIK_MESSAGE(
-    "Message", "The file %1 could not be kept as a version before it was replaced (%2).");
 
 } // namespace journal

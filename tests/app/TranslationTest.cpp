@@ -100,6 +100,10 @@ TEST(TranslationFile, HoldsEveryTextTheSourcesMark)
     QProcess lupdate;
     lupdate.start(QStringLiteral(ORVIK_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
                                                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                                                  // As scripts/update-translations: the message texts.
+                                                  QStringLiteral("-tr-function-alias"),
+                                                  QStringLiteral("QT_TRANSLATE_NOOP+=ORVIK_MESSAGE,"
+                                                                 "QT_TRANSLATE_N_NOOP+=ORVIK_MESSAGES"),
                                                   QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();

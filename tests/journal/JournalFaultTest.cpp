@@ -95,8 +95,8 @@ TEST_F(JournalFaultTest, ADatabaseHeldByAnotherRunPastTheTimeoutRefusesTheChange
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(began.Ended(), messages::Outcome::State::Failed);
-    EXPECT_NE(messages::English(began.Reason()).find("another run of the program kept it locked for more than 1 "
-                                                     "second"),
+    EXPECT_NE(messages::English(began.Reason()).find("another run of the program kept it locked for more than 200 "
+                                                     "ms"),
               std::string::npos)
         << messages::English(began.Reason());
     // Once the other run is done, the next change is recorded.
