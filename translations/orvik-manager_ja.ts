@@ -1084,6 +1084,22 @@ No longer there:
         <source>another run of the program kept it locked for more than %1 ms</source>
         <translation>別に実行中のプログラムが %1 ミリ秒を超えてロックしていました</translation>
     </message>
+    <message>
+        <source>No recorded change of this simulator is left to undo.</source>
+        <translation>このシミュレータには、元に戻せる記録済みの変更がもうありません。</translation>
+    </message>
+    <message>
+        <source>The last change cannot be undone: %1 is no longer as the change left it.</source>
+        <translation>最後の変更は元に戻せません。%1 が変更を行ったときの状態ではなくなっています。</translation>
+    </message>
+    <message>
+        <source>The last change cannot be undone: %1 is no longer where the change left it.</source>
+        <translation>最後の変更は元に戻せません。%1 が変更を行ったときの場所にありません。</translation>
+    </message>
+    <message>
+        <source>The last change (%1) cannot be undone: the history holds no way back for it.</source>
+        <translation>最後の変更 (%1) は元に戻せません。履歴にはこの変更を戻す手段がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

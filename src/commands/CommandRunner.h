@@ -43,6 +43,7 @@ public:
     int History();
     int ListVersions();
     int Restore();
+    int Undo();
 
 private:
     int Move(bool wake);

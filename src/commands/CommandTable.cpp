@@ -23,6 +23,7 @@ constexpr CommandSpec Commands[] = {
     {"history", &CommandRunner::History, false, false, false},
     {"versions", &CommandRunner::ListVersions, false, false, false},
     {"restore", &CommandRunner::Restore, false, true, true},
+    {"undo", &CommandRunner::Undo, false, false, true},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "aircraft/AircraftUndo.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/PathCache.h"
 #include "scenery/TVis.h"
 #include "sets/SetApply.h"
 #include "sets/SetPlan.h"
@@ -184,6 +185,9 @@ int CommandRunner::ApplySet()
         step("sleep", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
     for (const auto* entry : plan.wakeAircraft)
         step("wake", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
+    // The files of the steps are looked up once more before and after each: with the
+    // apply's own listings, not by reading the folders again.
+    const platform::PathCacheScope remembered;
     // A plan with nothing to do changes nothing, and is no change to record.
     if (plan.Steps() > 0) {
         if (const auto status = Record("set", std::move(steps)))

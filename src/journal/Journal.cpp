@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <system_error>
@@ -328,10 +329,44 @@ messages::Outcome Journal::History(const HistoryQuery& query, std::vector<EntryS
         if (!query.addon.empty())
             select.Bind(4, query.addon);
         select.Bind(5, static_cast<long long>(query.limit));
+        // Room for every line at once: moving a long history's lines on each growth
+        // of the vector costs as much as reading them.
+        Statement count(*db_, "SELECT max(id) FROM entries");
+        count.Step();
+        const std::int64_t most = count.Integer(0);
+        entries.reserve(entries.size() + static_cast<std::size_t>(query.limit >= 0 ? std::min(query.limit, most) : most));
         while (select.Step())
             entries.push_back(ReadSummary(select));
     } catch (const SqliteError& e) {
         return messages::Outcome::Failed(messages::Message(NotRead, {file_.string(), Why(e)}), file_.string());
+    }
+    return messages::Outcome::Done();
+}
+
+messages::Outcome Journal::LastChange(const Installation& installation, std::optional<EntryDetail>& detail)
+{
+    detail.reset();
+    std::optional<long long> id;
+    try {
+        Statement select(*db_, "SELECT e.id FROM entries e JOIN installations i ON i.id = e.installation WHERE "
+                               "i.prefix = ? AND i.folder = ? AND e.undone_by IS NULL AND e.operation != "
+                               "CAST('undo' AS BLOB) AND (e.state IS NULL OR e.state != 3) ORDER BY e.id DESC LIMIT 1");
+        select.Bind(1, installation.prefix).Bind(2, installation.folder);
+        if (select.Step())
+            id = select.Integer(0);
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(NotRead, {file_.string(), Why(e)}), file_.string());
+    }
+    return id ? Detail(*id, detail) : messages::Outcome::Done();
+}
+
+messages::Outcome Journal::MarkUndone(std::int64_t id, std::int64_t undo)
+{
+    try {
+        Statement mark(*db_, "UPDATE entries SET undone_by = ? WHERE id = ?");
+        mark.Bind(1, undo).Bind(2, id).Run();
+    } catch (const SqliteError& e) {
+        return WriteFailed(e);
     }
     return messages::Outcome::Done();
 }

@@ -65,6 +65,13 @@ public:
     // One change whole; nothing in `detail` when there is no such entry.
     messages::Outcome Detail(std::int64_t id, std::optional<EntryDetail>& detail);
 
+    // The newest change of the installation that can still be undone: one that
+    // changed something (done, partly done or interrupted), is no undo itself and
+    // was not undone; nothing in `detail` when there is none.
+    messages::Outcome LastChange(const Installation& installation, std::optional<EntryDetail>& detail);
+    // The change `id` was undone by the change `undo`. Failed: the undo must not be made.
+    messages::Outcome MarkUndone(std::int64_t id, std::int64_t undo);
+
     // For Versions: the open database, the row of an installation (made when
     // missing), and the message for a failure of the database.
     Connection& Db() { return *db_; }

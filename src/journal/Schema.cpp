@@ -11,7 +11,8 @@ namespace {
 
 // Names and contents are blobs: the simulator's names are code page 932 bytes, kept
 // as they are. Times are milliseconds since the epoch, UTC. An entry's state is NULL
-// until its run completes it: 1 done, 2 partly, 3 failed.
+// until its run completes it: 1 done, 2 partly, 3 failed. An undone change names the
+// entry of its undo.
 constexpr const char* Version1 = R"(
 CREATE TABLE installations(
   id INTEGER PRIMARY KEY,
@@ -32,7 +33,8 @@ CREATE TABLE entries(
   reason_file BLOB NOT NULL DEFAULT x'',
   addon_count INTEGER NOT NULL,
   first_addon BLOB NOT NULL,
-  pid INTEGER NOT NULL);
+  pid INTEGER NOT NULL,
+  undone_by INTEGER);
 CREATE INDEX entries_of_installation ON entries(installation, id);
 CREATE TABLE entry_addons(
   entry INTEGER NOT NULL REFERENCES entries(id) ON DELETE CASCADE,

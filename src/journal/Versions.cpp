@@ -120,3 +120,27 @@ messages::Outcome Versions::Read(const Installation& installation, std::string_v
 }
 
 } // namespace journal
+
+namespace journal {
+
+messages::Outcome Versions::KeptBy(std::int64_t entry, std::string_view kind, std::optional<Version>& version,
+                                   std::string& bytes)
+{
+    version.reset();
+    try {
+        Statement select(journal_.Db(), "SELECT v.id, v.kept, v.path, c.size, v.entry, c.bytes FROM versions v JOIN "
+                                        "contents c ON c.id = v.content WHERE v.entry = ? AND v.kind = ? ORDER BY "
+                                        "v.id LIMIT 1");
+        select.Bind(1, entry).Bind(2, kind);
+        if (select.Step()) {
+            version = ReadVersion(select);
+            bytes = select.Bytes(5);
+        }
+    } catch (const SqliteError& e) {
+        return messages::Outcome::Failed(messages::Message(NotRead, {journal_.File().string(), journal_.Why(e)}),
+                                         journal_.File().string());
+    }
+    return messages::Outcome::Done();
+}
+
+} // namespace journal

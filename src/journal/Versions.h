@@ -56,6 +56,11 @@ public:
     messages::Outcome Read(const Installation& installation, std::string_view kind, std::int64_t id,
                            std::optional<Version>& version, std::string& bytes);
 
+    // The first version of a kind the change `entry` kept: the file as it was before
+    // that change. Nothing in `version` when it kept none.
+    messages::Outcome KeptBy(std::int64_t entry, std::string_view kind, std::optional<Version>& version,
+                             std::string& bytes);
+
 private:
     void Prune(std::int64_t installation);
 

@@ -107,6 +107,7 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
               "  history [--limit N]                    the changes recorded, newest first\n"
               "  versions library|panels                the versions kept of the library or the panel set\n"
               "  restore library|panels ID [--dry-run]  puts a kept version back (itself a recorded change)\n"
+              "  undo                                   reverses the last recorded change of the simulator\n"
               "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
               "  --help, --version\n");
     const Result version = Run("--version");

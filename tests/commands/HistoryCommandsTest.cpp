@@ -282,4 +282,47 @@ TEST_F(HistoryCommandsTest, ALibraryVersionIsRestoredByteForByteAndTheRestoreCan
     EXPECT_EQ(Library(), deleted);
 }
 
+TEST_F(HistoryCommandsTest, UndoReversesTheLastChangesOneByOneUnlessAFileIsNoLongerAsTheyLeftIt)
+{
+    // The simulator's own files, without the library's backup (a save's by-product).
+    const auto simulator = [&] {
+        auto files = bed.Snapshot();
+        std::erase_if(files, [](const auto& file) {
+            return !file.first.starts_with("FSFW") || file.first.ends_with(".bk$");
+        });
+        return files;
+    };
+    const auto original = simulator();
+    ASSERT_EQ(Run("sleep aircraft cub.air").status, 0);
+    ASSERT_EQ(Run("sleep scenery Tokyo").status, 0);
+    const std::string left = Library();
+
+    // Another program wrote the library since: the undo names it and changes nothing.
+    bed.prefix.WriteFile("FSFW/scenery/world.vis", left + "x");
+    const auto changed = bed.Snapshot();
+    const Result refused = Run("undo");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("The last change cannot be undone: C:\\FSFW\\scenery\\world.vis is no longer as the "
+                               "change left it."),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(bed.Snapshot(), changed);
+
+    bed.prefix.WriteFile("FSFW/scenery/world.vis", left);
+    const Result first = Run("undo");
+    EXPECT_EQ(first.status, 0) << first.err;
+    const Result second = Run("undo");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "awake\taircraft\tcub.air\tPiper Cub\n");
+    EXPECT_EQ(simulator(), original);
+
+    const Result none = Run("undo");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("No recorded change of this simulator is left to undo."), std::string::npos) << none.err;
+    const QJsonArray entries = History();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].toObject().value("operation").toString(), "undo");
+    EXPECT_EQ(entries[0].toObject().value("first").toString(), "Piper Cub");
+}
+
 } // namespace
