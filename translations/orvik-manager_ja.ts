@@ -1100,6 +1100,10 @@ No longer there:
         <source>The last change (%1) cannot be undone: the history holds no way back for it.</source>
         <translation>最後の変更 (%1) は元に戻せません。履歴にはこの変更を戻す手段がありません。</translation>
     </message>
+    <message>
+        <source>The change goes on, but what it did so far could not be recorded in the history database %1 (%2).</source>
+        <translation>変更は続けますが、ここまでの内容を履歴データベース %1 に記録できませんでした (%2)。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -284,7 +284,7 @@ messages::Outcome Journal::Progress(std::int64_t id, std::size_t index, const st
         Files(id, files);
         transaction.Commit();
     } catch (const SqliteError& e) {
-        return messages::Outcome::Failed(messages::Message(EndNotRecorded, {file_.string(), Why(e)}), file_.string());
+        return messages::Outcome::Failed(messages::Message(StepNotRecorded, {file_.string(), Why(e)}), file_.string());
     }
     return messages::Outcome::Done();
 }

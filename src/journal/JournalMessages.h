@@ -21,6 +21,9 @@ inline constexpr messages::Text EndNotRecorded = ORVIK_MESSAGE(
     "Message", "The change was made, but its end could not be recorded in the history database %1 (%2); the "
                "history shows it as interrupted.");
 // %1: the database file, %2: why.
+inline constexpr messages::Text StepNotRecorded = ORVIK_MESSAGE(
+    "Message", "The change goes on, but what it did so far could not be recorded in the history database %1 (%2).");
+// %1: the database file, %2: why.
 inline constexpr messages::Text NotRead = ORVIK_MESSAGE(
     "Message", "The history database %1 could not be read (%2).");
 

@@ -119,10 +119,6 @@ messages::Outcome Versions::Read(const Installation& installation, std::string_v
     return messages::Outcome::Done();
 }
 
-} // namespace journal
-
-namespace journal {
-
 messages::Outcome Versions::KeptBy(std::int64_t entry, std::string_view kind, std::optional<Version>& version,
                                    std::string& bytes)
 {
