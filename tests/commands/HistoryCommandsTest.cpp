@@ -5,6 +5,7 @@
 #include "AircraftTestBed.h"
 #include "VisBytes.h"
 #include "journal/Journal.h"
+#include "journal/Versions.h"
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,38 @@ TEST_F(HistoryCommandsTest, UndoReversesTheLastChangesOneByOneUnlessAFileIsNoLon
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0].toObject().value("operation").toString(), "undo");
     EXPECT_EQ(entries[0].toObject().value("first").toString(), "Piper Cub");
+}
+
+TEST_F(HistoryCommandsTest, APanelSetVersionShowsWhatItWouldChangeAndIsRestoredByteForByte)
+{
+    const std::string now = "; panels\r\n0\tCESSNA\tCessna Skylane\r\n6\tMYPANEL\tMine\r\n";
+    const std::string kept = "; panels\r\n0\tCESSNA\tCessna 182\r\n7\tOTHER\tTheirs\r\n";
+    bed.prefix.WriteFile("FSFW/panels/panelset.fs6", now);
+    {
+        // A version as a save of the panel set keeps it.
+        messages::Outcome opened = messages::Outcome::Done();
+        auto journal = journal::Journal::Open(journal::Journal::DefaultFile(), opened);
+        ASSERT_TRUE(journal);
+        const journal::Installation here{fs::weakly_canonical(bed.prefix.Root()).string(), "C:\\FSFW"};
+        ASSERT_TRUE(journal::Versions(*journal)
+                        .Keep(here, journal::PanelSetKind, "C:\\FSFW\\panels\\panelset.fs6", kept, std::nullopt)
+                        .IsDone());
+    }
+    const Result versions = Run("versions panels");
+    ASSERT_EQ(versions.status, 0) << versions.err;
+    const std::string id = versions.out.substr(0, versions.out.find('\t'));
+    EXPECT_NE(versions.out.find("C:\\FSFW\\panels\\panelset.fs6"), std::string::npos) << versions.out;
+
+    const Result dry = Run("restore panels " + id + " --dry-run");
+    EXPECT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(dry.out, "change\tpanel\t0\tCESSNA\nadd\tpanel\t7\tOTHER\nremove\tpanel\t6\tMYPANEL\n");
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/panels/panelset.fs6"), now);
+
+    const Result restored = Run("restore panels " + id);
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/panels/panelset.fs6"), kept);
+    EXPECT_EQ(Run("undo").status, 0);
+    EXPECT_EQ(bed.prefix.ReadFile("FSFW/panels/panelset.fs6"), now);
 }
 
 } // namespace
