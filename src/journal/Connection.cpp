@@ -3,6 +3,7 @@
 
 #include "journal/SeamVfs.h"
 #include "journal/SqliteError.h"
+#include "journal/Statement.h"
 
 #include <sqlite3.h>
 
@@ -32,7 +33,19 @@ Connection::Connection(const std::filesystem::path& file, int busyTimeoutMs)
 
 Connection::~Connection()
 {
+    // Every statement is finalised before the database can close.
+    cache_.clear();
     sqlite3_close(db_);
+}
+
+Statement& Connection::Cached(const std::string& sql)
+{
+    auto it = cache_.find(sql);
+    if (it == cache_.end())
+        it = cache_.emplace(sql, std::make_unique<Statement>(*this, sql)).first;
+    // A statement left half-way by a failure is made ready again here.
+    it->second->Reset();
+    return *it->second;
 }
 
 void Connection::Execute(std::string_view sql)

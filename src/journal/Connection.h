@@ -5,11 +5,16 @@
 // runs of the program recording at once wait for each other instead of failing.
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 struct sqlite3;
 
 namespace journal {
+
+class Statement;
 
 class Connection {
 public:
@@ -23,6 +28,9 @@ public:
     void Execute(std::string_view sql);
     // Throws SqliteError for `code` when it is not SQLITE_OK, SQLITE_ROW or SQLITE_DONE.
     void Check(int code) const;
+    // The statement of that text, prepared on its first use and kept: a change
+    // runs the same few statements every time. Reset, ready to bind.
+    Statement& Cached(const std::string& sql);
     long long LastInsertId() const;
     int Changes() const;
 
@@ -30,6 +38,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    std::map<std::string, std::unique_ptr<Statement>, std::less<>> cache_;
 };
 
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left without Commit (an exception).

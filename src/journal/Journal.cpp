@@ -146,12 +146,15 @@ messages::Outcome Journal::MoveAside()
 
 std::int64_t Journal::InstallationId(const Installation& installation)
 {
-    Statement insert(*db_, "INSERT OR IGNORE INTO installations(prefix, folder) VALUES(?, ?)");
+    Statement& insert = db_->Cached("INSERT OR IGNORE INTO installations(prefix, folder) VALUES(?, ?)");
     insert.Bind(1, installation.prefix).Bind(2, installation.folder).Run();
-    Statement find(*db_, "SELECT id FROM installations WHERE prefix = ? AND folder = ?");
+    Statement& find = db_->Cached("SELECT id FROM installations WHERE prefix = ? AND folder = ?");
     find.Bind(1, installation.prefix).Bind(2, installation.folder);
     find.Step();
-    return find.Integer(0);
+    const std::int64_t id = find.Integer(0);
+    // Ended, so that the kept statement holds no read open.
+    find.Reset();
+    return id;
 }
 
 messages::Outcome Journal::Begin(const NewEntry& entry, std::int64_t& id)
@@ -166,7 +169,7 @@ messages::Outcome Journal::Begin(const NewEntry& entry, std::int64_t& id)
         std::string first;
         if (!entry.addons.empty())
             first = entry.addons.front().title.empty() ? entry.addons.front().file : entry.addons.front().title;
-        Statement insert(*db_, "INSERT INTO entries(installation, began, origin, command, operation, kind, "
+        Statement& insert = db_->Cached("INSERT INTO entries(installation, began, origin, command, operation, kind, "
                                "addon_count, first_addon, pid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insert.Bind(1, installation)
             .Bind(2, Now())
@@ -179,7 +182,7 @@ messages::Outcome Journal::Begin(const NewEntry& entry, std::int64_t& id)
             .Bind(9, static_cast<long long>(getpid()));
         insert.Run();
         id = db_->LastInsertId();
-        Statement addon(*db_, "INSERT INTO entry_addons(entry, position, kind, action, file, title, done) "
+        Statement& addon = db_->Cached("INSERT INTO entry_addons(entry, position, kind, action, file, title, done) "
                               "VALUES(?, ?, ?, ?, ?, ?, ?)");
         long long position = 0;
         for (const AddonChange& change : entry.addons) {
@@ -203,7 +206,7 @@ void Journal::Files(std::int64_t id, const std::vector<FileChange>& files)
 {
     // A path said again keeps the first "before" (what it was before the whole
     // change) and takes the latest "after".
-    Statement insert(*db_, "INSERT INTO entry_files VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entry, path) DO "
+    Statement& insert = db_->Cached("INSERT INTO entry_files VALUES(?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(entry, path) DO "
                            "UPDATE SET after_size = excluded.after_size, after_modified = excluded.after_modified, "
                            "after_hash = excluded.after_hash");
     for (const FileChange& file : files) {
@@ -218,7 +221,7 @@ messages::Outcome Journal::Progress(std::int64_t id, std::size_t index, const st
 {
     try {
         Transaction transaction(*db_);
-        Statement done(*db_, "UPDATE entry_addons SET done = 1 WHERE entry = ? AND position = ?");
+        Statement& done = db_->Cached("UPDATE entry_addons SET done = 1 WHERE entry = ? AND position = ?");
         done.Bind(1, id).Bind(2, static_cast<long long>(index)).Run();
         Files(id, files);
         transaction.Commit();
@@ -234,7 +237,7 @@ messages::Outcome Journal::Complete(std::int64_t id, const messages::Outcome& ou
     try {
         Transaction transaction(*db_);
         Files(id, files);
-        Statement end(*db_, "UPDATE entries SET ended = ?, state = ?, reason = ?, reason_file = ? WHERE id = ?");
+        Statement& end = db_->Cached("UPDATE entries SET ended = ?, state = ?, reason = ?, reason_file = ? WHERE id = ?");
         end.Bind(1, Now())
             .Bind(2, static_cast<long long>(StateNumber(outcome.Ended())))
             .Bind(3, outcome.Reason().Empty() ? std::string() : messages::English(outcome.Reason()))
@@ -251,7 +254,7 @@ messages::Outcome Journal::Complete(std::int64_t id, const messages::Outcome& ou
 messages::Outcome Journal::MarkUndone(std::int64_t id, std::int64_t undo)
 {
     try {
-        Statement mark(*db_, "UPDATE entries SET undone_by = ? WHERE id = ?");
+        Statement& mark = db_->Cached("UPDATE entries SET undone_by = ? WHERE id = ?");
         mark.Bind(1, undo).Bind(2, id).Run();
     } catch (const SqliteError& e) {
         return WriteFailed(e);
