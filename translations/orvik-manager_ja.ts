@@ -41,6 +41,25 @@
     </message>
 </context>
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1をやり直す(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>VIS File</source>
@@ -66,7 +85,7 @@
     </message>
     <message>
         <source>Testing %1 (%2 of %3)</source>
-        <translation>%1 をテスト中 (%3 件中 %2 件目)</translation>
+        <translation>%1をテスト中（%3件中%2件目）</translation>
     </message>
 </context>
 <context>
@@ -105,7 +124,7 @@
     </message>
     <message>
         <source>Sets...</source>
-        <translation>セット...</translation>
+        <translation>セット(&amp;T)...</translation>
     </message>
     <message>
         <source>Exit(&amp;X)</source>
@@ -172,7 +191,7 @@
     </message>
     <message>
         <source>Can&apos;t Load.</source>
-        <translation>読み込めません。</translation>
+        <translation>読み込めません</translation>
     </message>
     <message>
         <source>VIS Infomation</source>
@@ -184,115 +203,79 @@
     </message>
     <message>
         <source>There is no Unlha32.dll!</source>
-        <translation>Unlha32.dll がありません!</translation>
+        <translation>Unlha32.dll が見つかりません!</translation>
     </message>
     <message>
         <source>Invalid Folder Name</source>
-        <translation>フォルダ名が正しくありません</translation>
+        <translation>フォルダー名が正しくありません</translation>
     </message>
     <message>
         <source>Can&apos;t Make the Folder</source>
-        <translation>フォルダを作成できません</translation>
+        <translation>フォルダーを作成できません</translation>
     </message>
     <message>
         <source>This folder is no Wine prefix: it holds no drive_c folder.</source>
-        <translation>このフォルダは Wine プレフィックスではありません: drive_c フォルダがありません。</translation>
+        <translation>このフォルダーは Wine プレフィックスではありません。drive_c フォルダーがありません。</translation>
     </message>
     <message>
         <source>FS95 was found in the Wine prefix
 %1
 Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
-        <translation>Wine プレフィックス
+        <translation>FS95 が次の Wine プレフィックスで見つかりました:
 %1
-に FS95 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
+これからは Orvik Manager はここで動作します。変更するには [オプション] &gt; [Wine プレフィックス...] を使います。</translation>
     </message>
     <message>
         <source>FS 5.1 was found in the Wine prefix
 %1
 Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
-        <translation>Wine プレフィックス
+        <translation>FS 5.1 が次の Wine プレフィックスで見つかりました:
 %1
-に FS 5.1 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
+これからは Orvik Manager はここで動作します。変更するには [オプション] &gt; [Wine プレフィックス...] を使います。</translation>
     </message>
     <message>
         <source>FS95 and FS 5.1 were found in the Wine prefix
 %1
 Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</source>
-        <translation>Wine プレフィックス
+        <translation>FS95 と FS 5.1 が次の Wine プレフィックスで見つかりました:
 %1
-に FS95 と FS 5.1 が見つかりました。これからは Orvik Manager はここで作業します。変更するには [オプション] &gt; [Wine プレフィックス...] を使ってください。</translation>
-    </message>
-    <message>
-        <source>%1 is default scenery!! Sleep ?</source>
-        <translation>%1 は標準のシーナリーです!! 休止しますか?</translation>
-    </message>
-    <message>
-        <source>%1 is default scenery!! Delete ?</source>
-        <translation>%1 は標準のシーナリーです!! 削除しますか?</translation>
-    </message>
-    <message>
-        <source>Do you want to delete selected scenery?</source>
-        <translation>選択したシーナリーを削除しますか?</translation>
-    </message>
-    <message>
-        <source>Save changes to %1 ?</source>
-        <translation>%1 への変更を保存しますか?</translation>
-    </message>
-    <message>
-        <source>The title %1.</source>
-        <translation>タイトルは%1。</translation>
-    </message>
-    <message>
-        <source>The description %1.</source>
-        <translation>説明は%1。</translation>
-    </message>
-    <message>
-        <source>holds the character U+%1, which the library&apos;s code page (932) cannot hold</source>
-        <translation>ライブラリのコード ページ (932) で表せない文字 U+%1 を含んでいます</translation>
-    </message>
-    <message>
-        <source>holds a zero character, which the library cannot hold</source>
-        <translation>ライブラリに入れられないゼロ文字を含んでいます</translation>
-    </message>
-    <message>
-        <source>is %1 bytes long; the library holds at most %2 bytes</source>
-        <translation>%1 バイトあります。ライブラリに入るのは %2 バイトまでです</translation>
+これからは Orvik Manager はここで動作します。変更するには [オプション] &gt; [Wine プレフィックス...] を使います。</translation>
     </message>
     <message>
         <source>Cannot read the scenery library &quot;%1&quot;: %2.</source>
-        <translation>シーナリー ライブラリ &quot;%1&quot; を読み込めません: %2。</translation>
+        <translation>シーナリー ライブラリ「%1」を読み込めません: %2。</translation>
     </message>
     <message>
         <source>the file is %1 bytes long; a scenery library holds at most %2 bytes</source>
-        <translation>ファイルは %1 バイトありますが、シーナリー ライブラリは %2 バイトまでです</translation>
+        <translation>ファイルは%1バイトありますが、シーナリー ライブラリは%2バイトまでです</translation>
     </message>
     <message>
         <source>the file is %1 bytes long, shorter than the %2-byte header</source>
-        <translation>ファイルは %1 バイトで、%2 バイトのヘッダより短いです</translation>
+        <translation>ファイルは%1バイトで、%2バイトのヘッダーより短いです</translation>
     </message>
     <message>
         <source>%1 at offset %2 lies outside the file (%3 bytes)</source>
-        <translation>オフセット %2 の%1がファイル (%3 バイト) の外にあります</translation>
+        <translation>オフセット%2の%1がファイル（%3バイト）の外にあります</translation>
     </message>
     <message>
         <source>%1 at offset %2 runs to the end of the file without its closing zero byte</source>
-        <translation>オフセット %2 の%1が終わりのゼロ バイトなしにファイルの末尾まで続いています</translation>
+        <translation>オフセット%2の%1が、終端のゼロバイトがないままファイルの末尾まで続いています</translation>
     </message>
     <message>
         <source>%1 at offset %2 runs to the end of the file without its two closing zero bytes</source>
-        <translation>オフセット %2 の%1が終わりの二つのゼロ バイトなしにファイルの末尾まで続いています</translation>
+        <translation>オフセット%2の%1が、終端の二つのゼロバイトがないままファイルの末尾まで続いています</translation>
     </message>
     <message>
         <source>%1 at offset %2 is %3 bytes long, more than %4</source>
-        <translation>オフセット %2 の%1は %3 バイトあり、%4 バイトを超えています</translation>
+        <translation>オフセット%2の%1は%3バイトあり、上限の%4バイトを超えています</translation>
     </message>
     <message>
         <source>%1 at offset %2 runs to the end of the file</source>
-        <translation>オフセット %2 の%1がファイルの末尾まで続いています</translation>
+        <translation>オフセット%2の%1がファイルの末尾まで続いています</translation>
     </message>
     <message>
         <source>the area list runs to the end of the file without its closing zero byte</source>
-        <translation>エリア一覧が終わりのゼロ バイトなしにファイルの末尾まで続いています</translation>
+        <translation>エリア一覧が、終端のゼロバイトがないままファイルの末尾まで続いています</translation>
     </message>
     <message>
         <source>the area list</source>
@@ -316,127 +299,35 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>area record %1</source>
-        <translation>エリア レコード %1</translation>
+        <translation>%1番目のエリア レコード</translation>
     </message>
     <message>
         <source>area record %1: its area text</source>
-        <translation>エリア レコード %1 のエリア テキスト</translation>
+        <translation>%1番目のエリア レコードのエリア テキスト</translation>
     </message>
     <message>
         <source>area record %1: its title</source>
-        <translation>エリア レコード %1 のタイトル</translation>
+        <translation>%1番目のエリア レコードのタイトル</translation>
     </message>
     <message>
         <source>%1 is %2 bytes long; the file holds at most %3</source>
-        <translation>%1は %2 バイトありますが、ファイルに入るのは %3 バイトまでです</translation>
+        <translation>%1は%2バイトありますが、ファイルに入るのは%3バイトまでです</translation>
     </message>
     <message>
         <source>%1 holds a zero byte</source>
-        <translation>%1にゼロ バイトが含まれています</translation>
+        <translation>%1にゼロバイトが含まれています</translation>
     </message>
     <message>
         <source>the area &quot;%1&quot;&apos;s title</source>
-        <translation>エリア &quot;%1&quot; のタイトル</translation>
+        <translation>エリア「%1」のタイトル</translation>
     </message>
     <message>
         <source>the area &quot;%1&quot;&apos;s area text</source>
-        <translation>エリア &quot;%1&quot; のエリア テキスト</translation>
+        <translation>エリア「%1」のエリア テキスト</translation>
     </message>
     <message>
         <source>the library would be %1 bytes long; the file holds at most %2</source>
-        <translation>ライブラリは %1 バイトになりますが、ファイルに入るのは %2 バイトまでです</translation>
-    </message>
-    <message>
-        <source>Packing was canceled</source>
-        <translation>圧縮は中止されました</translation>
-    </message>
-    <message>
-        <source>Unpacking was canceled</source>
-        <translation>展開は中止されました</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Pack %1</source>
-        <translation>%1 を圧縮できません</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Unpack %1</source>
-        <translation>%1 を展開できません</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Pack %1: %2. Move or rename it first.</source>
-        <translation>%1 を圧縮できません: %2。先に移動するか名前を変えてください。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Unpack %1: %2. Move or rename it first.</source>
-        <translation>%1 を展開できません: %2。先に移動するか名前を変えてください。</translation>
-    </message>
-    <message>
-        <source>%1 is already there and differs from the file of that name in the archive</source>
-        <translation>%1 は既にあり、書庫の同じ名前のファイルと異なります</translation>
-    </message>
-    <message>
-        <source>%1 is there and cannot be read as an archive</source>
-        <translation>%1 はありますが、書庫として読めません</translation>
-    </message>
-    <message>
-        <source>%1 is an archive that holds none of this aircraft&apos;s files</source>
-        <translation>%1 はこの機体のファイルを一つも含まない書庫です</translation>
-    </message>
-    <message>
-        <source>%1 is already there and is not in the archive</source>
-        <translation>%1 は既にあり、書庫に入っていません</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Pack %1: %2 has the same name and belongs to another aircraft. Rename one of them first.</source>
-        <translation>%1 を圧縮できません: %2 は同じ名前で別の機体のものです。先にどちらかの名前を変えてください。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Unpack %1: %2 is already there and belongs to another aircraft. Rename one of them first.</source>
-        <translation>%1 を展開できません: %2 は既にあり、別の機体のものです。先にどちらかの名前を変えてください。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Pack %1: it has no model (%2.mdl) and no textures (%3.?af), and an archive cannot be empty.</source>
-        <translation>%1 を圧縮できません: モデル (%2.mdl) もテクスチャ (%3.?af) もなく、空の書庫は作れません。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t Unpack %1: it has no model (%2.mdl) and no textures (%3.?af), and an archive cannot be empty.</source>
-        <translation>%1 を展開できません: モデル (%2.mdl) もテクスチャ (%3.?af) もなく、空の書庫は作れません。</translation>
-    </message>
-    <message>
-        <source>Unknown Error</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>I can&apos;t change FS5 panel</source>
-        <translation>FS5 のパネルは変更できません</translation>
-    </message>
-    <message>
-        <source>I can&apos;t change this aircraft&apos;s panel: its file has no panel record.</source>
-        <translation>この機体のパネルは変更できません: ファイルにパネルのレコードがありません。</translation>
-    </message>
-    <message>
-        <source>The file %1 has changed on disk since the aircraft list was read, so its panel was not changed. The aircraft list is read again now.</source>
-        <translation>機体一覧を読み込んだ後にファイル %1 がディスク上で変更されたため、パネルは変更しませんでした。機体一覧を読み込み直します。</translation>
-    </message>
-    <message>
-        <source>Do you want to delete selected files?</source>
-        <translation>選択したファイルを削除しますか?</translation>
-    </message>
-    <message>
-        <source>Can&apos;t delete %1</source>
-        <translation>%1 を削除できません</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move %1</source>
-        <translation>%1 を移動できません</translation>
-    </message>
-    <message>
-        <source>%1 is already in the target folder.</source>
-        <translation>%1 は移動先のフォルダに既にあります。</translation>
-    </message>
-    <message>
-        <source>File Name : %1</source>
-        <translation>ファイル名 : %1</translation>
+        <translation>ライブラリが%1バイトになりますが、ファイルに入るのは%2バイトまでです</translation>
     </message>
     <message>
         <source>You must select any panel.</source>
@@ -444,7 +335,7 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>Save changes to simulator?</source>
-        <translation>変更をシミュレータに保存しますか?</translation>
+        <translation>変更をシミュレーターに保存しますか?</translation>
     </message>
     <message>
         <source>Delete this panel?</source>
@@ -452,11 +343,11 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>This Panel is default! Delete?</source>
-        <translation>このパネルは標準のパネルです! 削除しますか?</translation>
+        <translation>このパネルは標準のパネルです。削除しますか?</translation>
     </message>
     <message>
         <source>Character %1 stand for %2. Change?</source>
-        <translation>文字 %1 は %2 を表します。変更しますか?</translation>
+        <translation>文字「%1」は%2を表します。変更しますか?</translation>
     </message>
     <message>
         <source>User Defined</source>
@@ -464,47 +355,47 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>A character typed here has no place in code page 932, which the panel set file uses.</source>
-        <translation>入力された文字に、パネル セット ファイルが使うコード ページ 932 で表せないものがあります。</translation>
+        <translation>入力した文字の中に、パネル セット ファイルが使うコード ページ 932 で表せないものがあります。</translation>
     </message>
     <message>
         <source>Type a panel character: an entry without one is left out of the panel set file.</source>
-        <translation>パネル文字を入力してください: パネル文字のない項目はパネル セット ファイルに書かれません。</translation>
+        <translation>パネル文字を入力してください。パネル文字のない項目はパネル セット ファイルに書き込まれません。</translation>
     </message>
     <message>
         <source>The panel character cannot be a blank: the panel set file would not read it back.</source>
-        <translation>パネル文字に空白は使えません: パネル セット ファイルから読み戻せなくなります。</translation>
+        <translation>パネル文字に空白は使えません。パネル セット ファイルから読み戻せなくなります。</translation>
     </message>
     <message>
         <source>The panel character cannot be &quot;;&quot;: the panel set file would read the line as a comment.</source>
-        <translation>パネル文字に &quot;;&quot; は使えません: パネル セット ファイルでその行がコメントと見なされます。</translation>
+        <translation>パネル文字に「;」は使えません。パネル セット ファイルでその行がコメントと見なされます。</translation>
     </message>
     <message>
         <source>The panel name cannot be empty or hold blanks: the panel set file would read the entry&apos;s fields shifted.</source>
-        <translation>パネル名は空にできず、空白も含められません: パネル セット ファイルで項目の欄がずれて読まれます。</translation>
+        <translation>パネル名を空にしたり、空白を含めたりすることはできません。パネル セット ファイルで項目の欄がずれて読まれます。</translation>
     </message>
     <message>
         <source>the file could not be read when the panel set was loaded, and saving would replace its panels with only the entries added since</source>
-        <translation>パネル セットを読み込んだときにファイルを読めなかったため、保存するとパネルがその後に追加した項目だけに置き換わってしまいます</translation>
+        <translation>パネル セットを読み込んだときにこのファイルを読めなかったため、保存するとパネルがその後に追加した項目だけになってしまいます</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;</source>
-        <translation>ファイル &quot;%1&quot; を開けません</translation>
+        <translation>ファイル「%1」を開けません</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;: %2</source>
-        <translation>ファイル &quot;%1&quot; を開けません: %2</translation>
+        <translation>ファイル「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;</source>
-        <translation>ファイル &quot;%1&quot; を作成できません</translation>
+        <translation>ファイル「%1」を作成できません</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;: %2</source>
-        <translation>ファイル &quot;%1&quot; を作成できません: %2</translation>
+        <translation>ファイル「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>the name is a folder</source>
-        <translation>その名前はフォルダです</translation>
+        <translation>その名前はフォルダーです</translation>
     </message>
     <message>
         <source>the name is no plain file</source>
@@ -520,15 +411,15 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>the folder %1 is not writable</source>
-        <translation>フォルダ %1 に書き込めません</translation>
+        <translation>フォルダー「%1」に書き込めません</translation>
     </message>
     <message>
         <source>set permissions: %1</source>
-        <translation>アクセス権を設定できません: %1</translation>
+        <translation>アクセス許可を設定できません: %1</translation>
     </message>
     <message>
         <source>read the source: %1</source>
-        <translation>元のファイルを読めません: %1</translation>
+        <translation>コピー元を読めません: %1</translation>
     </message>
     <message>
         <source>set times: %1</source>
@@ -552,15 +443,15 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>cannot create its folder: %1</source>
-        <translation>フォルダを作成できません: %1</translation>
+        <translation>保存先のフォルダーを作成できません: %1</translation>
     </message>
     <message>
         <source>Invalid data type for %1</source>
-        <translation>%1 のデータ型が正しくありません</translation>
+        <translation>%1のデータ型が正しくありません</translation>
     </message>
     <message>
         <source>Cannot create the settings folder &quot;%1&quot;: %2</source>
-        <translation>設定フォルダ &quot;%1&quot; を作成できません: %2</translation>
+        <translation>設定フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Cannot write the settings: %1</source>
@@ -568,155 +459,19 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>Check Garage needs the archiver library unlha32.dll.</source>
-        <translation>ガレージの点検にはアーカイバ ライブラリ unlha32.dll が必要です。</translation>
+        <translation>ガレージの点検にはアーカイバー ライブラリ unlha32.dll が必要です。</translation>
     </message>
     <message>
         <source>The Trash cannot take %1. Delete it for good?</source>
-        <translation>%1 はごみ箱に入れられません。完全に削除しますか?</translation>
+        <translation>「%1」はごみ箱に入れられません。完全に削除しますか?</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was loaded. Save over it?</source>
-        <translation>%1 は読み込んだ後に別のプログラムで変更されました。上書きして保存しますか?</translation>
+        <translation>「%1」は読み込んだ後に別のプログラムで変更されました。上書きして保存しますか?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Your unsaved changes are kept; saving will ask before writing over it.</source>
-        <translation>%1 は別のプログラムで変更されました。保存していない変更はそのまま残ります。保存するときは上書きする前に確認します。</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>やり直し</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>%1 を元に戻す</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>%1 をやり直す</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 was changed or removed by another program.</source>
-        <translation>%1 ことができません: %2 は他のプログラムによって変更または削除されました。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 is no longer where it was left.</source>
-        <translation>%1 ことができません: %2 は元の場所にありません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 stands in the way, or is no longer in the trash.</source>
-        <translation>%1 ことができません: %2 が邪魔をしているか、ゴミ箱にもうありません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 is no longer where it was put back.</source>
-        <translation>%1 ことができません: %2 は戻した場所にありません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 is no longer where it was.</source>
-        <translation>%1 ことができません: %2 は元の場所にありません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 no longer holds its panel where it did.</source>
-        <translation>%1 ことができません: %2 のパネルの位置が変わっています。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 stands in the way.</source>
-        <translation>%1 ことができません: %2 が邪魔をしています。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 cannot go to the trash.</source>
-        <translation>%1 ことができません: %2 をゴミ箱に移せません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 belongs to another aircraft.</source>
-        <translation>%1 ことができません: %2 は別の機体のものです。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 the archiver failed on it.</source>
-        <translation>%1 ことができません: %2 でアーカイバが失敗しました。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 has neither a model nor textures any more.</source>
-        <translation>%1 ことができません: %2 にはモデルもテクスチャももうありません。</translation>
-    </message>
-    <message>
-        <source>Cannot %1: %2 cannot be moved.</source>
-        <translation>%1 ことができません: %2 を移動できません。</translation>
-    </message>
-    <message>
-        <source>Sleep of %1 Aircraft</source>
-        <translation>機体 %1 機の休止</translation>
-    </message>
-    <message>
-        <source>Sleep of %1 Situation</source>
-        <translation>シチュエーション %1 件の休止</translation>
-    </message>
-    <message>
-        <source>Sleep of %1 Situations</source>
-        <translation>シチュエーション %1 件の休止</translation>
-    </message>
-    <message>
-        <source>Sleep of %1 Scenery Area</source>
-        <translation>シーナリー %1 件の休止</translation>
-    </message>
-    <message>
-        <source>Sleep of %1 Scenery Areas</source>
-        <translation>シーナリー %1 件の休止</translation>
-    </message>
-    <message>
-        <source>Wake of %1 Aircraft</source>
-        <translation>機体 %1 機の有効化</translation>
-    </message>
-    <message>
-        <source>Wake of %1 Situation</source>
-        <translation>シチュエーション %1 件の有効化</translation>
-    </message>
-    <message>
-        <source>Wake of %1 Situations</source>
-        <translation>シチュエーション %1 件の有効化</translation>
-    </message>
-    <message>
-        <source>Wake of %1 Scenery Area</source>
-        <translation>シーナリー %1 件の有効化</translation>
-    </message>
-    <message>
-        <source>Wake of %1 Scenery Areas</source>
-        <translation>シーナリー %1 件の有効化</translation>
-    </message>
-    <message>
-        <source>Delete of %1 Aircraft</source>
-        <translation>機体 %1 機の削除</translation>
-    </message>
-    <message>
-        <source>Delete of %1 Situation</source>
-        <translation>シチュエーション %1 件の削除</translation>
-    </message>
-    <message>
-        <source>Delete of %1 Situations</source>
-        <translation>シチュエーション %1 件の削除</translation>
-    </message>
-    <message>
-        <source>Delete of %1 Scenery Area</source>
-        <translation>シーナリー %1 件の削除</translation>
-    </message>
-    <message>
-        <source>Delete of %1 Scenery Areas</source>
-        <translation>シーナリー %1 件の削除</translation>
-    </message>
-    <message>
-        <source>Cancelled: %1 of %2 were put to sleep; the others were left as they were.</source>
-        <translation>キャンセルしました: %2 件のうち %1 件を休止しました。残りはそのままです。</translation>
-    </message>
-    <message>
-        <source>Cancelled: %1 of %2 were woken; the others were left as they were.</source>
-        <translation>キャンセルしました: %2 件のうち %1 件を有効化しました。残りはそのままです。</translation>
-    </message>
-    <message>
-        <source>Cancelled: %1 of %2 were deleted; the others were left as they were.</source>
-        <translation>キャンセルしました: %2 件のうち %1 件を削除しました。残りはそのままです。</translation>
+        <translation>「%1」は別のプログラムで変更されました。保存していない変更はそのまま残ります。保存するときは、上書きする前に確認します。</translation>
     </message>
     <message>
         <source>Sets</source>
@@ -724,229 +479,99 @@ Orvik Manager works there from now on; Options &gt; Wine Prefix... changes it.</
     </message>
     <message>
         <source>The scenery library is not loaded, so a set saved now would put every scenery area to sleep.</source>
-        <translation>シーナリー ライブラリが読み込まれていないため、いま保存したセットはすべてのシーナリー エリアを休止させてしまいます。</translation>
+        <translation>シーナリー ライブラリが読み込まれていないため、いま保存したセットを適用するとすべてのシーナリー エリアが休止します。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be the name of a set.</source>
-        <translation>&quot;%1&quot; はセットの名前にできません。</translation>
+        <translation>「%1」はセットの名前にできません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be the name of a set</source>
-        <translation>&quot;%1&quot; はセットの名前にできません</translation>
+        <translation>「%1」はセットの名前にできません</translation>
     </message>
     <message>
         <source>Replace the set %1 with the add-ons awake now?</source>
-        <translation>セット %1 をいま有効なアドオンで置き換えますか?</translation>
+        <translation>セット「%1」を、いま有効なアドオンで置き換えますか?</translation>
     </message>
     <message>
         <source>Delete the set %1?</source>
-        <translation>セット %1 を削除しますか?</translation>
+        <translation>セット「%1」を削除しますか?</translation>
     </message>
     <message>
         <source>There is no set &quot;%1&quot; (%2)</source>
-        <translation>セット &quot;%1&quot; はありません (%2)</translation>
-    </message>
-    <message>
-        <source>There is no set &quot;%1&quot;.</source>
-        <translation>セット &quot;%1&quot; はありません。</translation>
-    </message>
-    <message>
-        <source>There is a set &quot;%1&quot; already.</source>
-        <translation>セット &quot;%1&quot; は既にあります。</translation>
+        <translation>セット「%1」はありません（%2）</translation>
     </message>
     <message>
         <source>%1 is damaged, line %2: %3. It is left as it is.</source>
-        <translation>%1 は壊れています (%2 行目): %3。ファイルはそのままにしてあります。</translation>
+        <translation>「%1」は壊れています（%2行目: %3）。ファイルはそのままにしてあります。</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 を読めません: %2</translation>
+        <translation>「%1」を読めません: %2</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1 を読めません</translation>
+        <translation>「%1」を読めません</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2</source>
-        <translation>%1 を作成できません: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made: %2.</source>
-        <translation>%1 を作成できません: %2。</translation>
-    </message>
-    <message>
-        <source>%1 cannot be removed: %2.</source>
-        <translation>%1 を削除できません: %2。</translation>
+        <translation>「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Applying it would: %1.</source>
-        <translation>適用すると: %1。</translation>
+        <translation>適用した場合: %1。</translation>
     </message>
     <message>
         <source>%1 applied: %2.</source>
-        <translation>%1 を適用しました: %2。</translation>
-    </message>
-    <message>
-        <source>%1 applied: %2.
-
-No longer there:
-%3</source>
-        <translation>%1 を適用しました: %2。
-
-もうないもの:
-%3</translation>
+        <translation>「%1」を適用しました（%2）。</translation>
     </message>
     <message>
         <source>Cancelled: %1 of %2 changes of %3 were made; the others were left as they were.</source>
-        <translation>キャンセルしました: %3 の変更 %2 件のうち %1 件を行いました。残りはそのままです。</translation>
-    </message>
-    <message>
-        <source>Cancelled: %1 of %2 changes of %3 were made; the others were left as they were.
-
-No longer there:
-%4</source>
-        <translation>キャンセルしました: %3 の変更 %2 件のうち %1 件を行いました。残りはそのままです。
-
-もうないもの:
-%4</translation>
+        <translation>キャンセルしました。セット「%3」の変更%2件のうち%1件を行いました。残りはそのままです。</translation>
     </message>
     <message>
         <source>Can&apos;t apply %1: %2: %3. %4 of %5 changes were made before it.</source>
-        <translation>%1 を適用できません: %2: %3。それまでに %5 件のうち %4 件の変更を行いました。</translation>
-    </message>
-    <message>
-        <source>Can&apos;t apply %1: %2: %3. %4 of %5 changes were made before it.
-
-No longer there:
-%6</source>
-        <translation>%1 を適用できません: %2: %3。それまでに %5 件のうち %4 件の変更を行いました。
-
-もうないもの:
-%6</translation>
+        <translation>セット「%1」を適用できません。「%2」: %3。それまでに変更%5件のうち%4件を行いました。</translation>
     </message>
     <message>
         <source>%1 tested, %2. Nothing to report.</source>
-        <translation>%1 をテストしました。%2。問題はありません。</translation>
-    </message>
-    <message>
-        <source>%1 tested, %2. %3.</source>
-        <translation>%1 をテストしました。%2。%3。</translation>
+        <translation>%1、%2を調べました。問題は見つかりませんでした。</translation>
     </message>
     <message>
         <source>%1 tested, %2 (cancelled: not every archive was tested). Nothing to report.</source>
-        <translation>%1 をテストしました。%2 (キャンセル: すべての書庫はテストしていません)。問題はありません。</translation>
-    </message>
-    <message>
-        <source>%1 tested, %2 (cancelled: not every archive was tested). %3.</source>
-        <translation>%1 をテストしました。%2 (キャンセル: すべての書庫はテストしていません)。%3。</translation>
+        <translation>%1、%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題は見つかりませんでした。</translation>
     </message>
     <message>
         <source>Damaged archives: %1</source>
-        <translation>壊れた書庫: %1</translation>
+        <translation>壊れた書庫: %1件</translation>
     </message>
     <message>
         <source>Archives without an .air file: %1</source>
-        <translation>.air ファイルのない書庫: %1</translation>
+        <translation>.air ファイルのない書庫: %1件</translation>
     </message>
     <message>
         <source>.air files without an archive: %1</source>
-        <translation>書庫のない .air ファイル: %1</translation>
+        <translation>書庫のない .air ファイル: %1件</translation>
     </message>
     <message>
         <source>Archives holding neither the model nor a texture of their aircraft: %1</source>
-        <translation>機体のモデルもテクスチャも含まない書庫: %1</translation>
+        <translation>機体のモデルもテクスチャも含まない書庫: %1件</translation>
     </message>
     <message>
         <source>nothing to change</source>
-        <translation>変更はありません</translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>wake %1</source>
-        <translation>%1 件を有効化</translation>
+        <translation>有効化%1件</translation>
     </message>
     <message>
         <source>put %1 to sleep</source>
-        <translation>%1 件を休止</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists</source>
-        <translation>%1 件はもうありません</translation>
-    </message>
-    <message>
-        <source>%1 no longer exist</source>
-        <translation>%1 件はもうありません</translation>
+        <translation>休止%1件</translation>
     </message>
     <message>
         <source>wake %1, put %2 to sleep</source>
-        <translation>%1 件を有効化、%2 件を休止</translation>
-    </message>
-    <message>
-        <source>wake %1, %2 no longer exists</source>
-        <translation>%1 件を有効化、%2 件はもうありません</translation>
-    </message>
-    <message>
-        <source>wake %1, %2 no longer exist</source>
-        <translation>%1 件を有効化、%2 件はもうありません</translation>
-    </message>
-    <message>
-        <source>put %1 to sleep, %2 no longer exists</source>
-        <translation>%1 件を休止、%2 件はもうありません</translation>
-    </message>
-    <message>
-        <source>put %1 to sleep, %2 no longer exist</source>
-        <translation>%1 件を休止、%2 件はもうありません</translation>
-    </message>
-    <message>
-        <source>wake %1, put %2 to sleep, %3 no longer exists</source>
-        <translation>%1 件を有効化、%2 件を休止、%3 件はもうありません</translation>
-    </message>
-    <message>
-        <source>wake %1, put %2 to sleep, %3 no longer exist</source>
-        <translation>%1 件を有効化、%2 件を休止、%3 件はもうありません</translation>
-    </message>
-    <message>
-        <source>it is awake already</source>
-        <translation>既に有効です</translation>
-    </message>
-    <message>
-        <source>it is asleep already</source>
-        <translation>既に休止しています</translation>
-    </message>
-    <message>
-        <source>the archiver could not unpack %1.lzh; nothing was changed</source>
-        <translation>アーカイバが %1.lzh を展開できませんでした。何も変更していません</translation>
-    </message>
-    <message>
-        <source>the archiver could not pack it; nothing was changed</source>
-        <translation>アーカイバが圧縮できませんでした。何も変更していません</translation>
-    </message>
-    <message>
-        <source>a file could not be moved; the aircraft was left as it was</source>
-        <translation>ファイルを移動できませんでした。機体はそのままです</translation>
-    </message>
-    <message>
-        <source>a file could not be deleted after the move; the aircraft is awake</source>
-        <translation>移動の後にファイルを削除できませんでした。機体は有効です</translation>
-    </message>
-    <message>
-        <source>a file could not be deleted after the move; the aircraft is asleep</source>
-        <translation>移動の後にファイルを削除できませんでした。機体は休止しています</translation>
-    </message>
-    <message>
-        <source>it has no model (%1.mdl) and no textures (%2.?af), and an archive cannot be empty</source>
-        <translation>モデル (%1.mdl) もテクスチャ (%2.?af) もなく、空の書庫は作れません</translation>
-    </message>
-    <message>
-        <source>a file %1 is in the pilots folder already and belongs to another situation</source>
-        <translation>ファイル %1 は pilots フォルダに既にあり、別のシチュエーションのものです</translation>
-    </message>
-    <message>
-        <source>a file %1 is in the garage already and belongs to another situation</source>
-        <translation>ファイル %1 はガレージに既にあり、別のシチュエーションのものです</translation>
-    </message>
-    <message>
-        <source>the file could not be moved</source>
-        <translation>ファイルを移動できませんでした</translation>
+        <translation>有効化%1件、休止%2件</translation>
     </message>
     <message>
         <source>the file is larger than a set can be</source>
@@ -958,27 +583,27 @@ No longer there:
     </message>
     <message>
         <source>a &apos;%&apos; not followed by two hex digits</source>
-        <translation>&apos;%&apos; の後に 16 進数字が二つありません</translation>
+        <translation>「%」の後に16進数字が2つ続いていません</translation>
     </message>
     <message>
         <source>the character &quot;%1&quot;, which code page 932 cannot hold</source>
-        <translation>コード ページ 932 で表せない文字 &quot;%1&quot; があります</translation>
+        <translation>コード ページ 932 で表せない文字「%1」があります</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not aircraft, situation or scenery</source>
-        <translation>&quot;%1&quot; は aircraft、situation、scenery のどれでもありません</translation>
+        <translation>「%1」は aircraft、situation、scenery のどれでもありません</translation>
     </message>
     <message>
         <source>aircraft needs one field after a tab</source>
-        <translation>aircraft にはタブの後に欄が一つ必要です</translation>
+        <translation>aircraft にはタブの後に欄が1つ必要です</translation>
     </message>
     <message>
         <source>situation needs one field after a tab</source>
-        <translation>situation にはタブの後に欄が一つ必要です</translation>
+        <translation>situation にはタブの後に欄が1つ必要です</translation>
     </message>
     <message>
         <source>scenery needs two fields after a tab</source>
-        <translation>scenery にはタブの後に欄が二つ必要です</translation>
+        <translation>scenery にはタブの後に欄が2つ必要です</translation>
     </message>
     <message>
         <source>aircraft without a file name</source>
@@ -989,48 +614,409 @@ No longer there:
         <translation>situation にファイル名がありません</translation>
     </message>
     <message>
-        <source>%1 archive</source>
-        <translation>書庫 %1 個</translation>
-    </message>
-    <message>
-        <source>%1 archives</source>
-        <translation>書庫 %1 個</translation>
-    </message>
-    <message>
-        <source>%1 .air file</source>
-        <translation>.air ファイル %1 個</translation>
-    </message>
-    <message>
-        <source>%1 .air files</source>
-        <translation>.air ファイル %1 個</translation>
-    </message>
-    <message>
-        <source>%1 finding</source>
-        <translation>指摘 %1 件</translation>
-    </message>
-    <message>
-        <source>%1 findings</source>
-        <translation>指摘 %1 件</translation>
-    </message>
-    <message>
-        <source>%1 has the same name and belongs to another aircraft. Rename one of them first</source>
-        <translation>%1 は同じ名前で別の機体のものです。先にどちらかの名前を変えてください</translation>
-    </message>
-    <message>
-        <source>%1 is already there and belongs to another aircraft. Rename one of them first</source>
-        <translation>%1 は既にあり、別の機体のものです。先にどちらかの名前を変えてください</translation>
-    </message>
-    <message>
-        <source>%1. Move or rename it first</source>
-        <translation>%1。先に移動するか名前を変えてください</translation>
-    </message>
-    <message>
         <source>Another run of Orvik Manager (process %1: %2) is changing this simulator. Nothing was changed; try again when it has finished.</source>
-        <translation>別に実行中の Orvik Manager (プロセス %1: %2) がこのシミュレータを変更しています。何も変更しませんでした。その処理が終わってからもう一度実行してください。</translation>
+        <translation>別に実行中の Orvik Manager（プロセス%1: %2）がこのシミュレーターを変更しています。何も変更していません。その処理が終わってから、もう一度実行してください。</translation>
     </message>
     <message>
         <source>Another run of Orvik Manager is changing this simulator. Nothing was changed; try again when it has finished.</source>
-        <translation>別に実行中の Orvik Manager がこのシミュレータを変更しています。何も変更しませんでした。その処理が終わってからもう一度実行してください。</translation>
+        <translation>別に実行中の Orvik Manager がこのシミュレーターを変更しています。何も変更していません。その処理が終わってから、もう一度実行してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archive</source>
+        <comment>%n archives</comment>
+        <translation>
+            <numerusform>書庫%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n .air file</source>
+        <comment>%n .air files</comment>
+        <translation>
+            <numerusform>.air ファイル%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tested, %2. %n finding.</source>
+        <comment>%1 tested, %2. %n findings.</comment>
+        <translation>
+            <numerusform>%1、%2を調べました。問題が%n件見つかりました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 tested, %2 (cancelled: not every archive was tested). %n finding.</source>
+        <comment>%1 tested, %2 (cancelled: not every archive was tested). %n findings.</comment>
+        <translation>
+            <numerusform>%1、%2を調べました（キャンセルしたため、テストしていない書庫があります）。問題が%n件見つかりました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot Undo %1: %2</source>
+        <translation>「%1」を元に戻せません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot Redo %1: %2</source>
+        <translation>「%1」をやり直せません。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleep of %n Aircraft</source>
+        <comment>Sleep of %n Aircraft</comment>
+        <translation>
+            <numerusform>機体%n機の休止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wake of %n Aircraft</source>
+        <comment>Wake of %n Aircraft</comment>
+        <translation>
+            <numerusform>機体%n機の有効化</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete of %n Aircraft</source>
+        <comment>Delete of %n Aircraft</comment>
+        <translation>
+            <numerusform>機体%n機の削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Panel Change of %1</source>
+        <translation>%1のパネル変更</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleep of %n Situation</source>
+        <comment>Sleep of %n Situations</comment>
+        <translation>
+            <numerusform>シチュエーション%n件の休止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wake of %n Situation</source>
+        <comment>Wake of %n Situations</comment>
+        <translation>
+            <numerusform>シチュエーション%n件の有効化</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete of %n Situation</source>
+        <comment>Delete of %n Situations</comment>
+        <translation>
+            <numerusform>シチュエーション%n件の削除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sleep of %n Scenery Area</source>
+        <comment>Sleep of %n Scenery Areas</comment>
+        <translation>
+            <numerusform>シーナリー エリア%n件の休止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wake of %n Scenery Area</source>
+        <comment>Wake of %n Scenery Areas</comment>
+        <translation>
+            <numerusform>シーナリー エリア%n件の有効化</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete of %n Scenery Area</source>
+        <comment>Delete of %n Scenery Areas</comment>
+        <translation>
+            <numerusform>シーナリー エリア%n件の削除</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed or removed by another program.</source>
+        <translation>「%1」は別のプログラムによって変更または削除されました。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was left.</source>
+        <translation>「%1」は、置いた場所にもうありません。</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way, or is no longer in the trash.</source>
+        <translation>「%1」が行き先をふさいでいるか、もうごみ箱にありません。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was put back.</source>
+        <translation>「%1」は、戻した場所にもうありません。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer where it was.</source>
+        <translation>「%1」は、元の場所にもうありません。</translation>
+    </message>
+    <message>
+        <source>%1 no longer holds its panel where it did.</source>
+        <translation>「%1」のパネルの記録が、もう元の位置にありません。</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way.</source>
+        <translation>「%1」が行き先をふさいでいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot go to the trash.</source>
+        <translation>「%1」はごみ箱に入れられません。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another aircraft.</source>
+        <translation>「%1」は別の機体のファイルです。</translation>
+    </message>
+    <message>
+        <source>%1 the archiver failed on it.</source>
+        <translation>アーカイバーが「%1」の処理に失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 has neither a model nor textures any more.</source>
+        <translation>「%1」にはもうモデルもテクスチャもありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved.</source>
+        <translation>「%1」を移動できません。</translation>
+    </message>
+    <message>
+        <source>Orvik Manger</source>
+        <translation>Orvik Manager</translation>
+    </message>
+    <message>
+        <source>Orvik Mangaer</source>
+        <translation>Orvik Manager</translation>
+    </message>
+    <message>
+        <source>Cannot enter the folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」に移動できません</translation>
+    </message>
+    <message>
+        <source>name the temporary file: %1</source>
+        <translation>一時ファイルに名前を付けられません: %1</translation>
+    </message>
+    <message>
+        <source>write: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>Orvik Manager</source>
+        <translation>Orvik Manager</translation>
+    </message>
+    <message>
+        <source>The title holds the character U+%1, which the library&apos;s code page (932) cannot hold.</source>
+        <translation>タイトルに、ライブラリのコード ページ（932）で表せない文字（U+%1）が含まれています。</translation>
+    </message>
+    <message>
+        <source>The description holds the character U+%1, which the library&apos;s code page (932) cannot hold.</source>
+        <translation>説明に、ライブラリのコード ページ（932）で表せない文字（U+%1）が含まれています。</translation>
+    </message>
+    <message>
+        <source>The title holds a zero character, which the library cannot hold.</source>
+        <translation>タイトルにゼロ文字が含まれています。ライブラリにはゼロ文字を入れられません。</translation>
+    </message>
+    <message>
+        <source>The description holds a zero character, which the library cannot hold.</source>
+        <translation>説明にゼロ文字が含まれています。ライブラリにはゼロ文字を入れられません。</translation>
+    </message>
+    <message>
+        <source>The title is %1 bytes long; the library holds at most %2 bytes.</source>
+        <translation>タイトルは%1バイトありますが、ライブラリに入るのは%2バイトまでです。</translation>
+    </message>
+    <message>
+        <source>The description is %1 bytes long; the library holds at most %2 bytes.</source>
+        <translation>説明は%1バイトありますが、ライブラリに入るのは%2バイトまでです。</translation>
+    </message>
+    <message>
+        <source>There is no set &quot;%1&quot;</source>
+        <translation>セット「%1」はありません</translation>
+    </message>
+    <message>
+        <source>There is a set &quot;%1&quot; already</source>
+        <translation>セット「%1」はすでにあります</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>「%1」を削除できません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n no longer exists</source>
+        <comment>%n no longer exist</comment>
+        <translation>
+            <numerusform>なくなったもの%n件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wake %1, %n no longer exists</source>
+        <comment>wake %1, %n no longer exist</comment>
+        <translation>
+            <numerusform>有効化%1件、なくなったもの%n件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>put %1 to sleep, %n no longer exists</source>
+        <comment>put %1 to sleep, %n no longer exist</comment>
+        <translation>
+            <numerusform>休止%1件、なくなったもの%n件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wake %1, put %2 to sleep, %n no longer exists</source>
+        <comment>wake %1, put %2 to sleep, %n no longer exist</comment>
+        <translation>
+            <numerusform>有効化%1件、休止%2件、なくなったもの%n件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1
+
+No longer there:
+%2</source>
+        <translation>%1
+
+なくなったもの:
+%2</translation>
+    </message>
+    <message>
+        <source>the archiver could not unpack %1; nothing was changed</source>
+        <translation>アーカイバーが「%1」を展開できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>it has no model (%1.mdl) and no textures (%1.?af), and an archive cannot be empty</source>
+        <translation>モデル（%1.mdl）もテクスチャ（%1.?af）もなく、空の書庫は作れません</translation>
+    </message>
+    <message>
+        <source>%1 is already there and differs from the file of that name in the archive. Move or rename it first</source>
+        <translation>「%1」はすでにあり、書庫にある同じ名前のファイルと異なります。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is there and cannot be read as an archive. Move or rename it first</source>
+        <translation>「%1」はありますが、書庫として読めません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is an archive that holds none of this aircraft&apos;s files. Move or rename it first</source>
+        <translation>「%1」はこの機体のファイルを一つも含まない書庫です。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and is not in the archive. Move or rename it first</source>
+        <translation>「%1」はすでにあり、書庫には入っていません。先に移動するか名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1: %2.</source>
+        <translation>「%1」を圧縮できません。%2。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1: %2.</source>
+        <translation>「%1」を展開できません。%2。</translation>
+    </message>
+    <message>
+        <source>no settings yet in %1: start orvik-manager once without a command and confirm the Preference dialog</source>
+        <translation>「%1」にまだ設定がありません。orvik-manager をコマンドなしで一度起動し、環境設定ダイアログで確定してください</translation>
+    </message>
+    <message>
+        <source>no trash can take %1; its files were kept</source>
+        <translation>「%1」を入れられるごみ箱がないため、ファイルはそのまま残しました</translation>
+    </message>
+    <message>
+        <source>some of its files could not be moved to the trash</source>
+        <translation>一部のファイルをごみ箱に移動できませんでした</translation>
+    </message>
+    <message>
+        <source>some of its files could not be deleted</source>
+        <translation>一部のファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 stands in the way, or is no longer in the trash</source>
+        <translation>「%1」が行き先をふさいでいるか、もうごみ箱にありません</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is asleep already</source>
+        <translation>すでに休止しています</translation>
+    </message>
+    <message>
+        <source>it is awake already</source>
+        <translation>すでに有効になっています</translation>
+    </message>
+    <message>
+        <source>the archiver could not pack it; nothing was changed</source>
+        <translation>アーカイバーが圧縮できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>a file could not be moved; the aircraft was left as it was</source>
+        <translation>ファイルを移動できなかったため、機体は元のままです</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is asleep</source>
+        <translation>移動の後でファイルを削除できませんでした。機体は休止しています</translation>
+    </message>
+    <message>
+        <source>a file could not be deleted after the move; the aircraft is awake</source>
+        <translation>移動の後でファイルを削除できませんでした。機体は有効になっています</translation>
+    </message>
+    <message>
+        <source>%1 has the same name and belongs to another aircraft. Rename one of them first</source>
+        <translation>「%1」は同じ名前の、別の機体のファイルです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>%1 is already there and belongs to another aircraft. Rename one of them first</source>
+        <translation>「%1」はすでにあり、別の機体のファイルです。先にどちらかの名前を変えてください</translation>
+    </message>
+    <message>
+        <source>Packing was canceled</source>
+        <translation>圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Unpacking was canceled</source>
+        <translation>展開をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Pack %1</source>
+        <translation>「%1」を圧縮できません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Unpack %1</source>
+        <translation>「%1」を展開できません</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete %1</source>
+        <translation>「%1」を削除できません</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected files?</source>
+        <translation>選んだファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>File Name : %1</source>
+        <translation>ファイル名: %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were put to sleep; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を休止しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were woken; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を有効化しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 of %2 were deleted; the others were left as they were.</source>
+        <translation>キャンセルしました。%2件のうち%1件を削除しました。残りは元のままです。</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change FS5 panel</source>
+        <translation>FS5 のパネルは変更できません</translation>
+    </message>
+    <message>
+        <source>I can&apos;t change this aircraft&apos;s panel: its file has no panel record.</source>
+        <translation>この機体のパネルは変更できません。ファイルにパネルの記録がありません。</translation>
+    </message>
+    <message>
+        <source>The file %1 has changed on disk since the aircraft list was read, so its panel was not changed. The aircraft list is read again now.</source>
+        <translation>機体一覧を読み込んだ後にファイル「%1」がディスク上で変更されたため、パネルは変更していません。機体一覧を読み込み直します。</translation>
     </message>
     <message>
         <source>Installing add-ons is not available yet.</source>
@@ -1038,27 +1024,27 @@ No longer there:
     </message>
     <message>
         <source>The command reported: %1</source>
-        <translation>コマンドの報告: %1</translation>
+        <translation>コマンドの報告：%1</translation>
     </message>
     <message>
         <source>Version %1 cannot be restored: it is no scenery library this program can read (%2).</source>
-        <translation>バージョン %1 は復元できません。このプログラムが読めるシーナリーライブラリではありません (%2)。</translation>
+        <translation>バージョン%1は復元できません。このプログラムが読めるシーナリーライブラリではありません（%2）。</translation>
     </message>
     <message>
         <source>Nothing was changed: the change could not be recorded in the history database %1 (%2).</source>
-        <translation>何も変更しませんでした。変更を履歴データベース %1 に記録できませんでした (%2)。</translation>
+        <translation>何も変更しませんでした。変更を履歴データベース「%1」に記録できませんでした（%2）。</translation>
     </message>
     <message>
         <source>Nothing was changed: the history database %1 is damaged and could not be moved aside (%2).</source>
-        <translation>何も変更しませんでした。履歴データベース %1 が壊れており、退避できませんでした (%2)。</translation>
+        <translation>何も変更しませんでした。履歴データベース「%1」が壊れており、退避できませんでした（%2）。</translation>
     </message>
     <message>
         <source>The change was made, but its end could not be recorded in the history database %1 (%2); the history shows it as interrupted.</source>
-        <translation>変更は行いましたが、その完了を履歴データベース %1 に記録できませんでした (%2)。履歴では中断として表示されます。</translation>
+        <translation>変更は行いましたが、その完了を履歴データベース「%1」に記録できませんでした（%2）。履歴では中断として表示されます。</translation>
     </message>
     <message>
         <source>The history database %1 could not be read (%2).</source>
-        <translation>履歴データベース %1 を読み込めませんでした (%2)。</translation>
+        <translation>履歴データベース「%1」を読み込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -1066,7 +1052,7 @@ No longer there:
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation>データベースの報告: %1</translation>
+        <translation>データベースの報告：%1</translation>
     </message>
     <message>
         <source>it was written by a newer version of the program</source>
@@ -1074,35 +1060,71 @@ No longer there:
     </message>
     <message>
         <source>No version %1 is kept of this file.</source>
-        <translation>このファイルのバージョン %1 は保存されていません。</translation>
+        <translation>このファイルのバージョン%1は保存されていません。</translation>
     </message>
     <message>
         <source>Nothing was changed: the history database %1 was damaged. It was moved aside as %2 and a new one was begun.</source>
-        <translation>何も変更しませんでした。履歴データベース %1 が壊れていたため、%2 として退避し、新しいデータベースを作成しました。</translation>
+        <translation>何も変更しませんでした。履歴データベース「%1」が壊れていたため、「%2」として退避し、新しいデータベースを作成しました。</translation>
     </message>
     <message>
         <source>another run of the program kept it locked for more than %1 ms</source>
-        <translation>別に実行中のプログラムが %1 ミリ秒を超えてロックしていました</translation>
+        <translation>別に実行中のプログラムが%1ミリ秒を超えてロックしていました</translation>
     </message>
     <message>
         <source>No recorded change of this simulator is left to undo.</source>
-        <translation>このシミュレータには、元に戻せる記録済みの変更がもうありません。</translation>
+        <translation>このシミュレーターには、元に戻せる記録済みの変更がもうありません。</translation>
     </message>
     <message>
         <source>The last change cannot be undone: %1 is no longer as the change left it.</source>
-        <translation>最後の変更は元に戻せません。%1 が変更を行ったときの状態ではなくなっています。</translation>
+        <translation>最後の変更は元に戻せません。「%1」が変更を行ったときの状態ではなくなっています。</translation>
     </message>
     <message>
         <source>The last change cannot be undone: %1 is no longer where the change left it.</source>
-        <translation>最後の変更は元に戻せません。%1 が変更を行ったときの場所にありません。</translation>
+        <translation>最後の変更は元に戻せません。「%1」が変更を行ったときの場所にありません。</translation>
     </message>
     <message>
         <source>The last change (%1) cannot be undone: the history holds no way back for it.</source>
-        <translation>最後の変更 (%1) は元に戻せません。履歴にはこの変更を戻す手段がありません。</translation>
+        <translation>最後の変更「%1」は元に戻せません。履歴にはこの変更を戻す手段がありません。</translation>
     </message>
     <message>
         <source>The change goes on, but what it did so far could not be recorded in the history database %1 (%2).</source>
-        <translation>変更は続けますが、ここまでの内容を履歴データベース %1 に記録できませんでした (%2)。</translation>
+        <translation>変更は続けますが、ここまでの内容を履歴データベース「%1」に記録できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Sleep ?</source>
+        <translation>「%1」は標準のシーナリーです。休止しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is default scenery!! Delete ?</source>
+        <translation>「%1」は標準のシーナリーです。削除しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete selected scenery?</source>
+        <translation>選んだシーナリーを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 ?</source>
+        <translation>「%1」への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 is already in the target folder.</source>
+        <translation>「%1」は移動先のフォルダーにすでにあります。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move %1</source>
+        <translation>「%1」を移動できません</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the garage already and belongs to another situation</source>
+        <translation>ガレージにはすでにファイル「%1」があり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>a file %1 is in the pilots folder already and belongs to another situation</source>
+        <translation>pilots フォルダーにはすでにファイル「%1」があり、別のシチュエーションのものです</translation>
+    </message>
+    <message>
+        <source>the file could not be moved</source>
+        <translation>ファイルを移動できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1132,14 +1154,14 @@ No longer there:
     <name>OthersPage</name>
     <message>
         <source>Panel Manager</source>
-        <translation>パネル マネージャ</translation>
+        <translation>パネル マネージャー</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindow</name>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 件中 %1 件目</translation>
+        <translation>%2件中%1件目</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1154,7 +1176,7 @@ No longer there:
     </message>
     <message>
         <source>Can&apos;t Load.</source>
-        <translation>読み込めません。</translation>
+        <translation>読み込めません</translation>
     </message>
     <message>
         <source>Saving the scenery library</source>
@@ -1200,11 +1222,11 @@ No longer there:
     </message>
     <message>
         <source>Sets of %1</source>
-        <translation>%1 のセット</translation>
+        <translation>%1のセット</translation>
     </message>
     <message>
         <source>No sets yet: &quot;Save Current As...&quot; makes one.</source>
-        <translation>セットはまだありません: [現在の状態を保存...] で作成します。</translation>
+        <translation>セットはまだありません。[現在の状態を保存...] で作成できます。</translation>
     </message>
     <message>
         <source>The scenery library is not loaded, so this set cannot be applied.</source>
@@ -1216,7 +1238,7 @@ No longer there:
     </message>
     <message>
         <source>Applying %1</source>
-        <translation>%1 を適用中</translation>
+        <translation>「%1」を適用中</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1289,7 @@ Keeps scenery, aircraft and situations in order.</source>
     <name>TBrowseDialog</name>
     <message>
         <source>Make New Folder</source>
-        <translation>新しいフォルダの作成</translation>
+        <translation>新しいフォルダーの作成</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1334,7 +1356,7 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
     <message>
         <source>Panel Manager</source>
-        <translation>パネル マネージャ</translation>
+        <translation>パネル マネージャー</translation>
     </message>
     <message>
         <source>Saving the panel set</source>
@@ -1345,7 +1367,7 @@ Keeps scenery, aircraft and situations in order.</source>
     <name>TNewNameForm</name>
     <message>
         <source>New Folder Name</source>
-        <translation>新しいフォルダ名</translation>
+        <translation>新しいフォルダー名</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1364,19 +1386,19 @@ Keeps scenery, aircraft and situations in order.</source>
     <name>TOptionDialog</name>
     <message>
         <source>FS95 Folder</source>
-        <translation>FS95 フォルダ</translation>
+        <translation>FS95 フォルダー</translation>
     </message>
     <message>
         <source>FS95 Garage Folder</source>
-        <translation>FS95 ガレージ フォルダ</translation>
+        <translation>FS95 ガレージ フォルダー</translation>
     </message>
     <message>
         <source>FS 5.x Aircrafts Folder</source>
-        <translation>FS 5.x 機体フォルダ</translation>
+        <translation>FS 5.x 機体フォルダー</translation>
     </message>
     <message>
         <source>FS 5.x Aircrafts Garage Folder</source>
-        <translation>FS 5.x 機体ガレージ フォルダ</translation>
+        <translation>FS 5.x 機体ガレージ フォルダー</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1445,7 +1467,7 @@ Keeps scenery, aircraft and situations in order.</source>
     <name>TWinePrefixDialog</name>
     <message>
         <source>Wine prefix folder:</source>
-        <translation>Wine プレフィックスのフォルダ:</translation>
+        <translation>Wine プレフィックスのフォルダー:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1461,7 +1483,7 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
     <message>
         <source>Prefixes found with FS95 or FS 5.1 (choose one, or type the folder of another prefix below):</source>
-        <translation>FS95 または FS 5.1 が見つかったプレフィックス (一つを選ぶか、別のプレフィックスのフォルダを下に入力してください):</translation>
+        <translation>FS95 または FS 5.1 が見つかったプレフィックス（1つを選ぶか、別のプレフィックスのフォルダーを下に入力してください）:</translation>
     </message>
     <message>
         <source>$WINEPREFIX is set, and it is always used: unset it to choose here.</source>
@@ -1552,11 +1574,11 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
     <message>
         <source>Another run of Orvik Manager is changing this simulator. Waiting for it to finish...</source>
-        <translation>別に実行中の Orvik Manager がこのシミュレータを変更しています。終わるのを待っています...</translation>
+        <translation>別に実行中の Orvik Manager がこのシミュレーターを変更しています。終わるのを待っています...</translation>
     </message>
     <message>
         <source>Another run of Orvik Manager (process %1: %2) is changing this simulator. Waiting for it to finish...</source>
-        <translation>別に実行中の Orvik Manager (プロセス %1: %2) がこのシミュレータを変更しています。終わるのを待っています...</translation>
+        <translation>別に実行中の Orvik Manager（プロセス%1: %2）がこのシミュレーターを変更しています。終わるのを待っています...</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1601,7 @@ Keeps scenery, aircraft and situations in order.</source>
     </message>
     <message>
         <source>Panel Manager and Change PNL</source>
-        <translation>パネル マネージャとパネル変更</translation>
+        <translation>パネル マネージャーとパネル変更</translation>
     </message>
     <message>
         <source>File menu</source>

@@ -293,13 +293,13 @@ Fleet& TheFleet()
 // Runs the operation on every aircraft of the fleet; adds the wall time taken and the
 // part of it spent in the archiver.
 void RunAll(benchmark::State& state, Fleet& fleet,
-            aircraft::TransferResult (aircraft::TAircraft::*operation)(archiver::ArchiverLink&), double& total,
+            messages::Outcome (aircraft::TAircraft::*operation)(archiver::ArchiverLink&), double& total,
             double& inArchiver)
 {
     const double start = Now();
     const double archiverBefore = ArchiverSeconds;
     for (aircraft::TAircraft& a : fleet.aircraft) {
-        if ((a.*operation)(Timed) != aircraft::TransferResult::Ok) {
+        if (!(a.*operation)(Timed).IsDone()) {
             state.SkipWithError(("the archiver failed on " + a.Name).c_str());
             break;
         }

@@ -141,8 +141,8 @@ void MoveOne(benchmark::State& state, bool recorded)
                 recording->Before(aircraft::FilesOf(*entry));
             }
             bool ok = false;
-            const auto report = [&](aircraft::TAircraft& moved, aircraft::TransferResult r) {
-                ok = r == aircraft::TransferResult::Ok;
+            const auto report = [&](aircraft::TAircraft& moved, const messages::Outcome& outcome) {
+                ok = outcome.IsDone();
                 if (recording)
                     recording->Done(0, aircraft::FilesOf(moved));
             };

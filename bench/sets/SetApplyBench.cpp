@@ -111,7 +111,7 @@ void ApplySetOf200(benchmark::State& state)
             const sets::SetPlan plan = sets::PlanSet(parsed.set, Sim->Addons());
             const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, Sim->Addons(), progress);
             if (!outcome.Complete() || outcome.done != AircraftCount)
-                state.SkipWithError(("apply: " + outcome.failedAddon + ": " + outcome.failure).c_str());
+                state.SkipWithError(("apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure)).c_str());
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * AircraftCount);
@@ -123,8 +123,8 @@ void OneByOne200(benchmark::State& state)
         for (const bool wake : {false, true}) {
             for (const auto& entry : Sim->catalogue.Entries()) {
                 bool ok = false;
-                const auto report = [&](aircraft::TAircraft&, aircraft::TransferResult r) {
-                    ok = r == aircraft::TransferResult::Ok;
+                const auto report = [&](aircraft::TAircraft&, const messages::Outcome& outcome) {
+                    ok = outcome.IsDone();
                 };
                 wake ? Sim->catalogue.Wake({entry.get()}, report) : Sim->catalogue.Sleep({entry.get()}, report);
                 if (!ok)

@@ -90,7 +90,7 @@ public:
         fileops::SilentProgress progress;
         const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
         if (!outcome.Complete() || outcome.done != AircraftCount)
-            throw std::runtime_error("set apply: " + outcome.failedAddon + ": " + outcome.failure);
+            throw std::runtime_error("set apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure));
     }
 
     // The same models and textures into one archive of the garage.
@@ -105,7 +105,7 @@ private:
     archiver::UnlhaLibrary archiver_{"unlha32.dll", nullptr};
     aircraft::AircraftCatalogue catalogue_{archiver_};
     situations::SituationCatalogue situations_;
-    TVis library_; // none: the set moves aircraft only
+    scenery::TVis library_; // none: the set moves aircraft only
     fs::path pilots_, texture_, garage_;
     std::vector<HostFile> files_;
 };

@@ -2,6 +2,8 @@
 #include "aircraft/AircraftCatalogue.h"
 
 #include "aircraft/AirFileReader.h"
+#include "fileops/FileopsMessages.h"
+#include "fileops/TransferHelpers.h"
 #include "platform/FileHeads.h"
 #include "platform/FileSearch.h"
 #include "platform/PathCache.h"
@@ -50,7 +52,7 @@ bool AircraftCatalogue::MatchesFolders(const AircraftFolders& folders) const
 }
 
 void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,
-                             TransferResult (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report,
+                             messages::Outcome (TAircraft::*operation)(archiver::ArchiverLink&), const Report& report,
                              fileops::BatchProgress& progress)
 {
     // Each aircraft looks at the same three folders many times over.
@@ -58,9 +60,9 @@ void AircraftCatalogue::Walk(const std::vector<TAircraft*>& chosen,
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         TAircraft* entry = chosen[i];
         progress.Begin(i, chosen.size(), entry->FileName);
-        const TransferResult result = (entry->*operation)(archiver_);
-        report(*entry, result);
-        if (result != TransferResult::Ok || progress.Cancelled())
+        const messages::Outcome outcome = (entry->*operation)(archiver_);
+        report(*entry, outcome);
+        if (!outcome.IsDone() || progress.Cancelled())
             return;
     }
 }
@@ -87,36 +89,34 @@ std::vector<AircraftCatalogue::Trashed> AircraftCatalogue::DeleteFiles(const std
         TAircraft* entry = chosen[i];
         progress.Begin(i, chosen.size(), entry->FileName);
         Trashed record{entry->FileName, entry->Sleeping, entry->Folders, {}};
-        TransferResult result = entry->DeleteFiles(fileops::Removal::ToTrash, &record.files);
-        if (result == TransferResult::NoTrash && confirm(*entry, entry->UntrashableFile))
-            result = entry->DeleteFiles(fileops::Removal::ForGood);
-        record.listed = result == TransferResult::Ok;
+        messages::Outcome outcome = entry->DeleteFiles(fileops::Removal::ToTrash, &record.files);
+        if (outcome.Reason().Id() == &fileops::NoTrashTakes && confirm(*entry, outcome.File()))
+            outcome = entry->DeleteFiles(fileops::Removal::ForGood);
+        record.listed = outcome.IsDone();
         if (!record.files.empty())
             trashed.push_back(std::move(record));
-        report(*entry, result);
+        report(*entry, outcome);
         if (progress.Cancelled())
             break;
     }
     return trashed;
 }
 
-std::vector<TAircraft*> AircraftCatalogue::Restore(const std::vector<Trashed>& trashed, std::string& blocking)
+messages::Outcome AircraftCatalogue::Restore(const std::vector<Trashed>& trashed)
 {
     std::vector<platform::TrashEntry> files;
     for (const Trashed& aircraft : trashed)
         files.insert(files.end(), aircraft.files.begin(), aircraft.files.end());
-    if (!fileops::RestoreAllOrNothing(files, blocking))
-        return {};
-    std::vector<TAircraft*> restored;
+    if (messages::Outcome outcome = fileops::RestoreAllOrNothing(files); !outcome.IsDone())
+        return outcome;
     for (const Trashed& aircraft : trashed) {
         if (!aircraft.listed)
             continue; // its entry stayed listed: its ".air" never left
         auto entry = std::make_unique<TAircraft>();
         entry->Load(aircraft.fileName, aircraft.folders, aircraft.sleeping);
         entries_.push_back(std::move(entry));
-        restored.push_back(entries_.back().get());
     }
-    return restored;
+    return messages::Outcome::Done();
 }
 
 TAircraft* AircraftCatalogue::Find(const std::string& fileName, bool sleeping) const

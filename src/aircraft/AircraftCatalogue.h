@@ -7,8 +7,8 @@
 
 #include "aircraft/AircraftFolders.h"
 #include "aircraft/TAircraft.h"
-#include "aircraft/TransferResult.h"
 #include "fileops/BatchProgress.h"
+#include "messages/Outcome.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     // Told of each aircraft once its file has been read, with the file's name.
     using ReadObserver = std::function<void(TAircraft& entry, const std::string& fileName)>;
     // Told of each aircraft a walk tried, with what became of it.
-    using Report = std::function<void(TAircraft& entry, TransferResult result)>;
+    using Report = std::function<void(TAircraft& entry, const messages::Outcome& outcome)>;
 
     explicit AircraftCatalogue(archiver::ArchiverLink& archiver);
     AircraftCatalogue(const AircraftCatalogue&) = delete;
@@ -73,7 +73,7 @@ public:
 
     // Deletes the files of each aircraft to the trash (TAircraft::DeleteFiles); an
     // aircraft with a file no trash can take is deleted for good only when `confirm`
-    // agrees, else it is reported as NoTrash and keeps its files. A failure does not
+    // agrees, else it keeps its files and is reported as failed (fileops::NoTrashTakes). A failure does not
     // end the walk, a Cancel of `progress` does, after the aircraft in hand. The
     // entries stay until Remove, so a list may drop its rows first. Returns what went
     // to the trash, aircraft by aircraft (for a cancelled walk: what was done).
@@ -82,10 +82,10 @@ public:
                                      fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Puts trashed aircraft back where they were and lists them again: all of them or
-    // none. Returns the new entries; on failure nothing is restored and `blocking`
-    // names the file in the way (a file now where one would go, or one gone from the
-    // trash). Throws platform::FileOpenError when a restored ".air" cannot be read.
-    std::vector<TAircraft*> Restore(const std::vector<Trashed>& trashed, std::string& blocking);
+    // none (fileops::RestoreAllOrNothing: Failed names the file in the way, a file now
+    // where one would go, or one gone from the trash). Throws platform::FileOpenError
+    // when a restored ".air" cannot be read.
+    messages::Outcome Restore(const std::vector<Trashed>& trashed);
 
     // The entry of that ".air" file name in the garage (`sleeping`) or the pilots
     // folder; null when there is none.
@@ -95,7 +95,8 @@ public:
     void Remove(const std::vector<TAircraft*>& gone);
 
 private:
-    void Walk(const std::vector<TAircraft*>& chosen, TransferResult (TAircraft::*operation)(archiver::ArchiverLink&),
+    void Walk(const std::vector<TAircraft*>& chosen,
+              messages::Outcome (TAircraft::*operation)(archiver::ArchiverLink&),
               const Report& report, fileops::BatchProgress& progress);
 
     archiver::ArchiverLink& archiver_;

@@ -1,36 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/AircraftUndo.h"
 
+#include "aircraft/AircraftMessages.h"
+#include "fileops/FileopsMessages.h"
+#include "fileops/TransferHelpers.h"
+#include "history/StepMessages.h"
 #include "platform/FileSearch.h"
+
+#include <optional>
 
 namespace aircraft {
 namespace {
 
-std::string Why(TransferResult result)
+// The undo's own words for why an aircraft's operation failed, after the file its
+// outcome names (the other aircraft's file for a clash, the file without a trash,
+// else the aircraft's ".air").
+const messages::Text& Why(const messages::Outcome& outcome)
 {
-    switch (result) {
-    case TransferResult::NameClash:
-        return "belongs to another aircraft";
-    case TransferResult::ArchiverFailed:
-        return "the archiver failed on it";
-    case TransferResult::NothingToPack:
-        return "has neither a model nor textures any more";
-    case TransferResult::NoTrash:
-        return "cannot go to the trash";
-    default:
-        return "cannot be moved";
+    struct Said {
+        const messages::Text* reason;
+        const messages::Text* why;
+    };
+    static const Said said[] = {
+        {&SameNameOnSleep, &history::texts::BelongsToAnotherAircraft},
+        {&SameNameOnWake, &history::texts::BelongsToAnotherAircraft},
+        {&MemberDiffers, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiveUnreadable, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiveOfAnother, &history::texts::BelongsToAnotherAircraft},
+        {&ModelNotInArchive, &history::texts::BelongsToAnotherAircraft},
+        {&ArchiverCouldNotPack, &history::texts::ArchiverFailedOnIt},
+        {&ArchiverCouldNotUnpack, &history::texts::ArchiverFailedOnIt},
+        {&NothingToPack, &history::texts::NeitherModelNorTextures},
+        {&fileops::NoTrashTakes, &history::texts::CannotGoToTrash},
+    };
+    for (const Said& entry : said) {
+        if (outcome.Reason().Id() == entry.reason)
+            return *entry.why;
     }
+    return history::texts::CannotBeMoved;
 }
 
-// The file to name when an aircraft's operation failed: the other aircraft's file for
-// a clash, the file without a trash, else the aircraft's ".air".
-std::string Blocking(const TAircraft& entry, TransferResult result)
+history::StepOutcome Refused(const messages::Outcome& outcome)
 {
-    if (result == TransferResult::NameClash && !entry.ClashFile.empty())
-        return entry.ClashFile;
-    if (result == TransferResult::NoTrash)
-        return entry.UntrashableFile;
-    return entry.Folder + "\\" + entry.FileName;
+    return history::StepOutcome::Refused(outcome.File(), Why(outcome));
 }
 
 std::vector<std::string> FilesOfAll(AircraftCatalogue& catalogue, const std::vector<std::string>& fileNames,
@@ -69,47 +81,44 @@ AircraftMoveStep::AircraftMoveStep(AircraftCatalogue& catalogue, std::vector<std
     left_.Take(FilesOfAll(catalogue_, fileNames_, slept_));
 }
 
-std::string AircraftMoveStep::What() const
+messages::Message AircraftMoveStep::What() const
 {
-    return std::string(slept_ ? "Sleep" : "Wake") + " of " + history::Counted(fileNames_.size(), "Aircraft", "Aircraft");
+    return messages::Message::Counted(slept_ ? history::texts::AircraftSlept : history::texts::AircraftWoken,
+                                      static_cast<long long>(fileNames_.size()));
 }
 
 history::StepOutcome AircraftMoveStep::Move(bool toSleep)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "was changed or removed by another program");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     std::vector<TAircraft*> entries;
     for (const std::string& name : fileNames_) {
         TAircraft* entry = catalogue_.Find(name, !toSleep);
         if (!entry)
-            return history::StepOutcome::Refused(name, "is no longer where it was left");
+            return history::StepOutcome::Refused(name, history::texts::NotWhereLeft);
         entries.push_back(entry);
     }
 
     std::vector<TAircraft*> moved;
-    const TAircraft* failed = nullptr;
-    TransferResult failure = TransferResult::Ok;
-    const auto note = [&](TAircraft& entry, TransferResult result) {
-        if (result == TransferResult::Ok) {
+    std::optional<messages::Outcome> failure;
+    const auto note = [&](TAircraft& entry, const messages::Outcome& outcome) {
+        if (outcome.IsDone())
             moved.push_back(&entry);
-        } else {
-            failed = &entry;
-            failure = result;
-        }
+        else
+            failure = outcome;
     };
     if (toSleep)
         catalogue_.Sleep(entries, note);
     else
         catalogue_.Wake(entries, note);
-    if (failed) {
+    if (failure) {
         // All or nothing: the aircraft moved before the one that failed go back.
-        const history::StepOutcome refused = history::StepOutcome::Refused(Blocking(*failed, failure), Why(failure));
-        const auto ignore = [](TAircraft&, TransferResult) {};
+        const auto ignore = [](TAircraft&, const messages::Outcome&) {};
         if (toSleep)
             catalogue_.Wake(moved, ignore);
         else
             catalogue_.Sleep(moved, ignore);
-        return refused;
+        return Refused(*failure);
     }
     left_.Take(FilesOfAll(catalogue_, fileNames_, toSleep));
     return history::StepOutcome::Done();
@@ -121,16 +130,15 @@ AircraftDeleteStep::AircraftDeleteStep(AircraftCatalogue& catalogue, std::vector
 {
 }
 
-std::string AircraftDeleteStep::What() const
+messages::Message AircraftDeleteStep::What() const
 {
-    return "Delete of " + history::Counted(trashed_.size(), "Aircraft", "Aircraft");
+    return messages::Message::Counted(history::texts::AircraftDeleted, static_cast<long long>(trashed_.size()));
 }
 
 history::StepOutcome AircraftDeleteStep::Undo()
 {
-    std::string blocking;
-    if (catalogue_.Restore(trashed_, blocking).empty() && !blocking.empty())
-        return history::StepOutcome::Refused(blocking, "stands in the way, or is no longer in the trash");
+    if (const messages::Outcome outcome = catalogue_.Restore(trashed_); !outcome.IsDone())
+        return history::StepOutcome::Refused(outcome.File(), history::texts::InTheWayOrNotInTrash);
     return history::StepOutcome::Done();
 }
 
@@ -142,32 +150,34 @@ history::StepOutcome AircraftDeleteStep::Redo()
             continue;
         TAircraft* entry = catalogue_.Find(aircraft.fileName, aircraft.sleeping);
         if (!entry)
-            return history::StepOutcome::Refused(aircraft.fileName, "is no longer where it was put back");
+            return history::StepOutcome::Refused(aircraft.fileName, history::texts::NotWherePutBack);
         entries.push_back(entry);
     }
-    const TAircraft* failed = nullptr;
-    TransferResult failure = TransferResult::Ok;
+    std::optional<messages::Outcome> failure;
     // Deleting for good is never done without the user's own answer.
     const auto never = [](const TAircraft&, const std::string&) { return false; };
     std::vector<AircraftCatalogue::Trashed> again =
-        catalogue_.DeleteFiles(entries, never, [&](TAircraft& entry, TransferResult result) {
-            if (result != TransferResult::Ok && !failed) {
-                failed = &entry;
-                failure = result;
-            }
+        catalogue_.DeleteFiles(entries, never, [&](TAircraft&, const messages::Outcome& outcome) {
+            if (!outcome.IsDone() && !failure)
+                failure = outcome;
         });
-    if (failed) {
-        const history::StepOutcome refused = history::StepOutcome::Refused(Blocking(*failed, failure), Why(failure));
+    if (failure) {
         std::vector<platform::TrashEntry> files;
         for (const auto& aircraft : again)
             files.insert(files.end(), aircraft.files.begin(), aircraft.files.end());
-        std::string ignored;
-        fileops::RestoreAllOrNothing(files, ignored);
-        return refused;
+        // What went to the trash comes back; what cannot stays there, and the refusal
+        // names the file that stopped the redo.
+        fileops::RestoreAllOrNothing(files);
+        return Refused(*failure);
     }
     catalogue_.Remove(entries);
     trashed_ = std::move(again);
     return history::StepOutcome::Done();
+}
+
+messages::Message AircraftPanelStep::What() const
+{
+    return messages::Message(history::texts::PanelChanged, {title_});
 }
 
 AircraftPanelStep::AircraftPanelStep(AircraftCatalogue& catalogue, const TAircraft& changed, uint8_t before)
@@ -184,13 +194,13 @@ AircraftPanelStep::AircraftPanelStep(AircraftCatalogue& catalogue, const TAircra
 history::StepOutcome AircraftPanelStep::Write(uint8_t panelChar)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "was changed or removed by another program");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     TAircraft* entry = catalogue_.Find(fileName_, sleeping_);
     if (!entry)
-        return history::StepOutcome::Refused(fileName_, "is no longer where it was");
+        return history::StepOutcome::Refused(fileName_, history::texts::NotWhereItWas);
     const std::string path = entry->Folder + "\\" + entry->FileName;
     if (entry->SetPanel(panelChar) != SetPanelResult::Ok)
-        return history::StepOutcome::Refused(path, "no longer holds its panel where it did");
+        return history::StepOutcome::Refused(path, history::texts::PanelNotWhereItWas);
     left_.Take({path});
     return history::StepOutcome::Done();
 }

@@ -21,7 +21,7 @@ public:
     // to the garage when `slept`, else back to the simulator.
     AircraftMoveStep(AircraftCatalogue& catalogue, std::vector<std::string> fileNames, bool slept);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepOutcome Undo() override { return Move(!slept_); }
     history::StepOutcome Redo() override { return Move(slept_); }
 
@@ -39,7 +39,7 @@ public:
     // Made right after the delete walk, with what it put in the trash.
     AircraftDeleteStep(AircraftCatalogue& catalogue, std::vector<AircraftCatalogue::Trashed> trashed);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepOutcome Undo() override;
     history::StepOutcome Redo() override;
 
@@ -53,7 +53,7 @@ public:
     // Made right after the panel character of the aircraft changed from `before`.
     AircraftPanelStep(AircraftCatalogue& catalogue, const TAircraft& changed, uint8_t before);
 
-    std::string What() const override { return "Panel Change of " + title_; }
+    messages::Message What() const override;
     history::StepOutcome Undo() override { return Write(before_); }
     history::StepOutcome Redo() override { return Write(after_); }
 

@@ -2,10 +2,12 @@
 #include "aircraft/TAircraft.h"
 
 #include "aircraft/AirFileReader.h"
+#include "aircraft/AircraftMessages.h"
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/ArchiverCommands.h"
 #include "aircraft/MemberCopy.h"
 #include "archiver/ArchiverLink.h"
+#include "fileops/FileopsMessages.h"
 #include "fileops/TransferHelpers.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileIO.h"
@@ -85,90 +87,82 @@ void TAircraft::LoadHead(std::string_view fileName, const AircraftFolders& folde
     PanelChar = info.PanelChar;
 }
 
-bool TAircraft::Clashes(const std::string& folder, const std::string& pattern)
+TAircraft::Refusal TAircraft::Clashes(const std::string& folder, const std::string& pattern,
+                                     const messages::Text& clash) const
 {
     const auto found = Entries(folder, pattern);
     if (found.empty())
-        return false;
-    ClashFile = folder + "\\" + found.front().name;
-    return true;
+        return std::nullopt;
+    return Clash(clash, folder + "\\" + found.front().name);
 }
 
-bool TAircraft::ClashesWithMember(const std::string& folder, const ListedMember& member)
+TAircraft::Refusal TAircraft::ClashesWithMember(const std::string& folder, const ListedMember& member) const
 {
     const auto found = Entries(folder, member.name);
     if (found.empty())
-        return false;
+        return std::nullopt;
     const std::string path = folder + "\\" + found.front().name;
     if (found.size() == 1 && !(found.front().attributes & platform::AttrDirectory) && IsCopyOfMember(path, member))
-        return false;
-    ClashFile = path;
-    ClashReason = "is already there and differs from the file of that name in the archive";
-    return true;
+        return std::nullopt;
+    return Clash(MemberDiffers, path);
 }
 
-bool TAircraft::ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere)
+TAircraft::Refusal TAircraft::ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere) const
 {
     const auto found = Entries(Folders.garage, Name + ".lzh");
     archiveThere = !found.empty();
     if (!archiveThere)
-        return false;
-    ClashFile = Folders.garage + "\\" + found.front().name;
+        return std::nullopt;
+    const std::string path = Folders.garage + "\\" + found.front().name;
     std::string listing;
     if (found.size() > 1 || (found.front().attributes & platform::AttrDirectory)
-        || archiver.RunWithOutput(ListCommandLine(Folders, Name), listing) != 0) {
-        ClashReason = "is there and cannot be read as an archive";
-        return true;
-    }
+        || archiver.RunWithOutput(ListCommandLine(Folders, Name), listing) != 0)
+        return Clash(ArchiveUnreadable, path);
     for (const ListedMember& member : ListedMembers(listing)) {
-        if (platform::MatchesPattern(Name + ".mdl", member.name) || platform::MatchesPattern(Name + ".?af", member.name)) {
-            ClashFile.clear();
-            return false;
-        }
+        if (platform::MatchesPattern(Name + ".mdl", member.name) || platform::MatchesPattern(Name + ".?af", member.name))
+            return std::nullopt;
     }
-    ClashReason = "is an archive that holds none of this aircraft's files";
-    return true;
+    return Clash(ArchiveOfAnother, path);
 }
 
 // On a file system that tells case apart, "Name.air" and "NAME.air" can lie side by
 // side; a move or delete by Name would take both.
-bool TAircraft::ClashesWithCaseVariant(const std::string& folder)
+TAircraft::Refusal TAircraft::ClashesWithCaseVariant(const std::string& folder, const messages::Text& clash) const
 {
     for (const auto& entry : Entries(folder, Name + ".air")) {
-        if (entry.name != FileName) {
-            ClashFile = folder + "\\" + entry.name;
-            return true;
-        }
+        if (entry.name != FileName)
+            return Clash(clash, folder + "\\" + entry.name);
     }
-    return false;
+    return std::nullopt;
 }
 
-TransferResult TAircraft::Pack(archiver::ArchiverLink& archiver)
+messages::Outcome TAircraft::Pack(archiver::ArchiverLink& archiver)
 {
     if (Sleeping)
-        return TransferResult::WrongState;
-    ClashFile.clear();
-    ClashReason.clear();
+        return Failed(AsleepAlready);
     const std::string& pilots = Folders.pilots;
     const std::string& texture = Folders.texture;
     // The archiver takes what the folder search yields: no hidden or system files.
     if (platform::FindFiles(pilots + "\\" + Name + ".mdl").empty()
         && platform::FindFiles(texture + "\\" + Name + ".?af").empty())
-        return TransferResult::NothingToPack;
+        return Failed(NothingToPack, Name);
     // Adding to another aircraft's archive, or replacing its ".air", would cost it its
     // files. Adding to this aircraft's own archive replaces its members of the same
     // names and keeps the others.
     bool archiveThere = false;
-    if (ClashesWithCaseVariant(pilots) || ClashesWithArchive(archiver, archiveThere)
-        || Clashes(Folders.garage, Name + ".air"))
-        return TransferResult::NameClash;
+    if (Refusal clash = ClashesWithCaseVariant(pilots, SameNameOnSleep))
+        return *clash;
+    if (Refusal clash = ClashesWithArchive(archiver, archiveThere))
+        return *clash;
+    if (Refusal clash = Clashes(Folders.garage, Name + ".air", SameNameOnSleep))
+        return *clash;
 
     if (archiver.Run(PackCommandLine(Folders, Name)) != 0) {
         // A new archive left by the failed run would only be in the way of the next try;
         // an archive that was there before is left as it was (the archiver adds to a copy).
         if (!archiveThere)
             fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh");
-        return TransferResult::ArchiverFailed;
+        return Failed(ArchiverCouldNotPack);
     }
 
     // The ".air" moves before the originals go: if it cannot, the aircraft stays
@@ -180,29 +174,30 @@ TransferResult TAircraft::Pack(archiver::ArchiverLink& archiver)
             if (!archiveThere)
                 fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh");
         }
-        return TransferResult::FileError;
+        return Failed(FileNotMoved);
     }
     Folder = Folders.garage;
     Sleeping = true;
 
-    TransferResult result = TransferResult::Ok;
-    if (!fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete())
-        result = TransferResult::FileError;
-    if (!fileops::DeleteMatchingFiles(texture, Name + ".?af").Complete())
-        result = TransferResult::FileError;
-    return result;
+    const bool modelsGone = fileops::DeleteMatchingFiles(pilots, Name + ".mdl").Complete();
+    const bool texturesGone = fileops::DeleteMatchingFiles(texture, Name + ".?af").Complete();
+    if (!modelsGone || !texturesGone)
+        return messages::Outcome::Partly(messages::Message(LeftAsleep), Path());
+    return messages::Outcome::Done();
 }
 
-TransferResult TAircraft::CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,
-                                             bool& othersStay)
+TAircraft::Refusal TAircraft::CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,
+                                                 bool& othersStay) const
 {
     const std::string& pilots = Folders.pilots;
-    if (ClashesWithCaseVariant(Folders.garage) || Clashes(pilots, Name + ".air"))
-        return TransferResult::NameClash;
+    if (Refusal clash = ClashesWithCaseVariant(Folders.garage, SameNameOnWake))
+        return clash;
+    if (Refusal clash = Clashes(pilots, Name + ".air", SameNameOnWake))
+        return clash;
     // The archive may hold members of other names too; each would be written as well.
     std::string listing;
     if (archiver.RunWithOutput(ListCommandLine(Folders, Name), listing) != 0)
-        return TransferResult::ArchiverFailed;
+        return Failed(ArchiverCouldNotUnpack, Name + ".lzh");
     othersStay = false;
     bool modelWritten = false;
     for (const ListedMember& member : ListedMembers(listing)) {
@@ -210,8 +205,8 @@ TransferResult TAircraft::CheckUnpackTargets(archiver::ArchiverLink& archiver, s
         for (const std::string& folder : {Folders.texture, pilots}) {
             if (!platform::MatchesPattern(folder == pilots ? "*.mdl" : "*.?af", member.name))
                 continue;
-            if (ClashesWithMember(folder, member))
-                return TransferResult::NameClash;
+            if (Refusal clash = ClashesWithMember(folder, member))
+                return clash;
             targets.push_back(folder + "\\" + member.name);
             written = true;
             modelWritten = modelWritten || (folder == pilots && platform::MatchesPattern(Name + ".mdl", member.name));
@@ -219,28 +214,24 @@ TransferResult TAircraft::CheckUnpackTargets(archiver::ArchiverLink& archiver, s
         othersStay = othersStay || !written;
     }
     // A model of this name that the wake does not replace is not this aircraft's.
-    if (!modelWritten && Clashes(pilots, Name + ".mdl")) {
-        ClashReason = "is already there and is not in the archive";
-        return TransferResult::NameClash;
-    }
-    return TransferResult::Ok;
+    if (!modelWritten)
+        return Clashes(pilots, Name + ".mdl", ModelNotInArchive);
+    return std::nullopt;
 }
 
-TransferResult TAircraft::Unpack(archiver::ArchiverLink& archiver)
+messages::Outcome TAircraft::Unpack(archiver::ArchiverLink& archiver)
 {
     if (!Sleeping)
-        return TransferResult::WrongState;
-    ClashFile.clear();
-    ClashReason.clear();
+        return Failed(AwakeAlready);
     std::vector<std::string> targets;
     bool othersStay = false;
-    if (const TransferResult check = CheckUnpackTargets(archiver, targets, othersStay); check != TransferResult::Ok)
-        return check;
+    if (Refusal refused = CheckUnpackTargets(archiver, targets, othersStay))
+        return *refused;
 
     const std::string& pilots = Folders.pilots;
     if (archiver.Run(UnpackCommandLine(Folders, Name)) != 0) {
         RemoveExtracted(targets);
-        return TransferResult::ArchiverFailed;
+        return Failed(ArchiverCouldNotUnpack, Name + ".lzh");
     }
 
     fileops::MoveMatchingFiles(Folders.garage, FileName, pilots);
@@ -250,24 +241,22 @@ TransferResult TAircraft::Unpack(archiver::ArchiverLink& archiver)
         if (AnyFile(Folders.garage, FileName))
             fileops::DeleteMatchingFiles(pilots, FileName);
         RemoveExtracted(targets);
-        return TransferResult::FileError;
+        return Failed(FileNotMoved);
     }
     Folder = pilots;
     Sleeping = false;
 
     // An archive made elsewhere may hold more than the model and textures (a readme,
     // the ".air" itself); the extraction leaves those in it, so it is kept.
-    if (othersStay)
-        return TransferResult::Ok;
-    return fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete() ? TransferResult::Ok
-                                                                              : TransferResult::FileError;
+    if (othersStay || fileops::DeleteMatchingFiles(Folders.garage, Name + ".lzh").Complete())
+        return messages::Outcome::Done();
+    return messages::Outcome::Partly(messages::Message(LeftAwake), Path());
 }
 
 // The ".air" goes by the name it was listed under: where the file system tells case
 // apart, "B737.AIR" beside "b737.air" is another aircraft.
-TransferResult TAircraft::DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed)
+messages::Outcome TAircraft::DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed)
 {
-    UntrashableFile.clear();
     struct Step {
         const std::string& folder;
         std::string pattern;
@@ -279,28 +268,49 @@ TransferResult TAircraft::DeleteFiles(fileops::Removal how, std::vector<platform
         : std::vector<Step>{{Folders.pilots, FileName, true},
                             {Folders.pilots, Name + ".mdl", IsFS5},
                             {Folders.texture, Name + ".?af", true}};
+    const messages::Text& stayed = how == fileops::Removal::ToTrash ? fileops::NotAllTrashed : fileops::NotAllDeleted;
     std::vector<platform::TrashEntry> moved;
-    TransferResult result = TransferResult::Ok;
+    messages::Outcome outcome = messages::Outcome::Done();
     for (const Step& step : steps) {
-        fileops::RemoveOutcome outcome = fileops::RemoveMatchingFiles(step.folder, step.pattern, how);
-        moved.insert(moved.end(), outcome.trashed.begin(), outcome.trashed.end());
-        if (!outcome.noTrash.empty()) {
+        fileops::RemoveOutcome removal = fileops::RemoveMatchingFiles(step.folder, step.pattern, how);
+        moved.insert(moved.end(), removal.trashed.begin(), removal.trashed.end());
+        if (!removal.noTrash.empty()) {
             // The user is asked before anything of the aircraft is lost for good, so
             // what went to the trash so far comes back first. Should it not come back,
             // it is in the trash still and the delete counts as failed.
-            if (fileops::RestoreTrashed(moved).Ok()) {
-                UntrashableFile = outcome.noTrash;
-                return TransferResult::NoTrash;
-            }
-            result = TransferResult::FileError;
+            if (fileops::RestoreTrashed(moved).Ok())
+                return messages::Outcome::Failed(messages::Message(fileops::NoTrashTakes, {removal.noTrash}),
+                                                 removal.noTrash);
+            outcome = messages::Outcome::Partly(messages::Message(stayed), Path());
             break;
         }
-        if (outcome.removed != outcome.matched && step.counts)
-            result = TransferResult::FileError;
+        if (removal.removed != removal.matched && step.counts)
+            outcome = messages::Outcome::Partly(messages::Message(stayed), Path());
     }
     if (trashed)
         trashed->insert(trashed->end(), moved.begin(), moved.end());
-    return result;
+    return outcome;
+}
+
+std::string TAircraft::Path() const
+{
+    return Folder + "\\" + FileName;
+}
+
+messages::Outcome TAircraft::Failed(const messages::Text& reason) const
+{
+    return messages::Outcome::Failed(messages::Message(reason), Path());
+}
+
+// `argument` fills the reason's place.
+messages::Outcome TAircraft::Failed(const messages::Text& reason, const std::string& argument) const
+{
+    return messages::Outcome::Failed(messages::Message(reason, {argument}), Path());
+}
+
+messages::Outcome TAircraft::Clash(const messages::Text& reason, const std::string& file)
+{
+    return messages::Outcome::Failed(messages::Message(reason, {file}), file);
 }
 
 } // namespace aircraft

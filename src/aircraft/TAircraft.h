@@ -9,10 +9,11 @@
 #include "aircraft/AircraftFolders.h"
 #include "aircraft/ArchiveListing.h"
 #include "aircraft/SetPanelResult.h"
-#include "aircraft/TransferResult.h"
 #include "fileops/TransferHelpers.h"
+#include "messages/Outcome.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,6 @@ public:
     AircraftFolders Folders;   // the simulator's folders when the lists were filled
     int32_t PanelOffset = 0;   // file offset of the panel character; 0 when there is none
     uint8_t PanelChar = 0;
-    // After TransferResult::NameClash: the path of the other aircraft's file that is in
-    // the way, and, where more is known than that a file of that name is there, why it
-    // is not this aircraft's own ("differs from ..."); empty otherwise.
-    std::string ClashFile;
-    std::string ClashReason;
-    // After TransferResult::NoTrash: the file no trash can take.
-    std::string UntrashableFile;
 
     const std::string& ShownTitle() const override { return Title; }
 
@@ -53,46 +47,59 @@ public:
     // of a shorter file): for a fill that reads every file of a folder in one pass.
     void LoadHead(std::string_view fileName, const AircraftFolders& folders, bool sleeping, std::string_view head);
 
-    // Puts the aircraft to sleep, packing through the archiver. Ok: archive and ".air"
-    // in the garage, model and textures gone from the simulator. WrongState,
-    // NothingToPack, NameClash, ArchiverFailed: nothing changed. FileError either with
-    // Sleeping still false (the ".air" did not arrive in the garage; the archive made
-    // for it is removed, model and textures are kept) or with Sleeping true (a model or
-    // texture file could not be deleted after everything else was done).
-    TransferResult Pack(archiver::ArchiverLink& archiver);
+    // Puts the aircraft to sleep, packing through the archiver. Done: archive and
+    // ".air" in the garage, model and textures gone from the simulator. Failed, with
+    // nothing changed: already asleep (AsleepAlready), no model and no textures
+    // (NothingToPack), another aircraft's file in the way (a clash text of
+    // AircraftMessages.h, naming that file as the outcome's file), the archiver failed
+    // (ArchiverCouldNotPack); or FileNotMoved: the ".air" did not arrive in the garage,
+    // the archive made for it is removed, model and textures are kept. Partly
+    // (LeftAsleep): asleep, but a model or texture file could not be deleted.
+    messages::Outcome Pack(archiver::ArchiverLink& archiver);
 
-    // Makes the aircraft available again, unpacking through the archiver. Ok: model
+    // Makes the aircraft available again, unpacking through the archiver. Done: model
     // and textures in the simulator, ".air" in pilots, archive deleted (kept when it
     // also holds members that are neither model nor texture, which the unpack does not
-    // restore). WrongState, NameClash, ArchiverFailed from listing the archive: nothing
-    // changed. ArchiverFailed: the files that this extraction wrote are removed again;
-    // nothing else is touched. FileError either with Sleeping still true (the ".air"
-    // did not arrive in pilots; the extracted files are removed, archive and ".air"
-    // stay in the garage) or with Sleeping false (only the archive could not be deleted).
-    TransferResult Unpack(archiver::ArchiverLink& archiver);
+    // restore). Failed, with nothing changed: already awake (AwakeAlready), a clash, the
+    // archive cannot be listed or unpacked (ArchiverCouldNotUnpack; the files that this
+    // extraction wrote are removed again), or FileNotMoved: the ".air" did not arrive in
+    // pilots, the extracted files are removed, archive and ".air" stay in the garage.
+    // Partly (LeftAwake): awake, but the archive could not be deleted.
+    messages::Outcome Unpack(archiver::ArchiverLink& archiver);
 
-    // Removes the aircraft's files where they now are, to the trash or for good. Ok
-    // or FileError (a file that counts stayed); to the trash also NoTrash, after which
-    // every file of the aircraft is back where it was. The trash entries of the files
-    // moved are added to `trashed` when given.
-    TransferResult DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed = nullptr);
+    // Removes the aircraft's files where they now are, to the trash or for good. Done,
+    // or Partly when a file that counts stayed (NotAllTrashed, NotAllDeleted). To the
+    // trash also Failed with fileops::NoTrashTakes naming the file no trash can take
+    // as the outcome's file, after which every file of the aircraft is back where it
+    // was. The trash entries of the files moved are added to `trashed` when given.
+    messages::Outcome DeleteFiles(fileops::Removal how, std::vector<platform::TrashEntry>* trashed = nullptr);
 
     // Writes the panel character into the ".air" file.
     SetPanelResult SetPanel(uint8_t panelChar);
 
 private:
-    bool Clashes(const std::string& folder, const std::string& pattern);
-    bool ClashesWithCaseVariant(const std::string& folder);
+    // Each returns the refusal when a file is in the way, else nothing.
+    using Refusal = std::optional<messages::Outcome>;
+    // Any entry of the pattern in the folder, named by `clash` (which takes its path).
+    Refusal Clashes(const std::string& folder, const std::string& pattern, const messages::Text& clash) const;
+    Refusal ClashesWithCaseVariant(const std::string& folder, const messages::Text& clash) const;
     // A file of the member's name in the folder is a clash unless it is a copy of the
     // member: this aircraft's own, left by a sleep that could not delete it.
-    bool ClashesWithMember(const std::string& folder, const ListedMember& member);
+    Refusal ClashesWithMember(const std::string& folder, const ListedMember& member) const;
     // An archive of this name in the garage is this aircraft's own when it holds its
     // model or textures (a wake kept it, or could not delete it); any other is a clash.
-    bool ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere);
+    Refusal ClashesWithArchive(archiver::ArchiverLink& archiver, bool& archiveThere) const;
     // Refuses when a file the unpack would write is there; else lists those files and
     // tells whether the archive holds members the unpack does not write.
-    TransferResult CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,
-                                      bool& othersStay);
+    Refusal CheckUnpackTargets(archiver::ArchiverLink& archiver, std::vector<std::string>& targets,
+                               bool& othersStay) const;
+
+    // The ".air" file where it is now: the file an outcome names when no other is in the way.
+    std::string Path() const;
+    messages::Outcome Failed(const messages::Text& reason) const;
+    messages::Outcome Failed(const messages::Text& reason, const std::string& argument) const;
+    // Another aircraft's `file` is in the way: `reason` names it, and so does the outcome.
+    static messages::Outcome Clash(const messages::Text& reason, const std::string& file);
 };
 
 } // namespace aircraft

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/EditMenu.h"
 
+#include "app/AppMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
-#include "platform/CodePage.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/MessageText.h"
+#include "platform/ui/ShownMessage.h"
 #include "session/Session.h"
 
 #include <QAction>
@@ -16,11 +17,15 @@
 
 namespace {
 
-// A step is named in English by the models ("Undo Sleep of 3 Aircraft"); the menu shows
-// it in the user's language, as a message box shows a composed message.
-QString MenuText(const std::string& bytes)
+// The menu's own texts, so that each can carry its accelerator in any language.
+QString UndoItem(const messages::Message& what)
 {
-    return platform::ui::TranslateMessage(QString::fromStdString(platform::Cp932ToUtf8(bytes)));
+    return what.Empty() ? EditMenu::tr("Undo") : EditMenu::tr("Undo %1").arg(platform::ui::Shown(what));
+}
+
+QString RedoItem(const messages::Message& what)
+{
+    return what.Empty() ? EditMenu::tr("Redo") : EditMenu::tr("Redo %1").arg(platform::ui::Shown(what));
 }
 
 } // namespace
@@ -31,8 +36,8 @@ EditMenu::EditMenu(QWidget& owner, QMenu& menu, history::UndoHistory& history, c
     , history_(history)
     , session_(session)
     , changed_(std::move(changed))
-    , undo_(menu.addAction(QStringLiteral("Undo")))
-    , redo_(menu.addAction(QStringLiteral("Redo")))
+    , undo_(menu.addAction(tr("Undo")))
+    , redo_(menu.addAction(tr("Redo")))
 {
     undo_->setObjectName(QStringLiteral("Undo1"));
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -51,15 +56,17 @@ EditMenu::~EditMenu()
 
 void EditMenu::Run(bool undo)
 {
-    const std::string what = undo ? history_.UndoText() : history_.RedoText();
+    const messages::Message what = undo ? history_.UndoWhat() : history_.RedoWhat();
     history::StepOutcome outcome;
     {
-        const forms::WriterGuard writing(&owner_, session_.SimFolder(), MenuText(what));
+        const forms::WriterGuard writing(&owner_, session_.SimFolder(), undo ? UndoItem(what) : RedoItem(what));
         outcome = undo ? history_.Undo() : history_.Redo();
     }
     if (!outcome.done) {
-        platform::ui::MessageBox(&owner_, "Cannot " + what + ": " + outcome.blocking + " " + outcome.reason + ".",
-                                 platform::ui::ApplicationTitle,
+        platform::ui::MessageBox(&owner_,
+                                 messages::Message(undo ? app::texts::CannotUndo : app::texts::CannotRedo,
+                                                   {what, outcome.reason}),
+                                 platform::ui::texts::ApplicationTitle,
                                  platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
         return;
     }
@@ -68,8 +75,8 @@ void EditMenu::Run(bool undo)
 
 void EditMenu::Refresh()
 {
-    undo_->setText(MenuText(history_.UndoText()));
+    undo_->setText(UndoItem(history_.UndoWhat()));
     undo_->setEnabled(history_.CanUndo());
-    redo_->setText(MenuText(history_.RedoText()));
+    redo_->setText(RedoItem(history_.RedoWhat()));
     redo_->setEnabled(history_.CanRedo());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/MainWindow.h"
 
+#include "app/AppMessages.h"
 #include "aircraft/GarageCheck.h"
 #include "aircraft/forms/AircraftPage.h"
 #include "aircraft/forms/GarageCheckDialog.h"
@@ -13,6 +14,7 @@
 #include "forms/LoadingStatusWindow.h"
 #include "panels/forms/OthersPage.h"
 #include "panels/forms/TChangePanelDialog.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Help.h"
 #include "platform/ui/WorkArea.h"
@@ -227,7 +229,7 @@ void MainWindow::LoadArchiver()
     // refused instead of jumping to nowhere.
     archiver_ = archiver::UnlhaLibrary(archiverLibrary_, this);
     if (!archiver_.Loaded()) {
-        MessageBox(this, "There is no Unlha32.dll!", "Warning", MB_OK);
+        MessageBox(this, app::texts::NoArchiver, platform::ui::texts::Warning, MB_OK);
         aircraftPage_->setEnabled(false);
     }
 }
@@ -351,7 +353,7 @@ void MainWindow::CheckGarage()
 {
     // Without the archiver nothing can be tested; the start has already said it is missing.
     if (!archiver_.Callable()) {
-        MessageBox(this, "Check Garage needs the archiver library unlha32.dll.", ApplicationTitle,
+        MessageBox(this, app::texts::CheckGarageNeedsArchiver, platform::ui::texts::ApplicationTitle,
                    MB_OK | MB_ICONEXCLAMATION);
         return;
     }

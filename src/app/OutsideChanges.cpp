@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/OutsideChanges.h"
 
+#include "app/AppMessages.h"
 #include "fileops/forms/ProgressWindow.h"
 #include "forms/LoadingStatusWindow.h"
 #include "forms/TwoListPage.h"
 #include "platform/Errors.h"
 #include "platform/FileFingerprint.h"
 #include "platform/WinPath.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "scenery/TVis.h"
 #include "scenery/forms/SceneryPage.h"
@@ -129,10 +131,8 @@ void OutsideChanges::LookAtLibrary()
         if (!toldUnsaved_) {
             toldUnsaved_ = true;
             platform::ui::MessageBox(pages_.window(),
-                                     library_.FileName
-                                         + " was changed by another program. Your unsaved changes are kept; "
-                                           "saving will ask before writing over it.",
-                                     platform::ui::ApplicationTitle,
+                                     messages::Message(app::texts::LibraryChangedOutside, {library_.FileName}),
+                                     platform::ui::texts::ApplicationTitle,
                                      platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
         }
         return;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/TBrowseDialog.h"
 
+#include "app/AppMessages.h"
 #include "app/TNewNameForm.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileOps.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TDirectoryListBox.h"
 #include "platform/ui/TDriveComboBox.h"
@@ -166,7 +168,7 @@ void TBrowseDialog::MakeFolderClick()
         return;
     const std::optional<std::string> name = platform::Utf8ToCp932(typed->toStdString());
     if (!name || !IsFolderName(*name) || !platform::CreateFolder(folders_->Directory() + "\\" + *name))
-        MessageBox(this, "Can't Make the Folder", "Error", MB_OK);
+        MessageBox(this, app::texts::CannotMakeFolder, platform::ui::texts::Error, MB_OK);
     // A new subfolder shows up below the current folder, which is not entered.
     folders_->Reread();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/TOptionDialog.h"
 
+#include "app/AppMessages.h"
 #include "app/TBrowseDialog.h"
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
 
@@ -153,7 +155,7 @@ void TOptionDialog::OkClick()
     for (size_t i = 0; i < edits.size(); ++i) {
         const std::optional<std::string> text = Typed(edits[i]);
         if (!text || !FolderPasses(*text)) {
-            MessageBox(this, "Invalid Folder Name", "Caution", MB_OK);
+            MessageBox(this, app::texts::InvalidFolderName, platform::ui::texts::Caution, MB_OK);
             return;
         }
         folders[i] = *text;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/TWinePrefixDialog.h"
 
+#include "app/AppMessages.h"
 #include "platform/WinePrefixChoice.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLabel>
@@ -135,8 +137,7 @@ void TWinePrefixDialog::OkButtonClick()
     }
     const fs::path chosen = Typed(edit1_);
     if (!IsPrefix(chosen)) {
-        MessageBox(this, "This folder is no Wine prefix: it holds no drive_c folder.", "Wine Prefix",
-                   MB_OK | MB_ICONWARNING);
+        MessageBox(this, app::texts::NoWinePrefix, app::texts::WinePrefix, MB_OK | MB_ICONWARNING);
         return;
     }
     Prefix = chosen;

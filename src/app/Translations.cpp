@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/Translations.h"
 
-#include "app/MessagePatterns.h"
-#include "platform/ui/MessageText.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -22,7 +19,6 @@ std::unique_ptr<QTranslator> Load(const QLocale& locale, const QString& name, co
 
 Translations::Translations(const QLocale& locale)
 {
-    platform::ui::SetMessagePatterns(MessageContext, MessagePatterns(), ReasonPatterns());
     own_ = Load(locale, QStringLiteral("orvik-manager"), QStringLiteral(":/i18n"));
     // Qt's standard dialogs follow only where ours does: with a locale we have no
     // translation for, the program stays wholly as it was.

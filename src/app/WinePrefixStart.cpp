@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "app/WinePrefixStart.h"
 
+#include "app/AppMessages.h"
 #include "app/TWinePrefixDialog.h"
-#include "platform/CodePage.h"
 #include "platform/WinPath.h"
 #include "platform/WinePrefixChoice.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCoreApplication>
@@ -16,35 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A host path as message text (code page 932); a character that code page cannot
-// hold shows as "?".
-std::string ShownPath(const fs::path& path)
-{
-    const std::string utf8 = path.string();
-    if (std::optional<std::string> text = platform::Utf8ToCp932(utf8))
-        return *text;
-    std::string text;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            text += c;
-        else if ((byte & 0xC0) != 0x80) // the first byte of a character, not a continuation
-            text += '?';
-    }
-    return text;
-}
-
 void TakeTheOnlyOneFound(const platform::FoundPrefix& found)
 {
     platform::UseWinePrefix(found.prefix);
     // When it cannot be remembered, the error is shown and this run still works there.
     Guarded([&] { platform::RememberPrefix(found.prefix); });
     const platform::SimulatorsFound sims = found.simulators;
-    const std::string what = sims.fs95 && sims.fs5 ? "FS95 and FS 5.1 were" : sims.fs95 ? "FS95 was" : "FS 5.1 was";
-    MessageBox(nullptr,
-               what + " found in the Wine prefix\n" + ShownPath(found.prefix)
-                   + "\nOrvik Manager works there from now on; Options > Wine Prefix... changes it.",
-               "Wine Prefix", MB_OK | MB_ICONINFORMATION);
+    const messages::Text& found95or5 = sims.fs95 && sims.fs5 ? app::texts::FoundBoth
+                                       : sims.fs95               ? app::texts::FoundFs95
+                                                                 : app::texts::FoundFs5;
+    MessageBox(nullptr, messages::Message(found95or5, {messages::HostText{found.prefix.string()}}),
+               app::texts::WinePrefix, MB_OK | MB_ICONINFORMATION);
 }
 
 void OfferTheOnesFound(QWidget* owner, const std::vector<platform::FoundPrefix>& found)

@@ -7,7 +7,6 @@
 #include "platform/WinPath.h"
 
 #include <system_error>
-#include <variant>
 
 namespace commands {
 
@@ -36,14 +35,13 @@ std::optional<int> CommandRunner::OpenJournal()
     return std::nullopt;
 }
 
-std::optional<int> CommandRunner::Record(const char* kind, const char* action, const std::vector<AddonRef>& addons)
+std::optional<int> CommandRunner::Record(const char* kind, const char* action,
+                                         const std::vector<addons::Listed>& entries)
 {
-    const sets::Addons all = models_.Addons();
     std::vector<journal::AddonChange> changes;
-    for (const AddonRef& addon : addons) {
-        const AddonFacts facts = FactsOf(addon, all);
-        recorded_[std::visit([](auto* entry) -> const void* { return entry; }, addon.entry)] = changes.size();
-        changes.push_back({KindWord(addon.kind), action, facts.file, facts.title, false});
+    for (const addons::Listed& entry : entries) {
+        recorded_[entry.entry] = changes.size();
+        changes.push_back({kind, action, entry.file, entry.title, false});
     }
     return Record(kind, std::move(changes));
 }
@@ -64,7 +62,7 @@ std::optional<int> CommandRunner::Record(const char* kind, std::vector<journal::
     return std::nullopt;
 }
 
-void CommandRunner::RecordDone(const void* entry, const std::vector<std::string>& files)
+void CommandRunner::RecordDone(const addons::Addon* entry, const std::vector<std::string>& files)
 {
     if (const auto it = recorded_.find(entry); it != recorded_.end())
         RecordDone(it->second, files);

@@ -96,9 +96,8 @@ bool CommandRunner::Writes() const
 
 std::optional<int> CommandRunner::Prepare()
 {
-    std::string problem;
-    if (!models_.ReadSettings(invocation_.simulator, problem))
-        return Refuse(problem);
+    if (const messages::Outcome settings = models_.ReadSettings(invocation_.simulator); !settings.IsDone())
+        return Refuse(messages::English(settings.Reason()));
     try {
         if (Writes()) {
             const std::string folder = platform::Cp932ToUtf8(models_.Settings().SimFolder());

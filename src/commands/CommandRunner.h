@@ -10,6 +10,7 @@
 #include "journal/Journal.h"
 #include "journal/Recording.h"
 #include "journal/RecordingKeeper.h"
+#include "messages/Outcome.h"
 #include "session/WriterLock.h"
 
 #include <iosfwd>
@@ -53,6 +54,8 @@ private:
     // Exit status 2 for a NAME or settings that do not do: the message says why.
     int Refuse(const std::string& message);
     int Fail(const std::string& message);
+    // What stopped an add-on (`file`, code page 932), after its file name.
+    int Failure(const std::string& file, const messages::Outcome& outcome);
     void Note(const std::string& message);
     // Reads the settings and fills the models; an exit status when that failed. A
     // command that changes the simulator takes its writer lock first, and holds it
@@ -61,9 +64,10 @@ private:
     // Whether the command changes the simulator's files (or records their state).
     bool Writes() const;
     // The add-ons the NAMEs after the KIND argument name, once each, in the order given.
-    std::optional<int> Resolve(Kind& kind, std::vector<AddonRef>& found);
-    // Saves the library (with its backup) when a command changed it.
-    bool SaveLibrary();
+    std::optional<int> Resolve(addons::AddonKind*& kind, std::vector<addons::Listed>& found);
+    // Writes what the kind's batch changed in memory (the library, with its backup);
+    // false, having said why, when it could not be written.
+    bool Keep(addons::AddonKind& kind);
     // The set name argument, the only argument.
     std::optional<std::string> SetName();
 
@@ -72,19 +76,16 @@ private:
     // change, and hands the library and the panel set a keeper of their versions; an
     // exit status when the journal cannot take it, and nothing may then be changed.
     // Run completes the entry with how the command ended.
-    std::optional<int> Record(const char* kind, const char* action, const std::vector<AddonRef>& addons);
+    std::optional<int> Record(const char* kind, const char* action, const std::vector<addons::Listed>& entries);
     std::optional<int> Record(const char* kind, std::vector<journal::AddonChange> addons);
     // Opens the journal, for recording or for reading; an exit status when it cannot be.
     std::optional<int> OpenJournal();
     // The add-on (an entry of the models) came through, leaving these files.
-    void RecordDone(const void* entry, const std::vector<std::string>& files);
+    void RecordDone(const addons::Addon* entry, const std::vector<std::string>& files);
     void RecordDone(std::size_t index, const std::vector<std::string>& files);
     void FinishRecording(int status);
     // The library was saved with the changes of the first `areas` add-ons recorded.
     void RecordLibrarySaved(std::size_t areas);
-    // A situation's file in the pilots folder and in the garage: where it is and
-    // where it goes.
-    std::vector<std::string> SituationFiles(const situations::TSituation& entry) const;
     journal::Installation Installation() const;
     // "orvik-manager sleep aircraft CESSNA.AIR": what the run does, as typed.
     std::string CommandText() const;
@@ -97,7 +98,7 @@ private:
     std::unique_ptr<journal::Journal> journal_;
     std::optional<journal::Recording> recording_;
     std::optional<journal::RecordingKeeper> keeper_;
-    std::map<const void*, std::size_t> recorded_; // entry -> its place in the journal's entry
+    std::map<const addons::Addon*, std::size_t> recorded_; // entry -> its place in the journal's entry
     std::string failure_; // the last failure said, in English
 };
 

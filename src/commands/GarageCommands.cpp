@@ -15,9 +15,8 @@ int CommandRunner::CheckGarage()
 {
     if (!invocation_.arguments.isEmpty())
         return Usage("check-garage takes no arguments");
-    std::string problem;
-    if (!models_.ReadSettings(invocation_.simulator, problem))
-        return Refuse(problem);
+    if (const messages::Outcome settings = models_.ReadSettings(invocation_.simulator); !settings.IsDone())
+        return Refuse(messages::English(settings.Reason()));
     // Only the garage is looked at: an unreadable add-on elsewhere does not stop it.
     const aircraft::AircraftFolders folders = models_.AircraftFolders();
     if (!platform::FolderExists(folders.garage))

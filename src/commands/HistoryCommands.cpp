@@ -100,9 +100,8 @@ int CommandRunner::History()
 {
     if (!invocation_.arguments.isEmpty())
         return Usage("history takes no argument");
-    std::string problem;
-    if (!models_.ReadSettings(invocation_.simulator, problem))
-        return Refuse(problem);
+    if (const messages::Outcome settings = models_.ReadSettings(invocation_.simulator); !settings.IsDone())
+        return Refuse(messages::English(settings.Reason()));
     if (const auto status = OpenJournal())
         return *status;
     journal::HistoryQuery query;
@@ -157,9 +156,8 @@ int CommandRunner::ListVersions()
 {
     if (invocation_.arguments.size() != 1 || !VersionKind(invocation_.arguments[0]))
         return Usage("versions takes library or panels");
-    std::string problem;
-    if (!models_.ReadSettings(invocation_.simulator, problem))
-        return Refuse(problem);
+    if (const messages::Outcome settings = models_.ReadSettings(invocation_.simulator); !settings.IsDone())
+        return Refuse(messages::English(settings.Reason()));
     if (const auto status = OpenJournal())
         return *status;
     std::vector<journal::Version> versions;

@@ -25,4 +25,8 @@ inline constexpr messages::Text AddonGone = ORVIK_MESSAGE(
 inline constexpr messages::Text NoWayBack = ORVIK_MESSAGE(
     "Message", "The last change (%1) cannot be undone: the history holds no way back for it.");
 
+inline constexpr const messages::Text* HistoryTexts[] = {
+    &CommandReported, &NotALibrary, &NothingToUndo, &FileInTheWay, &AddonGone, &NoWayBack,
+};
+
 } // namespace commands

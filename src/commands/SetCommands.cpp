@@ -2,7 +2,6 @@
 // The set commands of the command line: sets, set-save, set-apply, set-show, set-delete.
 #include "commands/CommandRunner.h"
 
-#include "aircraft/AircraftUndo.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/PathCache.h"
@@ -17,6 +16,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 
 namespace commands {
 namespace {
@@ -111,7 +111,7 @@ int CommandRunner::SaveSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Save(*name, sets::CurrentSet(models_.Addons()));
     if (!result.Ok()) {
-        Note(result.message);
+        Note(messages::English(result.message));
         return StoreStatusExit(result.status);
     }
     RecordDone(std::size_t{0}, {});
@@ -127,7 +127,7 @@ int CommandRunner::ApplySet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
-        Note(loaded.result.message);
+        Note(messages::English(loaded.result.message));
         return StoreStatusExit(loaded.result.status);
     }
     if (const auto status = Prepare())
@@ -144,62 +144,54 @@ int CommandRunner::ApplySet()
                                 {"file", platform::Cp932ToUtf8(file)},
                                 {"title", platform::Cp932ToUtf8(title)}});
     };
-    for (const auto* area : plan.wakeScenery)
-        line("wake", "scenery", area->AreaText, area->Title);
-    for (const auto* area : plan.sleepScenery)
-        line("sleep", "scenery", area->AreaText, area->Title);
-    for (const auto* entry : plan.sleepSituations)
-        line("sleep", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeSituations)
-        line("wake", "situation", entry->FileName, entry->Title);
-    for (const auto* entry : plan.sleepAircraft)
-        line("sleep", "aircraft", entry->FileName, entry->Title);
-    for (const auto* entry : plan.wakeAircraft)
-        line("wake", "aircraft", entry->FileName, entry->Title);
+    // In the order the run takes them.
+    for (const addons::AddonKind* kind : addons.RunOrder()) {
+        for (const auto& [steps, what] : {std::pair{&plan.sleep, "sleep"}, std::pair{&plan.wake, "wake"}}) {
+            for (const sets::PlanStep& step : *steps) {
+                if (step.kind == kind->Word())
+                    line(what, kind->Word(), step.entry.file, step.entry.title);
+            }
+        }
+    }
     for (const std::string& missing : plan.missing)
         output_.Fields("missing", {{"action", "missing"}, {"addon", platform::Cp932ToUtf8(missing)}});
-    output_.Value("summary", QString::fromStdString(sets::Summary(plan)));
-    Note(*name + ": " + sets::Summary(plan) + (invocation_.dryRun ? " (dry run: nothing was changed)" : ""));
+    output_.Value("summary", QString::fromStdString(messages::English(sets::Summary(plan))));
+    Note(*name + ": " + messages::English(sets::Summary(plan)) + (invocation_.dryRun ? " (dry run: nothing was changed)" : ""));
     if (invocation_.dryRun)
         return Done;
 
-    // The steps in the order ApplyPlan takes them, each with the files it leaves (none
-    // for an area: those change with the library's save at the end).
-    std::vector<journal::AddonChange> steps;
-    std::vector<std::function<std::vector<std::string>()>> left;
-    const auto step = [&](const char* action, const char* kind, const std::string& file, const std::string& title,
-                          std::function<std::vector<std::string>()> files) {
-        steps.push_back({kind, action, file, title, false});
-        left.push_back(std::move(files));
-    };
-    for (const auto* area : plan.wakeScenery)
-        step("wake", "scenery", area->AreaText, area->Title, nullptr);
-    for (const auto* area : plan.sleepScenery)
-        step("sleep", "scenery", area->AreaText, area->Title, nullptr);
-    const std::size_t areas = steps.size();
-    for (const auto* entry : plan.sleepSituations)
-        step("sleep", "situation", entry->FileName, entry->Title, [this, entry] { return SituationFiles(*entry); });
-    for (const auto* entry : plan.wakeSituations)
-        step("wake", "situation", entry->FileName, entry->Title, [this, entry] { return SituationFiles(*entry); });
-    for (const auto* entry : plan.sleepAircraft)
-        step("sleep", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
-    for (const auto* entry : plan.wakeAircraft)
-        step("wake", "aircraft", entry->FileName, entry->Title, [entry] { return aircraft::FilesOf(*entry); });
-    // The files of the steps are looked up once more before and after each: with the
-    // apply's own listings, not by reading the folders again.
+    // The files of the steps are looked up more than once: with the apply's own
+    // listings, not by reading the folders again.
     const platform::PathCacheScope remembered;
+    // The steps in the order ApplyPlan takes them: kind by kind in the run's order,
+    // sleeps before wakes. An area leaves no files of its own: the areas change with
+    // the library's save at the end.
+    std::vector<journal::AddonChange> steps;
+    std::vector<std::pair<const addons::AddonKind*, addons::Listed>> taken;
+    std::size_t areas = 0;
+    for (const addons::AddonKind* kind : addons.RunOrder()) {
+        for (const auto& [planned, what] : {std::pair{&plan.sleep, "sleep"}, std::pair{&plan.wake, "wake"}}) {
+            for (const sets::PlanStep& step : *planned) {
+                if (step.kind != kind->Word())
+                    continue;
+                steps.push_back({kind->Word(), what, step.entry.file, step.entry.title, false});
+                taken.emplace_back(kind, step.entry);
+                if (kind->FilesOf(step.entry).empty())
+                    ++areas;
+            }
+        }
+    }
     // A plan with nothing to do changes nothing, and is no change to record.
     if (plan.Steps() > 0) {
         if (const auto status = Record("set", std::move(steps)))
             return *status;
-        for (const auto& files : left) {
-            if (files)
-                recording_->Before(files());
-        }
+        for (const auto& [kind, entry] : taken)
+            recording_->Before(kind->FilesOf(entry));
     }
     const auto stepDone = [&](std::size_t index) {
-        if (left[index])
-            RecordDone(index, left[index]());
+        const auto& [kind, entry] = taken[index];
+        if (const std::vector<std::string> files = kind->FilesOf(entry); !files.empty())
+            RecordDone(index, files);
     };
 
     TerminalProgress progress(err_, stepDone);
@@ -209,8 +201,8 @@ int CommandRunner::ApplySet()
     if (outcome.sceneryChanged)
         RecordLibrarySaved(areas);
     output_.Value("done", static_cast<qint64>(outcome.done));
-    if (!outcome.failure.empty())
-        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(outcome.failure) +
+    if (!outcome.failure.Empty())
+        return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(messages::English(outcome.failure)) +
                     "; " + std::to_string(outcome.done) + " of " + std::to_string(outcome.steps) +
                     " changes were made before it");
     return Done;
@@ -224,7 +216,7 @@ int CommandRunner::ShowSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::LoadedSet loaded = store.Load(*name);
     if (!loaded.result.Ok()) {
-        Note(loaded.result.message);
+        Note(messages::English(loaded.result.message));
         return StoreStatusExit(loaded.result.status);
     }
     for (const std::string& file : loaded.set.aircraft)
@@ -236,12 +228,11 @@ int CommandRunner::ShowSet()
                                   {"file", platform::Cp932ToUtf8(area.areaText)},
                                   {"title", platform::Cp932ToUtf8(area.title)}});
     // What applying it would do, when the simulator can be read.
-    std::string problem;
-    if (models_.ReadSettings(invocation_.simulator, problem)) {
+    if (models_.ReadSettings(invocation_.simulator).IsDone()) {
         try {
             models_.Fill();
             if (models_.LibraryProblem().empty()) {
-                const std::string summary = sets::Summary(sets::PlanSet(loaded.set, models_.Addons()));
+                const std::string summary = messages::English(sets::Summary(sets::PlanSet(loaded.set, models_.Addons())));
                 output_.Value("summary", QString::fromStdString(summary));
                 Note(*name + " applied now: " + summary);
             }
@@ -260,7 +251,7 @@ int CommandRunner::DeleteSet()
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Remove(*name);
     if (!result.Ok()) {
-        Note(result.message);
+        Note(messages::English(result.message));
         return StoreStatusExit(result.status);
     }
     return Done;

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/SimulatorModels.h"
 
+#include "commands/CommandMessages.h"
 #include "platform/Registry.h"
+
+#include <string_view>
 
 namespace commands {
 
-bool SimulatorModels::ReadSettings(session::Simulator simulator, std::string& problem)
+messages::Outcome SimulatorModels::ReadSettings(session::Simulator simulator)
 {
     // The folders are all a command needs: they are there once the first start's
     // Preference dialog was confirmed, whether or not the window has closed since.
     if (!session_.LoadPreferences()) {
-        problem = "no settings yet in " + platform::RegistryKey::SettingsFile().string() +
-                  ": start orvik-manager once without a command and confirm the Preference dialog";
-        return false;
+        const std::string file = platform::RegistryKey::SettingsFile().string();
+        return messages::Outcome::Failed(messages::Message(NoSettingsYet, {file}), file);
     }
     session_.Select(simulator);
     scenery.SaveOldList = session_.GetPreferences().saveDeletedScenery;
-    return true;
+    return messages::Outcome::Done();
+}
+
+const std::string& SimulatorModels::ProblemOf(const addons::AddonKind& kind) const
+{
+    static const std::string none;
+    // Only the library is read as a whole; the other kinds' files are read one by one,
+    // and one that cannot be read is an error of its own.
+    return std::string_view(kind.Word()) == "scenery" ? libraryProblem_ : none;
 }
 
 aircraft::AircraftFolders SimulatorModels::AircraftFolders() const
@@ -49,7 +59,7 @@ void SimulatorModels::Fill()
         libraryProblem_ = library + " cannot be read";
         break;
     case scenery::TVis::LoadResult::Refused:
-        libraryProblem_ = scenery.LoadFailure();
+        libraryProblem_ = messages::English(scenery.LoadFailure());
         break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "aircraft/AircraftCatalogue.h"
 #include "archiver/UnlhaLibrary.h"
+#include "messages/Outcome.h"
 #include "scenery/TVis.h"
 #include "session/Session.h"
 #include "sets/Addons.h"
@@ -17,9 +18,9 @@ namespace commands {
 
 class SimulatorModels {
 public:
-    // Reads the folders of the settings. False when the Preference dialog has never
-    // stored them: `problem` then says so and names the settings file.
-    bool ReadSettings(session::Simulator simulator, std::string& problem);
+    // Reads the folders of the settings. Failed (NoSettingsYet, naming the settings
+    // file) when the Preference dialog has never stored them.
+    messages::Outcome ReadSettings(session::Simulator simulator);
 
     // Fills the models. Throws platform::FileOpenError for an add-on file that cannot
     // be read. The library is read too; when it cannot be, LibraryProblem() says why.
@@ -31,10 +32,13 @@ public:
     void LoadArchiver();
 
     const std::string& LibraryProblem() const { return libraryProblem_; }
+    // What kept the kind's add-ons from being read (the library, for the scenery);
+    // empty when nothing did.
+    const std::string& ProblemOf(const addons::AddonKind& kind) const;
     // The settings read, with the simulator of the command in use.
     const session::Session& Settings() const { return session_; }
 
-    sets::Addons Addons() { return {aircraft, situations, scenery}; }
+    const sets::Addons& Addons() const { return addons_; }
 
     archiver::UnlhaLibrary archiver;
     aircraft::AircraftCatalogue aircraft{archiver};
@@ -44,6 +48,7 @@ public:
 private:
     session::Session session_;
     std::string libraryProblem_;
+    sets::Addons addons_{aircraft, situations, scenery};
 };
 
 } // namespace commands

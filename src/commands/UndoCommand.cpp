@@ -3,17 +3,13 @@
 // reversed when its files are still as it left them.
 #include "commands/CommandRunner.h"
 
-#include "aircraft/AircraftUndo.h"
-#include "aircraft/FailureText.h"
 #include "commands/HistoryMessages.h"
 #include "journal/Versions.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
-#include "situations/FailureText.h"
 
 #include <tuple>
-#include <variant>
 
 namespace commands {
 namespace {
@@ -60,14 +56,14 @@ int CommandRunner::Undo()
     // What goes back: the aircraft and situations one by one, in the reverse order;
     // the library and the panel set as the versions the change kept before it saved.
     struct Move {
-        Kind kind;
+        addons::AddonKind* kind;
         bool wake;
-        AddonRef addon;
+        addons::Listed entry;
     };
     std::vector<Move> moves;
     bool library = false;
     bool panelSet = false;
-    const sets::Addons addons = models_.Addons();
+    const sets::Addons& addons = models_.Addons();
     for (auto it = last->addons.rbegin(); it != last->addons.rend(); ++it) {
         if (!it->done)
             continue;
@@ -79,12 +75,12 @@ int CommandRunner::Undo()
             panelSet = true;
             continue;
         }
-        Kind kind;
-        if (!ParseKind(it->kind, kind) || (it->action != "sleep" && it->action != "wake"))
+        addons::AddonKind* kind = ParseKind(it->kind, addons);
+        if (!kind || (it->action != "sleep" && it->action != "wake"))
             return Fail(messages::English(messages::Message(NoWayBack, {change})));
-        const Lookup lookup = FindAddon(kind, it->file, addons);
+        const Lookup lookup = FindAddon(*kind, it->file);
         const bool wake = it->action == "sleep";
-        if (!lookup.error.empty() || FactsOf(lookup.found.front(), addons).awake == wake)
+        if (!lookup.error.empty() || lookup.found.front().Awake() == wake)
             return Fail(messages::English(messages::Message(AddonGone, {it->file})));
         moves.push_back({kind, wake, lookup.found.front()});
     }
@@ -112,11 +108,9 @@ int CommandRunner::Undo()
         return Fail(messages::English(messages::Message(NoWayBack, {change})));
 
     std::vector<journal::AddonChange> steps;
-    std::vector<AddonRef> refs;
     for (const Move& move : moves) {
-        const AddonFacts facts = FactsOf(move.addon, addons);
-        recorded_[std::visit([](auto* entry) -> const void* { return entry; }, move.addon.entry)] = steps.size();
-        steps.push_back({KindWord(move.kind), move.wake ? "wake" : "sleep", facts.file, facts.title, false});
+        recorded_[move.entry.entry] = steps.size();
+        steps.push_back({move.kind->Word(), move.wake ? "wake" : "sleep", move.entry.file, move.entry.title, false});
     }
     for (const Back& back : versions)
         steps.push_back({back.kind, "restore", back.version->path, "", false});
@@ -127,33 +121,16 @@ int CommandRunner::Undo()
     for (const Move& move : moves) {
         if (status != Done)
             break;
-        if (move.kind == Kind::Aircraft) {
-            auto* entry = std::get<aircraft::TAircraft*>(move.addon.entry);
-            recording_->Before(aircraft::FilesOf(*entry));
-            const auto report = [&](aircraft::TAircraft& moved, aircraft::TransferResult result) {
-                if (result == aircraft::TransferResult::Ok) {
-                    RecordDone(&moved, aircraft::FilesOf(moved));
-                    output_.Addon(move.wake ? "awake" : "asleep", "aircraft", moved.FileName, moved.Title);
-                } else {
-                    status = Fail(platform::Cp932ToUtf8(moved.FileName) + ": " +
-                                  platform::Cp932ToUtf8(aircraft::FailureText(moved, result, move.wake)));
-                }
-            };
-            move.wake ? models_.aircraft.Wake({entry}, report) : models_.aircraft.Sleep({entry}, report);
-        } else if (move.kind == Kind::Situation) {
-            auto* entry = std::get<situations::TSituation*>(move.addon.entry);
-            recording_->Before(SituationFiles(*entry));
-            const auto report = [&](situations::TSituation& moved, situations::MoveResult result) {
-                if (result == situations::MoveResult::Moved) {
-                    RecordDone(&moved, SituationFiles(moved));
-                    output_.Addon(move.wake ? "awake" : "asleep", "situation", moved.FileName, moved.Title);
-                } else {
-                    status = Fail(platform::Cp932ToUtf8(moved.FileName) + ": " +
-                                  platform::Cp932ToUtf8(situations::FailureText(moved, result, move.wake)));
-                }
-            };
-            move.wake ? models_.situations.Wake({entry}, report) : models_.situations.Sleep({entry}, report);
-        }
+        recording_->Before(move.kind->FilesOf(move.entry));
+        const auto report = [&](const addons::Listed& moved, const messages::Outcome& outcome) {
+            if (outcome.IsDone()) {
+                RecordDone(moved.entry, move.kind->FilesOf(moved));
+                output_.Addon(move.wake ? "awake" : "asleep", move.kind->Word(), moved.file, moved.title);
+            } else {
+                status = Failure(moved.file, outcome);
+            }
+        };
+        move.wake ? move.kind->Wake({move.entry}, report) : move.kind->Sleep({move.entry}, report);
     }
     for (std::size_t i = 0; i < versions.size() && status == Done; ++i) {
         const Back& back = versions[i];

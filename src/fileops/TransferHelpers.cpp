@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fileops/TransferHelpers.h"
 
+#include "fileops/FileopsMessages.h"
 #include "platform/CodePage.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
@@ -133,35 +134,37 @@ platform::RestoreResult RestoreTrashed(const std::vector<platform::TrashEntry>& 
     return {};
 }
 
-bool RestoreAllOrNothing(const std::vector<platform::TrashEntry>& trashed, std::string& blocking)
+namespace {
+
+messages::Outcome Blocked(const std::filesystem::path& file)
+{
+    return messages::Outcome::Failed(messages::Message(RestoreBlocked, {file.string()}), file.string());
+}
+
+} // namespace
+
+messages::Outcome RestoreAllOrNothing(const std::vector<platform::TrashEntry>& trashed)
 {
     std::error_code ec;
     for (const platform::TrashEntry& entry : trashed) {
-        if (!std::filesystem::exists(std::filesystem::symlink_status(entry.file, ec))) {
-            blocking = entry.file.string();
-            return false;
-        }
-        if (std::filesystem::exists(std::filesystem::symlink_status(entry.original, ec))) {
-            blocking = entry.original.string();
-            return false;
-        }
-        if (!std::filesystem::is_directory(entry.original.parent_path(), ec)) {
-            blocking = entry.original.parent_path().string();
-            return false;
-        }
+        if (!std::filesystem::exists(std::filesystem::symlink_status(entry.file, ec)))
+            return Blocked(entry.file);
+        if (std::filesystem::exists(std::filesystem::symlink_status(entry.original, ec)))
+            return Blocked(entry.original);
+        if (!std::filesystem::is_directory(entry.original.parent_path(), ec))
+            return Blocked(entry.original.parent_path());
     }
     std::vector<std::filesystem::path> restored;
     for (const platform::TrashEntry& entry : trashed) {
         const platform::RestoreResult result = platform::RestoreFromTrash(entry.info);
         if (!result.Ok()) {
-            blocking = result.file.string();
             for (const std::filesystem::path& back : restored)
                 platform::MoveHostFileToTrash(back);
-            return false;
+            return Blocked(result.file);
         }
         restored.push_back(result.original);
     }
-    return true;
+    return messages::Outcome::Done();
 }
 
 } // namespace fileops

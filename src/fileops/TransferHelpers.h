@@ -2,6 +2,7 @@
 #pragma once
 // Moving and deleting the families of files of one folder that match a name pattern.
 
+#include "messages/Outcome.h"
 #include "platform/Trash.h"
 
 #include <string>
@@ -63,8 +64,8 @@ platform::RestoreResult RestoreTrashed(const std::vector<platform::TrashEntry>& 
 
 // Puts trashed files back where they were, all of them or none: first looks that each
 // is still in the trash and that nothing stands at its place, then restores them; a
-// restore that fails half-way sends those already back to the trash again. On failure
-// `blocking` names the file in the way and false is returned.
-bool RestoreAllOrNothing(const std::vector<platform::TrashEntry>& trashed, std::string& blocking);
+// restore that fails half-way sends those already back to the trash again. Done, or
+// Failed naming the file in the way (RestoreBlocked); never Partly.
+messages::Outcome RestoreAllOrNothing(const std::vector<platform::TrashEntry>& trashed);
 
 } // namespace fileops

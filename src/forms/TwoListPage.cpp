@@ -4,6 +4,7 @@
 #include "fileops/forms/ProgressWindow.h"
 #include "forms/FilterEdit.h"
 #include "forms/ListFont.h"
+#include "forms/PageMessages.h"
 #include "platform/CodePage.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
@@ -236,7 +237,7 @@ void TwoListPage::DropRows(const platform::ui::ListBoxView& from, const AddonLis
 // Installing add-ons from files is not there yet; its preview will take the drop here.
 void TwoListPage::OfferInstall(const QList<QUrl>&)
 {
-    platform::ui::MessageBox(this, "Installing add-ons is not available yet.", platform::ui::ApplicationTitle,
+    platform::ui::MessageBox(this, messages::Message(InstallNotYet), messages::Message(ProgramCaption),
                              platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
 }
 
@@ -268,14 +269,12 @@ std::unique_ptr<fileops::BatchProgress> TwoListPage::WatchBatch(const QString& c
 }
 
 void TwoListPage::ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total,
-                               const char* deed)
+                               const messages::Text& cancelled)
 {
     if (done >= total || !progress.Cancelled())
         return;
-    platform::ui::MessageBox(this,
-                             "Cancelled: " + std::to_string(done) + " of " + std::to_string(total) + " were " + deed
-                                 + "; the others were left as they were.",
-                             platform::ui::ApplicationTitle, platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
+    platform::ui::MessageBox(this, messages::Message(cancelled, {done, total}), messages::Message(ProgramCaption),
+                             platform::ui::MB_OK | platform::ui::MB_ICONINFORMATION);
 }
 
 void TwoListPage::FitLists(int pageHeight)

@@ -15,6 +15,7 @@
 
 #include "fileops/BatchProgress.h"
 #include "forms/AddonList.h"
+#include "messages/Text.h"
 
 #include <QList>
 #include <QUrl>
@@ -101,7 +102,8 @@ protected:
     std::unique_ptr<fileops::BatchProgress> WatchBatch(const QString& caption);
     // Says that a Cancel stopped a batch after `done` of `total` add-ons (`deed`:
     // "put to sleep"), when it did; the rest were left as they were.
-    void ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total, const char* deed);
+    void ReportCancel(fileops::BatchProgress& progress, std::size_t done, std::size_t total,
+                      const messages::Text& cancelled);
 
     AddonList& Available() const { return *available_; }
     AddonList& Sleeping() const { return *sleeping_; }

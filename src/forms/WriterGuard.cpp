@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "forms/WriterGuard.h"
 
+#include "forms/WriterMessages.h"
 #include "forms/WriterWaitWindow.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -26,12 +27,9 @@ WriterGuard::WriterGuard(QWidget* owner, const std::string& simFolder, const QSt
     // UTF-8.
     const platform::LockHolder& other = lock_->Other();
     const std::optional<std::string> what = platform::Utf8ToCp932(other.operation);
-    throw platform::InOutError(
-        other.pid == 0 || !what
-            ? std::string("Another run of Orvik Manager is changing this simulator. Nothing was changed; try again "
-                          "when it has finished.")
-            : "Another run of Orvik Manager (process " + std::to_string(other.pid) + ": " + *what +
-                  ") is changing this simulator. Nothing was changed; try again when it has finished.");
+    throw platform::InOutError(other.pid == 0 || !what
+                                   ? messages::Message(texts::AnotherRunIsChanging)
+                                   : messages::Message(texts::AnotherRunIsDoing, {other.pid, *what}));
 }
 
 // Out of line: the lock's class is complete here.

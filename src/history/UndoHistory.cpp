@@ -5,11 +5,6 @@
 
 namespace history {
 
-std::string Counted(std::size_t count, const std::string& singular, const std::string& plural)
-{
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
 void UndoHistory::Record(std::unique_ptr<UndoStep> step)
 {
     done_.push_back(std::move(step));
@@ -17,14 +12,24 @@ void UndoHistory::Record(std::unique_ptr<UndoStep> step)
     Changed();
 }
 
+messages::Message UndoHistory::UndoWhat() const
+{
+    return done_.empty() ? messages::Message() : done_.back()->What();
+}
+
+messages::Message UndoHistory::RedoWhat() const
+{
+    return undone_.empty() ? messages::Message() : undone_.back()->What();
+}
+
 std::string UndoHistory::UndoText() const
 {
-    return done_.empty() ? "Undo" : "Undo " + done_.back()->What();
+    return done_.empty() ? "Undo" : "Undo " + messages::English(UndoWhat());
 }
 
 std::string UndoHistory::RedoText() const
 {
-    return undone_.empty() ? "Redo" : "Redo " + undone_.back()->What();
+    return undone_.empty() ? "Redo" : "Redo " + messages::English(RedoWhat());
 }
 
 StepOutcome UndoHistory::Undo()

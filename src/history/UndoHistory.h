@@ -24,7 +24,11 @@ public:
 
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
-    // "Undo Sleep of 3 Aircraft", or "Undo" when there is nothing to undo.
+    // What the next undo (redo) would reverse (do again); empty when there is none.
+    messages::Message UndoWhat() const;
+    messages::Message RedoWhat() const;
+    // In English, for logs and tests: "Undo Sleep of 3 Aircraft", or "Undo" when there
+    // is nothing to undo.
     std::string UndoText() const;
     std::string RedoText() const;
 

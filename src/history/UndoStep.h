@@ -5,18 +5,24 @@
 // it reverses, with their checks, and is all or nothing: when it cannot be done whole
 // it changes nothing and says which file stands in the way.
 
-#include <cstddef>
+#include "messages/Message.h"
+
 #include <string>
 
 namespace history {
 
 struct StepOutcome {
     bool done = true;
-    std::string blocking; // when not done: the file in the way (or gone, or changed)
-    std::string reason;   // when not done: why, in a few words
+    std::string blocking;     // when not done: the file in the way (or gone, or changed)
+    messages::Message reason; // when not done: why, a sentence about that file
 
     static StepOutcome Done() { return {}; }
-    static StepOutcome Refused(std::string file, std::string why) { return {false, std::move(file), std::move(why)}; }
+    // `why` is a text of history/StepMessages.h, %1 for the file.
+    static StepOutcome Refused(std::string file, const messages::Text& why)
+    {
+        messages::Message reason(why, {file});
+        return {false, std::move(file), std::move(reason)};
+    }
 };
 
 // What a step works on, so that the steps of one kind can be dropped together (the
@@ -30,17 +36,13 @@ class UndoStep {
 public:
     virtual ~UndoStep() = default;
 
-    // What the step did, for the menu: "Sleep of 3 Aircraft".
-    virtual std::string What() const = 0;
+    // What the step did, for the menu: "Sleep of 3 Aircraft" (history/StepMessages.h).
+    virtual messages::Message What() const = 0;
     virtual StepKind Kind() const { return StepKind::Files; }
 
     // Reverse the step, or do it again after it was reversed.
     virtual StepOutcome Undo() = 0;
     virtual StepOutcome Redo() = 0;
 };
-
-// "Aircraft" / "Situation": a count and a noun in the menu's words ("3 Aircraft",
-// "1 Situation", "2 Situations").
-std::string Counted(std::size_t count, const std::string& singular, const std::string& plural);
 
 } // namespace history

@@ -39,4 +39,9 @@ inline constexpr messages::Text NewerSchema = ORVIK_MESSAGE(
 // %1: the version's number.
 inline constexpr messages::Text NoSuchVersion = ORVIK_MESSAGE("Message", "No version %1 is kept of this file.");
 
+inline constexpr const messages::Text* JournalTexts[] = {
+    &NotRecorded, &MovedAside, &NotMovedAside, &EndNotRecorded, &StepNotRecorded, &NotRead,
+    &DiskFull,    &Busy,       &DatabaseSays,  &NewerSchema,    &NoSuchVersion,
+};
+
 } // namespace journal

@@ -58,6 +58,8 @@ std::string English(const Message& message)
         const Argument& argument = arguments[static_cast<std::size_t>(piece.place)];
         if (const std::string* bytes = argument.Bytes())
             english += *bytes;
+        else if (const HostText* host = argument.Host())
+            english += host->utf8;
         else if (const long long* number = argument.Number())
             english += std::to_string(*number);
         else

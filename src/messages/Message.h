@@ -18,12 +18,20 @@ namespace messages {
 
 class Message;
 
+// Text of the host rather than of the simulator's files (a set's name, a path
+// outside the Wine prefix, a character code page 932 cannot hold): UTF-8.
+struct HostText {
+    std::string utf8;
+    bool operator==(const HostText&) const = default;
+};
+
 // What fills one place: bytes as a file holds them (code page 932: a file or
-// title), a number, or a message of its own (a reason).
+// title), host text, a number, or a message of its own (a reason).
 class Argument {
 public:
     Argument(std::string bytes) : value_(std::move(bytes)) {}
     Argument(const char* bytes) : value_(std::string(bytes)) {}
+    Argument(HostText text) : value_(std::move(text)) {}
     Argument(long long number) : value_(number) {}
     Argument(int number) : value_(static_cast<long long>(number)) {}
     Argument(unsigned number) : value_(static_cast<long long>(number)) {}
@@ -32,13 +40,14 @@ public:
     Argument(const Message& reason);
 
     const std::string* Bytes() const { return std::get_if<std::string>(&value_); }
+    const HostText* Host() const { return std::get_if<HostText>(&value_); }
     const long long* Number() const { return std::get_if<long long>(&value_); }
     const Message* Reason() const;
 
     bool operator==(const Argument& other) const;
 
 private:
-    std::variant<std::string, long long, std::shared_ptr<const Message>> value_;
+    std::variant<std::string, HostText, long long, std::shared_ptr<const Message>> value_;
 };
 
 class Message {
@@ -65,7 +74,7 @@ private:
     std::optional<long long> count_;
 };
 
-// The message in English, with the bytes of its arguments as they are.
+// The message in English, with the bytes of its arguments (and host texts) as they are.
 std::string English(const Message& message);
 
 // A pattern cut at its places (%1 ... %9 up to `places`), in order: runs of its own

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TFSPanel.h"
 
+#include "PanelMessages.h"
+
 #include <array>
 #include <utility>
 
@@ -29,7 +31,7 @@ TFSPanel::TFSPanel(char panelChar, std::string panelName, std::string descriptio
     : PanelChar(panelChar), PanelName(std::move(panelName)), Description(std::move(description))
 {
     const char* builtIn = BuiltInName(panelChar);
-    Info = builtIn ? builtIn : "User Defined";
+    Info = builtIn ? builtIn : texts::UserDefined.english;
     IsDefault = builtIn != nullptr;
 }
 

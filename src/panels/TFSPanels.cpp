@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "TFSPanels.h"
 
+#include "PanelMessages.h"
 #include "platform/Errors.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
@@ -159,9 +160,7 @@ void TFSPanels::Save()
 {
     const std::string fileName = FileName();
     if (unreadable_) {
-        throw platform::FileCreateError(fileName,
-            "the file could not be read when the panel set was loaded, and saving would "
-            "replace its panels with only the entries added since");
+        throw platform::FileCreateError(fileName, messages::Message(texts::UnreadableWhenLoaded));
     }
     if (Keeper)
         Keeper->BeforeReplacing(history::KeptFile::PanelSet, fileName);

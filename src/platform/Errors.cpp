@@ -1,26 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "Errors.h"
 
+#include "PlatformMessages.h"
+
 namespace platform {
 namespace {
 
-std::string Describe(const char* what, const std::string& fileName, const std::string& reason)
+messages::Message Describe(const messages::Text& bare, const messages::Text& because, const std::string& fileName,
+                           const messages::Argument& reason)
 {
-    std::string text = std::string(what) + " \"" + fileName + "\"";
-    if (!reason.empty())
-        text += ": " + reason;
-    return text;
+    const std::string* bytes = reason.Bytes();
+    if (bytes && bytes->empty())
+        return messages::Message(bare, {fileName});
+    return messages::Message(because, {fileName, reason});
 }
 
 } // namespace
 
-FileOpenError::FileOpenError(const std::string& fileName, const std::string& reason)
-    : PlatformError(Describe("Cannot open file", fileName, reason))
+messages::Argument ReasonOf(const std::exception& error)
+{
+    const auto* platformError = dynamic_cast<const PlatformError*>(&error);
+    if (platformError && !platformError->Said().Empty())
+        return platformError->Said();
+    return std::string(error.what());
+}
+
+FileOpenError::FileOpenError(const std::string& fileName, const messages::Argument& reason)
+    : PlatformError(Describe(texts::CannotOpenFile, texts::CannotOpenFileBecause, fileName, reason))
 {
 }
 
-FileCreateError::FileCreateError(const std::string& fileName, const std::string& reason)
-    : PlatformError(Describe("Cannot create file", fileName, reason))
+FileCreateError::FileCreateError(const std::string& fileName, const messages::Argument& reason)
+    : PlatformError(Describe(texts::CannotCreateFile, texts::CannotCreateFileBecause, fileName, reason))
 {
 }
 

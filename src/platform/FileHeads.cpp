@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FileAttributes.h"
 #include "FolderWalk.h"
+#include "PlatformMessages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +30,7 @@ private:
     int fd_;
 };
 
-[[noreturn]] void Fail(const detail::FolderEntry& entry, const std::string& reason)
+[[noreturn]] void Fail(const detail::FolderEntry& entry, const messages::Argument& reason)
 {
     throw FileOpenError(std::string(entry.winFolder) + entry.name, reason);
 }
@@ -92,19 +93,19 @@ void ReadFileHeads(std::string_view winPattern, std::size_t headBytes,
         if (entry.type != DT_REG) {
             struct stat st;
             if (fstat(fd, &st) != 0)
-                Fail(entry, std::strerror(errno));
+                Fail(entry, std::string(std::strerror(errno)));
             if (S_ISDIR(st.st_mode))
                 return;
             // Only plain files are read: a device such as /dev/zero would never end.
             if (!S_ISREG(st.st_mode))
-                Fail(entry, "the name is no plain file");
+                Fail(entry, messages::Message(texts::NameIsNoPlainFile));
         }
         ssize_t got;
         do
             got = read(fd, buffer.data(), headBytes);
         while (got < 0 && errno == EINTR);
         if (got < 0)
-            Fail(entry, std::strerror(errno));
+            Fail(entry, std::string(std::strerror(errno)));
         FoundFileHead found;
         found.name = entry.name;
         found.head = std::string_view(buffer.data(), static_cast<std::size_t>(got));

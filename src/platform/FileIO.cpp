@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FileAttributes.h"
 #include "PathCache.h"
+#include "PlatformMessages.h"
 #include "TempFile.h"
 #include "WinPath.h"
 
@@ -25,16 +26,16 @@ std::string Reason()
 }
 
 // Only plain files are read: a device such as /dev/zero would never end.
-std::string NotAFile(const struct stat& st)
+messages::Message NotAFile(const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) ? "the name is a folder" : "the name is no plain file";
+    return messages::Message(S_ISDIR(st.st_mode) ? texts::NameIsAFolder : texts::NameIsNoPlainFile);
 }
 
 fs::path ResolveForReading(std::string_view winPath)
 {
     auto path = ResolvePath(winPath);
     if (!path)
-        throw FileOpenError(std::string(winPath), "no such drive or name");
+        throw FileOpenError(std::string(winPath), messages::Message(texts::NoSuchDriveOrName));
     return *path;
 }
 
@@ -52,13 +53,13 @@ void Replace(fs::path target, const std::string& displayName, std::string_view c
     struct stat old;
     const bool existed = stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode))
-        throw FileCreateError(displayName, "the name is a folder");
+        throw FileCreateError(displayName, messages::Message(texts::NameIsAFolder));
 
     TempFile temp(target, displayName);
     temp.Write(content);
     if (existed) {
         if (fchmod(temp.Descriptor(), old.st_mode & 07777) != 0)
-            temp.Fail("set permissions");
+            temp.Fail(texts::SetPermissionsFailed);
         char dos[256];
         const ssize_t length = getxattr(target.c_str(), "user.DOSATTRIB", dos, sizeof dos);
         if (length > 0)
@@ -90,9 +91,9 @@ std::string ReadFileBytes(std::string_view winPath, std::size_t maxBytes, int64_
         const std::string reason = Reason();
         throw FileOpenError(std::string(winPath), reason);
     }
-    auto fail = [&](std::string reason) {
+    auto fail = [&](const messages::Argument& reason) {
         close(fd);
-        throw FileOpenError(std::string(winPath), std::move(reason));
+        throw FileOpenError(std::string(winPath), reason);
     };
     struct stat st;
     if (fstat(fd, &st) != 0)
@@ -134,12 +135,12 @@ void ReplaceFile(std::string_view winPath, std::string_view content, ReadOnlyTar
     const std::string name(winPath);
     auto path = ResolvePath(winPath);
     if (!path)
-        throw FileCreateError(name, "no such drive or name");
+        throw FileCreateError(name, messages::Message(texts::NoSuchDriveOrName));
     // As on Windows, a read-only file cannot be written over.
     auto attributes = HostFileAttributes(*path);
     if (readOnly == ReadOnlyTarget::Refuse && attributes && (*attributes & AttrReadOnly)
         && !(*attributes & AttrDirectory))
-        throw FileCreateError(name, "the file is read-only");
+        throw FileCreateError(name, messages::Message(texts::FileIsReadOnly));
     Replace(*path, name, content);
 }
 

@@ -5,6 +5,7 @@
 #include "FileAttributes.h"
 #include "IoFaults.h"
 #include "PathCache.h"
+#include "PlatformMessages.h"
 #include "TempFile.h"
 #include "WinPath.h"
 
@@ -44,21 +45,21 @@ void CopyInto(int source, const struct stat& st, TempFile& temp)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            temp.Fail("read the source");
+            temp.Fail(texts::ReadSourceFailed);
         if (got == 0)
             break;
         temp.Write(std::string_view(buffer, static_cast<size_t>(got)));
     }
     if (fchmod(temp.Descriptor(), st.st_mode & 07777) != 0)
-        temp.Fail("set permissions");
+        temp.Fail(texts::SetPermissionsFailed);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (futimens(temp.Descriptor(), times) != 0)
-        temp.Fail("set times");
+        temp.Fail(texts::SetTimesFailed);
     char dos[256];
     const ssize_t length = fgetxattr(source, "user.DOSATTRIB", dos, sizeof dos);
     if (length > 0 && fsetxattr(temp.Descriptor(), "user.DOSATTRIB", dos, static_cast<size_t>(length), 0) != 0
         && errno != ENOTSUP)
-        temp.Fail("set attributes");
+        temp.Fail(texts::SetAttributesFailed);
 }
 
 } // namespace

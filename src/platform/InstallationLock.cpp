@@ -21,7 +21,7 @@ InstallationLock::InstallationLock(std::filesystem::path file) : file_(std::move
     std::filesystem::create_directories(file_.parent_path(), ec);
     fd_ = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0)
-        throw FileCreateError(file_.string(), std::strerror(errno));
+        throw FileCreateError(file_.string(), std::string(std::strerror(errno)));
 }
 
 InstallationLock::~InstallationLock()

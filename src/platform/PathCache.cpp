@@ -2,6 +2,7 @@
 #include "PathCache.h"
 
 #include "RememberedFolders.h"
+#include "WinPath.h"
 
 #include <array>
 #include <functional>
@@ -131,6 +132,25 @@ void ForgetListings()
     Remembered& store = Store();
     const std::lock_guard<std::mutex> guard(store.lock);
     store.listings.clear();
+}
+
+void ForgetListingOf(std::string_view winFolder)
+{
+    if (!detail::Remembering())
+        return;
+    // Resolved with the listings of the folders above it, which stay.
+    const auto folder = ResolvePath(winFolder);
+    struct stat st;
+    if (!folder || stat(folder->c_str(), &st) != 0) {
+        ForgetListings();
+        return;
+    }
+    Remembered& store = Store();
+    const std::lock_guard<std::mutex> guard(store.lock);
+    const std::string key = KeyOf(*folder);
+    std::erase_if(store.listings, [&](const auto& item) {
+        return item.first == key || (item.second.device == st.st_dev && item.second.inode == st.st_ino);
+    });
 }
 
 namespace detail {

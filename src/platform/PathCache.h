@@ -16,6 +16,7 @@
 // every thread until it ends; the listings are guarded by a lock.
 
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
@@ -39,5 +40,9 @@ void NoteRemoved(const std::filesystem::path& hostPath);
 // with its own copy of this layer (the archiver library), which may have changed any
 // folder without telling these listings.
 void ForgetListings();
+// Drops the remembered listing of one folder (a Windows-style path), under every
+// spelling: for after a call into that code which can only have changed this folder.
+// Drops them all when the folder cannot be found.
+void ForgetListingOf(std::string_view winFolder);
 
 } // namespace platform

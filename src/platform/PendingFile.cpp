@@ -2,6 +2,7 @@
 #include "PendingFile.h"
 
 #include "OwnTemps.h"
+#include "PlatformMessages.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,11 +15,19 @@
 namespace fs = std::filesystem;
 
 namespace platform {
+
+PendingFileError::PendingFileError(int error, const messages::Text& step)
+    : std::system_error(error, std::generic_category(),
+                        std::string(step.english).substr(0, std::string_view(step.english).rfind(": %1")))
+    , step_(&step)
+{
+}
+
 namespace {
 
-[[noreturn]] void Throw(const char* step)
+[[noreturn]] void Throw(const messages::Text& step)
 {
-    throw std::system_error(errno, std::generic_category(), step);
+    throw PendingFileError(errno, step);
 }
 
 std::string ProcEntry(int fd)
@@ -38,7 +47,7 @@ PendingFile::PendingFile(const fs::path& folder, unsigned mode) : folder_(folder
     if (canName) {
         fd_ = open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            Throw("create temporary file");
+            Throw(texts::CreateTemporaryFileFailed);
     }
     while (fd_ < 0) {
         // No unnamed files here (an older kernel, a network or FUSE file system).
@@ -47,7 +56,7 @@ PendingFile::PendingFile(const fs::path& folder, unsigned mode) : folder_(folder
         if (fd_ >= 0)
             name_ = std::move(name);
         else if (errno != EEXIST)
-            Throw("create temporary file");
+            Throw(texts::CreateTemporaryFileFailed);
     }
     // Held while we write: a run that finds the name does not take the file for a
     // leftover, whatever it makes of our process id.
@@ -77,7 +86,7 @@ fs::path PendingFile::OpenPath() const
     return name_.empty() ? fs::path(ProcEntry(fd_)) : name_;
 }
 
-void PendingFile::GiveTemporaryName(const char* step)
+void PendingFile::GiveTemporaryName(const messages::Text& step)
 {
     while (name_.empty()) {
         fs::path name = NewTempName(folder_);
@@ -92,9 +101,9 @@ void PendingFile::Place(const fs::path& target)
 {
     // A link cannot replace a file: the complete file gets a temporary name of ours,
     // which the rename then puts over the target in one step.
-    GiveTemporaryName("rename over the target");
+    GiveTemporaryName(texts::RenameOverTargetFailed);
     if (rename(name_.c_str(), target.c_str()) != 0)
-        Throw("rename over the target");
+        Throw(texts::RenameOverTargetFailed);
     name_.clear();
 }
 
@@ -102,10 +111,10 @@ void PendingFile::KeepAs(const fs::path& name)
 {
     if (name_.empty()) {
         if (linkat(AT_FDCWD, ProcEntry(fd_).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
-            Throw("name the temporary file");
+            Throw(texts::NameTemporaryFileFailed);
     } else {
         if (rename(name_.c_str(), name.c_str()) != 0)
-            Throw("name the temporary file");
+            Throw(texts::NameTemporaryFileFailed);
         name_.clear();
     }
     Close();

@@ -6,11 +6,26 @@
 // ours (OwnTemps.h), held by an flock while it is open, which a later run removes once
 // this run is gone. Creating the first one in a folder removes the leftovers there.
 //
-// Every failure throws std::system_error with the errno value and the step.
+// Every failure throws PendingFileError: a std::system_error with the errno value and
+// the step.
+
+#include "messages/Text.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace platform {
+
+class PendingFileError : public std::system_error {
+public:
+    // `step` reads "<step>: %1" (platform/PlatformMessages.h), %1 for the system's
+    // reason; what() reads the same, as a std::system_error puts it.
+    PendingFileError(int error, const messages::Text& step);
+    const messages::Text& Step() const { return *step_; }
+
+private:
+    const messages::Text* step_;
+};
 
 class PendingFile {
 public:
@@ -40,7 +55,7 @@ public:
 
 private:
     // `step` names the step a failure reports.
-    void GiveTemporaryName(const char* step);
+    void GiveTemporaryName(const messages::Text& step);
     void Close();
 
     std::filesystem::path folder_;

@@ -3,6 +3,7 @@
 
 #include "AsciiText.h"
 #include "Errors.h"
+#include "PlatformMessages.h"
 #include "FileIO.h"
 #include "RegText.h"
 
@@ -92,7 +93,7 @@ int32_t RegistryKey::ReadInteger(std::string_view name) const
 {
     const RegValue* value = FindValue(values_, name);
     if (!value || value->type != RegDword || value->data.size() != 4)
-        throw RegistryError("Invalid data type for " + Quoted(name));
+        throw RegistryError(messages::Message(texts::InvalidDataType, {Quoted(name)}));
     uint32_t number = 0;
     for (int i = 3; i >= 0; --i)
         number = number << 8 | static_cast<unsigned char>(value->data[static_cast<size_t>(i)]);
@@ -105,7 +106,7 @@ std::string RegistryKey::ReadString(std::string_view name) const
     if (!value)
         return {};
     if (value->type != RegSz && value->type != RegExpandSz)
-        throw RegistryError("Invalid data type for " + Quoted(name));
+        throw RegistryError(messages::Message(texts::InvalidDataType, {Quoted(name)}));
     // A string ends at its first zero byte, as the C string it is read into.
     return value->data.substr(0, value->data.find('\0'));
 }
@@ -143,11 +144,12 @@ void RegistryKey::Store(const std::vector<std::pair<std::string, RegValue>>& val
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     if (ec)
-        throw RegistryError("Cannot create the settings folder \"" + file_.parent_path().string() + "\": " + ec.message());
+        throw RegistryError(
+            messages::Message(texts::CannotCreateSettingsFolder, {file_.parent_path().string(), ec.message()}));
     try {
         ReplaceHostFile(file_.string(), doc.Format());
     } catch (const PlatformError& error) {
-        throw RegistryError(std::string("Cannot write the settings: ") + error.what());
+        throw RegistryError(messages::Message(texts::CannotWriteSettings, {ReasonOf(error)}));
     }
     values_ = std::move(merged);
 }

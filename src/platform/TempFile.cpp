@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "IoFaults.h"
+#include "PlatformMessages.h"
 #include "WinPath.h"
 
 #include <cerrno>
@@ -16,10 +17,10 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-[[noreturn]] void Rethrow(const std::string& displayName, const std::system_error& e)
+[[noreturn]] void Rethrow(const std::string& displayName, const PendingFileError& e)
 {
-    // what() is "step: reason", as the other failures of a replace read.
-    throw FileCreateError(displayName, e.what());
+    // "step: reason", as the other failures of a replace read.
+    throw FileCreateError(displayName, messages::Message(e.Step(), {e.code().message()}));
 }
 
 } // namespace
@@ -34,16 +35,16 @@ PendingFile TempFile::Open(const fs::path& folder) const
     try {
         if (const int error = InjectedFault(IoCall::Open)) {
             errno = error;
-            throw std::system_error(errno, std::generic_category(), "create temporary file");
+            throw PendingFileError(errno, texts::CreateTemporaryFileFailed);
         }
         return PendingFile(folder, 0644);
-    } catch (const std::system_error& e) {
+    } catch (const PendingFileError& e) {
         const int error = e.code().value();
         if (error == EACCES || error == EPERM || error == EROFS) {
             // The file itself may well be writable; what stops us is its folder.
             const std::string shown = ExtractFileDir(displayName_);
-            throw FileCreateError(displayName_, "the folder " + (shown.empty() ? folder.string() : shown)
-                                                    + " is not writable");
+            throw FileCreateError(displayName_, messages::Message(texts::FolderNotWritable,
+                                                                  {shown.empty() ? folder.string() : shown}));
         }
         Rethrow(displayName_, e);
     }
@@ -58,28 +59,28 @@ void TempFile::Write(std::string_view data)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            Fail("write");
+            Fail(texts::WriteFailed);
         data.remove_prefix(static_cast<size_t>(written));
     }
 }
 
-void TempFile::Fail(const char* step) const
+void TempFile::Fail(const messages::Text& step) const
 {
     const int error = errno;
-    throw FileCreateError(displayName_, std::string(step) + ": " + std::strerror(error));
+    throw FileCreateError(displayName_, messages::Message(step, {std::string(std::strerror(error))}));
 }
 
 void TempFile::Commit()
 {
     if (FaultOr(IoCall::Sync, [&] { return fsync(Descriptor()); }) != 0)
-        Fail("flush to disk");
+        Fail(texts::FlushFailed);
     try {
         if (const int error = InjectedFault(IoCall::Rename)) {
             errno = error;
-            throw std::system_error(errno, std::generic_category(), "rename over the target");
+            throw PendingFileError(errno, texts::RenameOverTargetFailed);
         }
         file_.Place(target_);
-    } catch (const std::system_error& e) {
+    } catch (const PendingFileError& e) {
         Rethrow(displayName_, e);
     }
     // The new content is in place once rename succeeded; a folder that cannot be

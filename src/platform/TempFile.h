@@ -26,7 +26,7 @@ public:
     void Write(std::string_view data);
 
     // Throws FileCreateError for `step`, with the reason errno gives.
-    [[noreturn]] void Fail(const char* step) const;
+    [[noreturn]] void Fail(const messages::Text& step) const;
 
     // Flushes the file, closes it, renames it over the target and syncs the folder.
     void Commit();

@@ -2,6 +2,7 @@
 #include "WinePrefixChoice.h"
 
 #include "Errors.h"
+#include "PlatformMessages.h"
 #include "FileIO.h"
 #include "Registry.h"
 
@@ -108,7 +109,7 @@ void RememberPrefix(const fs::path& prefix)
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec)
-        throw FileCreateError(file.string(), "cannot create its folder: " + ec.message());
+        throw FileCreateError(file.string(), messages::Message(texts::CannotCreateItsFolder, {ec.message()}));
     ReplaceHostFile(file.string(), RememberedPrefixText(prefix));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/SceneryUndo.h"
 
+#include "history/StepMessages.h"
+
 namespace scenery {
 
 namespace {
@@ -24,9 +26,10 @@ SceneryStateStep::SceneryStateStep(std::vector<std::pair<TScenery*, std::uint8_t
         after_.push_back(area->State);
 }
 
-std::string SceneryStateStep::What() const
+messages::Message SceneryStateStep::What() const
 {
-    return std::string(slept_ ? "Sleep" : "Wake") + " of " + history::Counted(before_.size(), "Scenery Area", "Scenery Areas");
+    return messages::Message::Counted(slept_ ? history::texts::SceneryAreasSlept : history::texts::SceneryAreasWoken,
+                                      static_cast<long long>(before_.size()));
 }
 
 history::StepOutcome SceneryStateStep::Undo()
@@ -48,9 +51,9 @@ SceneryDeleteStep::SceneryDeleteStep(TVis& library, std::vector<TVis::Detached> 
 {
 }
 
-std::string SceneryDeleteStep::What() const
+messages::Message SceneryDeleteStep::What() const
 {
-    return "Delete of " + history::Counted(count_, "Scenery Area", "Scenery Areas");
+    return messages::Message::Counted(history::texts::SceneryAreasDeleted, static_cast<long long>(count_));
 }
 
 history::StepOutcome SceneryDeleteStep::Undo()

@@ -22,7 +22,7 @@ public:
     // state byte it had.
     SceneryStateStep(std::vector<std::pair<TScenery*, std::uint8_t>> before, bool slept);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepKind Kind() const override { return history::StepKind::Scenery; }
     history::StepOutcome Undo() override;
     history::StepOutcome Redo() override;
@@ -39,7 +39,7 @@ public:
     // detached.
     SceneryDeleteStep(TVis& library, std::vector<TVis::Detached> deleted);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepKind Kind() const override { return history::StepKind::Scenery; }
     history::StepOutcome Undo() override;
     history::StepOutcome Redo() override;

@@ -5,6 +5,7 @@
 #include "platform/FileIO.h"
 #include "platform/FileOps.h"
 #include "platform/WinPath.h"
+#include "scenery/LibraryMessages.h"
 #include "scenery/VisImage.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void TVis::Forget()
 {
     entries_.clear();
     Modified = false;
-    loadFailure_.clear();
+    loadFailure_ = {};
     Loaded = false;
     onDisk_.reset();
 }
@@ -127,8 +128,7 @@ TVis::LoadResult TVis::ReadImage(std::string_view image)
     // the texts and blocks of the last library in place.
     VisImage parts;
     if (!parts.Parse(image)) {
-        loadFailure_ = "Cannot read the scenery library \"" + FileName + "\": " +
-                       parts.Failure() + ".";
+        loadFailure_ = messages::Message(texts::CannotReadLibrary, {FileName, parts.Failure()});
         return LoadResult::Refused;
     }
 
@@ -147,30 +147,25 @@ TVis::LoadResult TVis::ReadImage(std::string_view image)
 
 void TVis::Save() { SaveAs(FileName); }
 
-std::string TVis::CapacityRefusal() const
+messages::Message TVis::CapacityRefusal() const
 {
-    // `name` is only called for a text that is refused.
-    auto refusal = [](std::string_view text, std::size_t capacity,
-                      const auto& name) -> std::string {
+    using messages::Message;
+    auto refusal = [](std::string_view text, std::size_t capacity, const Message& name) -> Message {
         if (text.size() > capacity)
-            return name() + " is " + std::to_string(text.size()) +
-                   " bytes long; the file holds at most " + std::to_string(capacity);
+            return Message(texts::PartOverCapacity, {name, text.size(), capacity});
         if (text.find('\0') != std::string_view::npos)
-            return name() + " holds a zero byte";
+            return Message(texts::PartHoldsZero, {name});
         return {};
     };
-    std::string why =
-        refusal(Title, TitleCapacity, [] { return std::string("the library title"); });
-    if (why.empty())
-        why = refusal(Description, DescriptionCapacity,
-                      [] { return std::string("the description"); });
+    Message why = refusal(Title, TitleCapacity, Message(texts::TheLibraryTitle));
+    if (why.Empty())
+        why = refusal(Description, DescriptionCapacity, Message(texts::TheDescription));
     for (const auto& e : entries_) {
-        if (!why.empty())
+        if (!why.Empty())
             break;
-        auto area = [&e] { return "the area \"" + e->Title + "\""; };
-        why = refusal(e->Title, AreaTitleCapacity, [&] { return area() + "'s title"; });
-        if (why.empty())
-            why = refusal(e->AreaText, AreaTextCapacity, [&] { return area() + "'s area text"; });
+        why = refusal(e->Title, AreaTitleCapacity, Message(texts::AreaTitle, {e->Title}));
+        if (why.Empty())
+            why = refusal(e->AreaText, AreaTextCapacity, Message(texts::AreaText, {e->Title}));
     }
     return why;
 }
@@ -179,13 +174,12 @@ TVis::FileImage TVis::WriteImage() const
 {
     FileImage image;
     image.Refusal = CapacityRefusal();
-    if (!image.Refusal.empty())
+    if (!image.Refusal.Empty())
         return image;
     std::array<std::uint8_t, BufferSize> buffer;
     const auto length = static_cast<std::size_t>(BuildImage(buffer));
     if (length > BufferSize)
-        image.Refusal = "the library would be " + std::to_string(length) +
-                        " bytes long; the file holds at most " + std::to_string(BufferSize);
+        image.Refusal = messages::Message(texts::LibraryTooLong, {length, BufferSize});
     else
         image.Bytes.assign(AsText(buffer.data(), static_cast<std::int32_t>(length)));
     return image;
@@ -197,7 +191,7 @@ void TVis::SaveAs(std::string_view path)
         return;
 
     const FileImage image = WriteImage();
-    if (!image.Refusal.empty())
+    if (!image.Refusal.Empty())
         throw platform::FileCreateError(std::string(path), image.Refusal);
     if (Keeper)
         Keeper->BeforeReplacing(history::KeptFile::Library, path);

@@ -4,6 +4,7 @@
 // the two blocks that are kept byte for byte. The file layout is in VisFormat.h.
 
 #include "history/VersionKeeper.h"
+#include "messages/Message.h"
 #include "scenery/TScenery.h"
 #include "scenery/VisFormat.h"
 #include "platform/FileFingerprint.h"
@@ -53,13 +54,13 @@ public:
 
     // Why the last Load or ReadImage refused its image, naming the file; empty after
     // any other result.
-    const std::string& LoadFailure() const { return loadFailure_; }
+    const messages::Message& LoadFailure() const { return loadFailure_; }
 
     // The library laid out as its file, or why it cannot be.
     struct FileImage {
         std::string Bytes;   // the whole file; empty when Refusal is set
-        std::string Refusal; // a text over its capacity or holding a zero byte, or an
-                             // image larger than BufferSize; empty when Bytes holds it
+        messages::Message Refusal; // a text over its capacity or holding a zero byte, or an
+                                   // image larger than BufferSize; empty when Bytes holds it
     };
 
     // The writing half of SaveAs, in memory: the file's bytes for the model as it is,
@@ -131,10 +132,10 @@ public:
 
 private:
     void Forget();
-    std::string CapacityRefusal() const;
+    messages::Message CapacityRefusal() const;
 
     std::vector<std::unique_ptr<TScenery>> entries_;
-    std::string loadFailure_;
+    messages::Message loadFailure_;
     // The file at FileName as last read or written; nothing when neither happened.
     std::optional<platform::FileFingerprint> onDisk_;
     std::int32_t tailLength_ = 0;

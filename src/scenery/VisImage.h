@@ -2,6 +2,8 @@
 #pragma once
 // The parts of a scenery library file image, found through the header's offsets.
 
+#include "messages/Message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,7 @@ public:
     // the image, which must outlive them.
     bool Parse(std::string_view image);
 
-    const std::string& Failure() const { return failure_; }
+    const messages::Message& Failure() const { return failure_; }
 
     std::string_view Title;
     std::string_view Description;
@@ -38,13 +40,13 @@ private:
     template <typename Name>
     bool ReadText(std::size_t offset, std::size_t capacity, const Name& name,
                   std::string_view& text, std::size_t& next);
-    bool ReadBlock(std::size_t wordOffset, const char* what, std::string_view& block);
+    bool ReadBlock(std::size_t wordOffset, const messages::Text& what, std::string_view& block);
     bool ReadAreaList();
-    bool Fail(std::string reason);
+    bool Fail(messages::Message reason);
     std::size_t Word(std::size_t offset) const;
 
     std::string_view image_;
-    std::string failure_;
+    messages::Message failure_;
 };
 
 } // namespace scenery

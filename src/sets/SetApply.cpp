@@ -1,94 +1,81 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "sets/SetApply.h"
 
-#include "platform/Errors.h"
 #include "platform/PathCache.h"
-#include "scenery/TVis.h"
-#include "aircraft/FailureText.h"
-#include "situations/FailureText.h"
 
 namespace sets {
 namespace {
 
-class Run {
+// The run's progress as one count over all its steps, while each kind walks a batch
+// of its own: a failure, or a Cancel before the last step, stops the batch after the
+// add-on in hand.
+class Run final : public fileops::BatchProgress {
 public:
-    Run(const Addons& addons, fileops::BatchProgress& progress, std::size_t steps)
-        : addons_(addons), progress_(progress)
+    Run(fileops::BatchProgress& progress, std::size_t steps) : progress_(progress) { outcome_.steps = steps; }
+
+    // Walks one kind's batch; false once the run stops.
+    bool Batch(const std::vector<PlanStep>& steps, addons::AddonKind* kind, bool wake)
     {
-        outcome_.steps = steps;
+        std::vector<addons::Listed> chosen;
+        for (const PlanStep& step : steps) {
+            if (step.kind == kind->Word())
+                chosen.push_back(step.entry);
+        }
+        if (chosen.empty())
+            return true;
+        const auto report = [this](const addons::Listed& entry, const messages::Outcome& outcome) {
+            if (outcome.IsDone()) {
+                ++outcome_.done;
+            } else if (outcome_.failure.Empty()) {
+                outcome_.failedAddon = entry.file;
+                outcome_.failure = outcome.Reason();
+            }
+        };
+        offset_ = outcome_.done;
+        wake ? kind->Wake(chosen, report, *this) : kind->Sleep(chosen, report, *this);
+        touched_.push_back(kind);
+        return !Stopped();
     }
 
-    // Each step reports, runs, and tells whether the run goes on.
-    bool Scenery(scenery::TScenery* area, bool wake)
-    {
-        Begin(area->Title);
-        wake ? area->Wake() : area->Sleep();
-        touchedLibrary_ = true;
-        return Done();
-    }
-
-    bool Situation(situations::TSituation* entry, bool wake)
-    {
-        Begin(entry->FileName);
-        situations::MoveResult result = situations::MoveResult::Failed;
-        const auto report = [&](situations::TSituation&, situations::MoveResult r) { result = r; };
-        wake ? addons_.situations.Wake({entry}, report) : addons_.situations.Sleep({entry}, report);
-        if (result != situations::MoveResult::Moved)
-            return Fail(entry->FileName, situations::FailureText(*entry, result, wake));
-        return Done();
-    }
-
-    bool Aircraft(aircraft::TAircraft* entry, bool wake)
-    {
-        Begin(entry->FileName);
-        aircraft::TransferResult result = aircraft::TransferResult::FileError;
-        const auto report = [&](aircraft::TAircraft&, aircraft::TransferResult r) { result = r; };
-        wake ? addons_.aircraft.Wake({entry}, report) : addons_.aircraft.Sleep({entry}, report);
-        if (result != aircraft::TransferResult::Ok)
-            return Fail(entry->FileName, aircraft::FailureText(*entry, result, wake));
-        return Done();
-    }
-
+    // Each kind keeps what its batches changed in memory (the library is saved with its
+    // backup), so the files and the library agree when the run ends.
     ApplyOutcome Finish()
     {
-        if (touchedLibrary_ && addons_.scenery.Modified) {
-            try {
-                addons_.scenery.Save();
+        for (addons::AddonKind* kind : touched_) {
+            const std::optional<messages::Outcome> kept = kind->Keep();
+            if (!kept)
+                continue;
+            if (kept->IsDone()) {
                 outcome_.sceneryChanged = true;
-            } catch (const platform::PlatformError& e) {
-                if (outcome_.failure.empty()) {
-                    outcome_.failedAddon = addons_.scenery.FileName;
-                    outcome_.failure = e.what();
-                }
+            } else if (outcome_.failure.Empty()) {
+                outcome_.failedAddon = kept->File();
+                outcome_.failure = kept->Reason();
             }
         }
         return outcome_;
     }
 
-private:
-    void Begin(const std::string& name) { progress_.Begin(outcome_.done, outcome_.steps, name); }
-
-    bool Done()
+    void Begin(std::size_t index, std::size_t, const std::string& name) override
     {
-        ++outcome_.done;
-        if (outcome_.done < outcome_.steps && progress_.Cancelled()) {
+        progress_.Begin(offset_ + index, outcome_.steps, name);
+    }
+
+    bool Cancelled() override
+    {
+        if (!outcome_.failure.Empty())
+            return true;
+        if (outcome_.done < outcome_.steps && progress_.Cancelled())
             outcome_.cancelled = true;
-            return false;
-        }
-        return true;
+        return outcome_.cancelled;
     }
 
-    bool Fail(const std::string& name, std::string reason)
-    {
-        outcome_.failedAddon = name;
-        outcome_.failure = std::move(reason);
-        return false;
-    }
+private:
+    bool Stopped() const { return outcome_.cancelled || !outcome_.failure.Empty(); }
 
-    const Addons& addons_;
     fileops::BatchProgress& progress_;
     ApplyOutcome outcome_;
-    bool touchedLibrary_ = false;
+    std::size_t offset_ = 0;
+    std::vector<addons::AddonKind*> touched_;
 };
 
 } // namespace
@@ -98,31 +85,12 @@ ApplyOutcome ApplyPlan(const SetPlan& plan, const Addons& addons, fileops::Batch
     // One operation: the folders are read once for all its steps (and read afresh by
     // the next).
     const platform::PathCacheScope remembered;
-    Run run(addons, progress, plan.Steps());
-    // The library's changes come first: they are in memory and cannot fail, so a
-    // failure among the files later still finds them saved with the rest.
-    const auto all = [&]() {
-        for (scenery::TScenery* area : plan.wakeScenery)
-            if (!run.Scenery(area, true))
-                return;
-        for (scenery::TScenery* area : plan.sleepScenery)
-            if (!run.Scenery(area, false))
-                return;
-        // Sleeps before wakes: the set is usually there to make room.
-        for (situations::TSituation* entry : plan.sleepSituations)
-            if (!run.Situation(entry, false))
-                return;
-        for (situations::TSituation* entry : plan.wakeSituations)
-            if (!run.Situation(entry, true))
-                return;
-        for (aircraft::TAircraft* entry : plan.sleepAircraft)
-            if (!run.Aircraft(entry, false))
-                return;
-        for (aircraft::TAircraft* entry : plan.wakeAircraft)
-            if (!run.Aircraft(entry, true))
-                return;
-    };
-    all();
+    Run run(progress, plan.Steps());
+    // Sleeps before wakes within each kind: the set is usually there to make room.
+    for (addons::AddonKind* kind : addons.RunOrder()) {
+        if (!run.Batch(plan.sleep, kind, false) || !run.Batch(plan.wake, kind, true))
+            break;
+    }
     return run.Finish();
 }
 

@@ -7,6 +7,7 @@
 // saved (with its backup), so the file and the folders agree when the run ends.
 
 #include "fileops/BatchProgress.h"
+#include "messages/Message.h"
 #include "sets/Addons.h"
 #include "sets/SetPlan.h"
 
@@ -20,9 +21,9 @@ struct ApplyOutcome {
     std::size_t steps = 0;     // steps the plan held
     bool cancelled = false;    // stopped by a Cancel; the steps done stay done
     std::string failedAddon;   // the add-on that failed (code page 932), when one did
-    std::string failure;       // why (English, names the file where there is one)
-    bool sceneryChanged = false; // the library was saved because the run changed it
-    bool Complete() const { return done == steps && failure.empty(); }
+    messages::Message failure; // why, naming the file where there is one; empty when none failed
+    bool sceneryChanged = false; // a kind wrote what the run changed in memory (the library was saved)
+    bool Complete() const { return done == steps && failure.Empty(); }
 };
 
 // The plan must be one made on these models and not yet outdated. Each step tells

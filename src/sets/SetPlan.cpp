@@ -2,7 +2,7 @@
 #include "sets/SetPlan.h"
 
 #include "platform/CodePage.h"
-#include "scenery/TVis.h"
+#include "sets/SetMessages.h"
 
 #include <algorithm>
 #include <set>
@@ -10,44 +10,39 @@
 namespace sets {
 namespace {
 
-// File names as the folders match them: ASCII letters without case.
-std::set<std::string> FileKeys(const std::vector<std::string>& names)
+// Where a set keeps each kind: a list of file names of its own for each kind of files,
+// and the scenery areas by both texts. This is the layout of the set, not a rule of
+// any kind: the kinds themselves key and name what is found here.
+std::vector<std::string> AddonSet::* FileList(const std::string& word)
 {
-    std::set<std::string> keys;
-    for (const std::string& name : names)
-        keys.insert(platform::AnsiUpperCase(name));
-    return keys;
+    if (word == "aircraft")
+        return &AddonSet::aircraft;
+    if (word == "situation")
+        return &AddonSet::situations;
+    return nullptr;
 }
 
-// Sorts entries of one kind into the plan; `wanted` loses every key found, so what is
-// left over no longer exists.
-template <typename Entry>
-void PlanFiles(const std::vector<Entry*>& entries, auto isSleeping, std::set<std::string>& wanted,
-               std::vector<Entry*>& wake, std::vector<Entry*>& sleep)
+// The set's entries of a kind, as the kind would list them (file and title; the
+// rest is not known to a set).
+std::vector<addons::Listed> InSet(const AddonSet& set, const addons::AddonKind& kind)
 {
-    std::set<std::string> found;
-    for (Entry* entry : entries) {
-        const std::string key = platform::AnsiUpperCase(entry->FileName);
-        const bool inSet = wanted.count(key) > 0;
-        found.insert(key);
-        if (inSet && isSleeping(*entry))
-            wake.push_back(entry);
-        else if (!inSet && !isSleeping(*entry))
-            sleep.push_back(entry);
+    std::vector<addons::Listed> listed;
+    if (const auto files = FileList(kind.Word())) {
+        for (const std::string& file : set.*files)
+            listed.push_back({nullptr, file, {}, addons::State::Awake});
+    } else {
+        for (const SceneryKey& key : set.scenery)
+            listed.push_back({nullptr, key.areaText, key.title, addons::State::Awake});
     }
-    for (const std::string& key : found)
-        wanted.erase(key);
+    return listed;
 }
 
-void AddMissing(std::vector<std::string>& missing, const char* kind, const std::vector<std::string>& names,
-                const std::set<std::string>& left)
+void AddToSet(AddonSet& set, const addons::AddonKind& kind, const addons::Listed& entry)
 {
-    std::set<std::string> told;
-    for (const std::string& name : names) {
-        const std::string key = platform::AnsiUpperCase(name);
-        if (left.count(key) && told.insert(key).second)
-            missing.push_back(std::string(kind) + " " + name);
-    }
+    if (const auto files = FileList(kind.Word()))
+        (set.*files).push_back(entry.file);
+    else
+        set.scenery.push_back({entry.file, entry.title});
 }
 
 } // namespace
@@ -55,16 +50,12 @@ void AddMissing(std::vector<std::string>& missing, const char* kind, const std::
 AddonSet CurrentSet(const Addons& addons)
 {
     AddonSet set;
-    for (const auto& entry : addons.aircraft.Entries())
-        if (!entry->Sleeping)
-            set.aircraft.push_back(entry->FileName);
-    for (const auto& entry : addons.situations.Available())
-        set.situations.push_back(entry->FileName);
-    if (addons.scenery.Loaded) {
-        for (const auto& area : addons.scenery.Entries()) {
-            const SceneryKey key{area->AreaText, area->Title};
-            if (area->GetState() != 0 && std::find(set.scenery.begin(), set.scenery.end(), key) == set.scenery.end())
-                set.scenery.push_back(key);
+    for (const addons::AddonKind* kind : addons.Kinds()) {
+        // Entries alike in every text are one to a set (areas of the same texts).
+        std::set<std::pair<std::string, std::string>> seen;
+        for (const addons::Listed& entry : kind->List()) {
+            if (entry.Awake() && seen.emplace(entry.file, entry.title).second)
+                AddToSet(set, *kind, entry);
         }
     }
     return set;
@@ -73,64 +64,55 @@ AddonSet CurrentSet(const Addons& addons)
 SetPlan PlanSet(const AddonSet& set, const Addons& addons)
 {
     SetPlan plan;
-
-    std::vector<aircraft::TAircraft*> aircraft;
-    for (const auto& entry : addons.aircraft.Entries())
-        aircraft.push_back(entry.get());
-    std::set<std::string> wantedAircraft = FileKeys(set.aircraft);
-    PlanFiles(aircraft, [](const aircraft::TAircraft& a) { return a.Sleeping; }, wantedAircraft, plan.wakeAircraft,
-              plan.sleepAircraft);
-
-    std::vector<situations::TSituation*> situations;
-    for (const auto& entry : addons.situations.Available())
-        situations.push_back(entry.get());
-    for (const auto& entry : addons.situations.Sleeping())
-        situations.push_back(entry.get());
-    std::set<std::string> wantedSituations = FileKeys(set.situations);
-    PlanFiles(situations, [&](const situations::TSituation& s) { return addons.situations.IsSleeping(s); },
-              wantedSituations, plan.wakeSituations, plan.sleepSituations);
-
-    AddMissing(plan.missing, "aircraft", set.aircraft, wantedAircraft);
-    AddMissing(plan.missing, "situation", set.situations, wantedSituations);
-
-    if (!addons.scenery.Loaded)
-        return plan;
-    std::vector<SceneryKey> unseen = set.scenery;
-    for (const auto& area : addons.scenery.Entries()) {
-        const SceneryKey key{area->AreaText, area->Title};
-        const bool inSet = std::find(set.scenery.begin(), set.scenery.end(), key) != set.scenery.end();
-        std::erase(unseen, key);
-        if (inSet && area->GetState() == 0)
-            plan.wakeScenery.push_back(area.get());
-        else if (!inSet && area->GetState() != 0 && !area->IsDefault())
-            plan.sleepScenery.push_back(area.get());
+    for (addons::AddonKind* kind : addons.RunOrder()) {
+        std::set<std::string> wanted;
+        for (const addons::Listed& entry : InSet(set, *kind))
+            wanted.insert(kind->SetKey(entry));
+        for (addons::Listed& entry : kind->List()) {
+            const bool inSet = wanted.count(kind->SetKey(entry)) > 0;
+            if (inSet && !entry.Awake())
+                plan.wake.push_back({kind->Word(), std::move(entry)});
+            else if (!inSet && entry.state == addons::State::Awake)
+                plan.sleep.push_back({kind->Word(), std::move(entry)});
+        }
     }
-    std::vector<SceneryKey> told;
-    for (const SceneryKey& key : unseen) {
-        if (std::find(told.begin(), told.end(), key) != told.end())
-            continue;
-        told.push_back(key);
-        plan.missing.push_back("scenery " + key.title + " (" + key.areaText + ")");
+    // What the set holds and no kind has any more; each is told once, as the set names it.
+    for (const addons::AddonKind* kind : addons.Kinds()) {
+        std::set<std::string> found;
+        for (const addons::Listed& entry : kind->List())
+            found.insert(kind->SetKey(entry));
+        std::set<std::string> told;
+        for (const addons::Listed& entry : InSet(set, *kind)) {
+            const std::string key = kind->SetKey(entry);
+            if (!found.count(key) && told.insert(key).second)
+                plan.missing.push_back(std::string(kind->Word()) + " " + kind->Named(entry));
+        }
     }
     return plan;
 }
 
-std::string Summary(const SetPlan& plan)
+messages::Message Summary(const SetPlan& plan)
 {
-    std::vector<std::string> parts;
-    if (plan.WakeCount())
-        parts.push_back("wake " + std::to_string(plan.WakeCount()));
-    if (plan.SleepCount())
-        parts.push_back("put " + std::to_string(plan.SleepCount()) + " to sleep");
-    if (!plan.missing.empty())
-        parts.push_back(std::to_string(plan.missing.size()) + (plan.missing.size() == 1 ? " no longer exists"
-                                                                                          : " no longer exist"));
-    if (parts.empty())
-        return "nothing to change";
-    std::string text = parts.front();
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        text += ", " + parts[i];
-    return text;
+    const std::size_t wake = plan.WakeCount();
+    const std::size_t sleep = plan.SleepCount();
+    const auto missing = static_cast<long long>(plan.missing.size());
+    using messages::Message;
+    if (missing == 0) {
+        if (wake && sleep)
+            return Message(texts::WakeAndSleep, {wake, sleep});
+        if (wake)
+            return Message(texts::Wake, {wake});
+        if (sleep)
+            return Message(texts::Sleep, {sleep});
+        return Message(texts::NothingToChange);
+    }
+    if (wake && sleep)
+        return Message::Counted(texts::WakeSleepMissing, missing, {wake, sleep});
+    if (wake)
+        return Message::Counted(texts::WakeMissing, missing, {wake});
+    if (sleep)
+        return Message::Counted(texts::SleepMissing, missing, {sleep});
+    return Message::Counted(texts::Missing, missing);
 }
 
 } // namespace sets

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/Registry.h"
+#include "sets/SetMessages.h"
 #include "sets/SetText.h"
 
 #include <algorithm>
@@ -19,22 +20,32 @@ namespace {
 
 constexpr std::string_view Extension = ".set";
 
-StoreResult Fail(StoreStatus status, std::string message)
+StoreResult Fail(StoreStatus status, messages::Message message)
 {
     return {status, std::move(message)};
 }
 
+messages::HostText Host(const std::filesystem::path& file)
+{
+    return {file.string()};
+}
+
+messages::HostText Host(std::string_view name)
+{
+    return {std::string(name)};
+}
+
 // The file's bytes, or a message saying why they could not be read.
-bool ReadWhole(const std::filesystem::path& file, std::string& bytes, std::string& message)
+bool ReadWhole(const std::filesystem::path& file, std::string& bytes, messages::Message& message)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        message = file.string() + " cannot be read: " + std::strerror(errno);
+        message = messages::Message(texts::CannotBeReadBecause, {Host(file), std::string(std::strerror(errno))});
         return false;
     }
     bytes.assign(std::istreambuf_iterator<char>(in), {});
     if (in.bad()) {
-        message = file.string() + " cannot be read";
+        message = messages::Message(texts::CannotBeRead, {Host(file)});
         return false;
     }
     return true;
@@ -87,25 +98,25 @@ LoadedSet SetStore::Load(std::string_view name) const
 {
     LoadedSet loaded;
     if (!ValidSetName(name)) {
-        loaded.result = Fail(StoreStatus::BadName, "\"" + std::string(name) + "\" cannot be the name of a set");
+        loaded.result = Fail(StoreStatus::BadName, messages::Message(texts::NotASetName, {Host(name)}));
         return loaded;
     }
     const std::filesystem::path file = FileOf(name);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
-        loaded.result = Fail(StoreStatus::Missing, "There is no set \"" + std::string(name) + "\" (" + file.string() + ")");
+        loaded.result = Fail(StoreStatus::Missing, messages::Message(texts::NoSuchSetAt, {Host(name), Host(file)}));
         return loaded;
     }
     std::string bytes;
-    std::string message;
+    messages::Message message;
     if (!ReadWhole(file, bytes, message)) {
         loaded.result = Fail(StoreStatus::Failed, message);
         return loaded;
     }
     ParseResult parsed = ParseSet(bytes);
     if (!parsed.ok) {
-        loaded.result = Fail(StoreStatus::Damaged, file.string() + " is damaged, line " + std::to_string(parsed.line) +
-                                                       ": " + parsed.reason + ". It is left as it is.");
+        loaded.result =
+            Fail(StoreStatus::Damaged, messages::Message(texts::SetDamaged, {Host(file), parsed.line, parsed.reason}));
         return loaded;
     }
     loaded.set = std::move(parsed.set);
@@ -115,18 +126,18 @@ LoadedSet SetStore::Load(std::string_view name) const
 StoreResult SetStore::Save(std::string_view name, const AddonSet& set) const
 {
     if (!ValidSetName(name))
-        return Fail(StoreStatus::BadName, "\"" + std::string(name) + "\" cannot be the name of a set");
+        return Fail(StoreStatus::BadName, messages::Message(texts::NotASetName, {Host(name)}));
     const LoadedSet existing = Load(name);
     if (existing.result.status == StoreStatus::Damaged || existing.result.status == StoreStatus::Failed)
         return existing.result;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec)
-        return Fail(StoreStatus::Failed, folder_.string() + " cannot be made: " + ec.message());
+        return Fail(StoreStatus::Failed, messages::Message(texts::CannotBeMade, {Host(folder_), ec.message()}));
     try {
         platform::ReplaceHostFile(FileOf(name).string(), FormatSet(set));
     } catch (const platform::FileCreateError& e) {
-        return Fail(StoreStatus::Failed, e.what());
+        return Fail(StoreStatus::Failed, e.Said());
     }
     return {};
 }
@@ -134,32 +145,31 @@ StoreResult SetStore::Save(std::string_view name, const AddonSet& set) const
 StoreResult SetStore::Rename(std::string_view from, std::string_view to) const
 {
     if (!ValidSetName(from) || !ValidSetName(to))
-        return Fail(StoreStatus::BadName, "\"" + std::string(ValidSetName(from) ? to : from) +
-                                              "\" cannot be the name of a set");
+        return Fail(StoreStatus::BadName, messages::Message(texts::NotASetName, {Host(ValidSetName(from) ? to : from)}));
     std::error_code ec;
     if (!std::filesystem::exists(FileOf(from), ec))
-        return Fail(StoreStatus::Missing, "There is no set \"" + std::string(from) + "\"");
+        return Fail(StoreStatus::Missing, messages::Message(texts::NoSuchSet, {Host(from)}));
     // A link that fails when the target exists is the one rename that never replaces.
     std::filesystem::create_hard_link(FileOf(from), FileOf(to), ec);
     if (ec == std::errc::file_exists)
-        return Fail(StoreStatus::Exists, "There is a set \"" + std::string(to) + "\" already");
+        return Fail(StoreStatus::Exists, messages::Message(texts::SetExists, {Host(to)}));
     if (ec)
-        return Fail(StoreStatus::Failed, FileOf(to).string() + " cannot be made: " + ec.message());
+        return Fail(StoreStatus::Failed, messages::Message(texts::CannotBeMade, {Host(FileOf(to)), ec.message()}));
     std::filesystem::remove(FileOf(from), ec);
     if (ec)
-        return Fail(StoreStatus::Failed, FileOf(from).string() + " cannot be removed: " + ec.message());
+        return Fail(StoreStatus::Failed, messages::Message(texts::CannotBeRemoved, {Host(FileOf(from)), ec.message()}));
     return {};
 }
 
 StoreResult SetStore::Remove(std::string_view name) const
 {
     if (!ValidSetName(name))
-        return Fail(StoreStatus::BadName, "\"" + std::string(name) + "\" cannot be the name of a set");
+        return Fail(StoreStatus::BadName, messages::Message(texts::NotASetName, {Host(name)}));
     std::error_code ec;
     if (!std::filesystem::remove(FileOf(name), ec)) {
         if (ec)
-            return Fail(StoreStatus::Failed, FileOf(name).string() + " cannot be removed: " + ec.message());
-        return Fail(StoreStatus::Missing, "There is no set \"" + std::string(name) + "\"");
+            return Fail(StoreStatus::Failed, messages::Message(texts::CannotBeRemoved, {Host(FileOf(name)), ec.message()}));
+        return Fail(StoreStatus::Missing, messages::Message(texts::NoSuchSet, {Host(name)}));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 // its file atomically; a file that cannot be read as a set is reported and never
 // written over, so a hand edit gone wrong loses nothing.
 
+#include "messages/Message.h"
 #include "sets/AddonSet.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ enum class StoreStatus {
 
 struct StoreResult {
     StoreStatus status = StoreStatus::Ok;
-    std::string message; // names the file and the reason when not Ok
+    messages::Message message; // names the file and the reason when not Ok
     bool Ok() const { return status == StoreStatus::Ok; }
 };
 

@@ -2,6 +2,7 @@
 #include "sets/SetText.h"
 
 #include "platform/CodePage.h"
+#include "sets/SetMessages.h"
 
 #include <optional>
 
@@ -68,7 +69,7 @@ int HexValue(char c)
 }
 
 // The bytes a field stands for; an empty reason when it is sound.
-std::string DecodeField(std::string_view field, std::string& reason)
+std::string DecodeField(std::string_view field, messages::Message& reason)
 {
     std::string bytes;
     std::string run; // characters up to the next escape, converted together
@@ -76,13 +77,13 @@ std::string DecodeField(std::string_view field, std::string& reason)
         if (run.empty())
             return true;
         if (!IsUtf8(run)) {
-            reason = "text that is not UTF-8";
+            reason = messages::Message(texts::NotUtf8);
             return false;
         }
         std::string bad;
         const std::optional<std::string> converted = platform::Utf8ToCp932(run, &bad);
         if (!converted) {
-            reason = "the character \"" + bad + "\", which code page 932 cannot hold";
+            reason = messages::Message(texts::CharacterNotInCodePage, {messages::HostText{bad}});
             return false;
         }
         bytes += *converted;
@@ -97,7 +98,7 @@ std::string DecodeField(std::string_view field, std::string& reason)
         const int high = i + 2 < field.size() ? HexValue(field[i + 1]) : -1;
         const int low = i + 2 < field.size() ? HexValue(field[i + 2]) : -1;
         if (high < 0 || low < 0) {
-            reason = "a '%' not followed by two hex digits";
+            reason = messages::Message(texts::BadEscape);
             return {};
         }
         if (!flush())
@@ -142,14 +143,14 @@ ParseResult ParseSet(std::string_view text)
 {
     ParseResult result;
     int lineNumber = 0;
-    auto fail = [&](std::string reason) {
+    auto fail = [&](messages::Message reason) {
         result.line = lineNumber;
         result.reason = std::move(reason);
         return result;
     };
     if (text.size() > MaxSetFileBytes) {
         lineNumber = 1;
-        return fail("the file is larger than a set can be");
+        return fail(messages::Message(texts::FileTooLarge));
     }
     std::size_t start = 0;
     while (start < text.size()) {
@@ -167,18 +168,20 @@ ParseResult ParseSet(std::string_view text)
         const std::string_view kind = fields.front();
         const std::size_t wanted = kind == "scenery" ? 3 : 2;
         if (kind != "aircraft" && kind != "situation" && kind != "scenery")
-            return fail("\"" + std::string(kind) + "\" is not aircraft, situation or scenery");
+            return fail(messages::Message(texts::UnknownKind, {messages::HostText{std::string(kind)}}));
         if (fields.size() != wanted)
-            return fail(std::string(kind) + " needs " + (wanted == 3 ? "two fields" : "one field") + " after a tab");
+            return fail(messages::Message(kind == "aircraft"    ? texts::AircraftNeedsOneField
+                                          : kind == "situation" ? texts::SituationNeedsOneField
+                                                                : texts::SceneryNeedsTwoFields));
         std::vector<std::string> decoded;
         for (std::size_t i = 1; i < fields.size(); ++i) {
-            std::string reason;
+            messages::Message reason;
             decoded.push_back(DecodeField(fields[i], reason));
-            if (!reason.empty())
+            if (!reason.Empty())
                 return fail(reason);
         }
         if (kind != "scenery" && decoded[0].empty())
-            return fail(std::string(kind) + " without a file name");
+            return fail(messages::Message(kind == "aircraft" ? texts::AircraftWithoutFile : texts::SituationWithoutFile));
         if (kind == "aircraft")
             result.set.aircraft.push_back(std::move(decoded[0]));
         else if (kind == "situation")

@@ -13,6 +13,7 @@
 // for one raw byte: it writes a '%', a control character, and every non-ASCII byte of
 // a text that is no valid code page 932 (a damaged title must still name its area).
 
+#include "messages/Message.h"
 #include "sets/AddonSet.h"
 
 #include <cstddef>
@@ -30,7 +31,7 @@ struct ParseResult {
     bool ok = false;
     AddonSet set;        // what was read; complete only when ok
     int line = 0;        // the first line that could not be read (from 1), when not ok
-    std::string reason;  // why, when not ok
+    messages::Message reason; // why, when not ok
 };
 
 // Reads a set text. Blank lines and lines starting with '#' are skipped. Any other

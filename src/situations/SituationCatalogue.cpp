@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "situations/SituationCatalogue.h"
 
+#include "fileops/FileopsMessages.h"
 #include "fileops/TransferHelpers.h"
 #include "platform/FileOps.h"
 #include "platform/FileHeads.h"
 #include "platform/FileSearch.h"
 #include "platform/PathCache.h"
+#include "situations/SituationMessages.h"
 
 #include <algorithm>
 #include <set>
@@ -25,13 +27,17 @@ Entries::iterator FindEntry(Entries& entries, const TSituation* entry)
 // folder is another situation: replacing it would lose that one and leave two rows
 // for one file, so the move is refused. The same file reached by another name (the
 // garage set to the pilots folder) is no other situation.
-MoveResult MoveFile(const TSituation& entry, const std::string& from, const std::string& to)
+messages::Outcome MoveFile(const TSituation& entry, const std::string& from, const std::string& to, bool waking)
 {
+    const std::string source = from + "\\" + entry.FileName;
     const std::string target = to + "\\" + entry.FileName;
-    if (platform::FileExists(target) && !platform::IsSameFile(from + "\\" + entry.FileName, target))
-        return MoveResult::Refused;
+    if (platform::FileExists(target) && !platform::IsSameFile(source, target))
+        return messages::Outcome::Failed(
+            messages::Message(waking ? InPilotsAlready : InGarageAlready, {entry.FileName}), target);
     const fileops::MoveOutcome outcome = fileops::MoveMatchingFiles(from, entry.FileName, to);
-    return outcome.matched > 0 && outcome.Complete() ? MoveResult::Moved : MoveResult::Failed;
+    if (outcome.matched > 0 && outcome.Complete())
+        return messages::Outcome::Done();
+    return messages::Outcome::Failed(messages::Message(NotMoved), source);
 }
 
 } // namespace
@@ -88,7 +94,7 @@ TSituation* SituationCatalogue::Find(const std::string& fileName, bool sleeping)
 }
 
 void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder,
-                              Entries& to, const std::string& toFolder, const MoveReport& report,
+                              Entries& to, const std::string& toFolder, const Report& report,
                               fileops::BatchProgress& progress)
 {
     // Each situation looks at the same two folders many times over.
@@ -99,24 +105,24 @@ void SituationCatalogue::Move(const std::vector<TSituation*>& chosen, Entries& f
         if (at == from.end())
             continue;
         progress.Begin(i, chosen.size(), entry->FileName);
-        const MoveResult result = MoveFile(*entry, fromFolder, toFolder);
-        if (result == MoveResult::Moved) {
+        const messages::Outcome outcome = MoveFile(*entry, fromFolder, toFolder, &to == &available_);
+        if (outcome.IsDone()) {
             to.push_back(std::move(*at));
             from.erase(at);
         }
-        report(*entry, result);
-        if (result == MoveResult::Failed || progress.Cancelled())
+        report(*entry, outcome);
+        if (outcome.Reason().Id() == &NotMoved || progress.Cancelled())
             return;
     }
 }
 
-void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+void SituationCatalogue::Sleep(const std::vector<TSituation*>& chosen, const Report& report,
                                fileops::BatchProgress& progress)
 {
     Move(chosen, available_, pilots_, sleeping_, garage_, report, progress);
 }
 
-void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const Report& report,
                               fileops::BatchProgress& progress)
 {
     Move(chosen, sleeping_, garage_, available_, pilots_, report, progress);
@@ -124,7 +130,7 @@ void SituationCatalogue::Wake(const std::vector<TSituation*>& chosen, const Move
 
 std::vector<SituationCatalogue::Trashed> SituationCatalogue::DeleteFiles(const std::vector<TSituation*>& chosen,
                                                                           const ConfirmForGood& confirm,
-                                                                          const DeleteReport& report,
+                                                                          const Report& report,
                                                                           fileops::BatchProgress& progress)
 {
     std::vector<Trashed> trashed;
@@ -133,41 +139,48 @@ std::vector<SituationCatalogue::Trashed> SituationCatalogue::DeleteFiles(const s
         progress.Begin(i, chosen.size(), entry->FileName);
         const bool sleeping = IsSleeping(*entry);
         const std::string& folder = sleeping ? garage_ : pilots_;
-        fileops::RemoveOutcome outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ToTrash);
-        if (!outcome.noTrash.empty()) {
-            if (!confirm(*entry, outcome.noTrash)) {
-                report(*entry, DeleteResult::Kept);
+        fileops::Removal how = fileops::Removal::ToTrash;
+        fileops::RemoveOutcome removal = fileops::RemoveMatchingFiles(folder, entry->FileName, how);
+        if (!removal.noTrash.empty()) {
+            if (!confirm(*entry, removal.noTrash)) {
+                report(*entry, messages::Outcome::Failed(
+                                   messages::Message(fileops::NoTrashTakes, {removal.noTrash}), removal.noTrash));
                 if (progress.Cancelled())
                     break;
                 continue;
             }
-            outcome = fileops::RemoveMatchingFiles(folder, entry->FileName, fileops::Removal::ForGood);
+            how = fileops::Removal::ForGood;
+            removal = fileops::RemoveMatchingFiles(folder, entry->FileName, how);
         }
-        for (platform::TrashEntry& file : outcome.trashed)
+        for (platform::TrashEntry& file : removal.trashed)
             trashed.push_back({entry->FileName, sleeping, std::move(file)});
-        report(*entry, outcome.Complete() ? DeleteResult::Deleted : DeleteResult::Failed);
+        if (removal.Complete())
+            report(*entry, messages::Outcome::Done());
+        else
+            report(*entry, messages::Outcome::Failed(
+                               messages::Message(how == fileops::Removal::ToTrash ? fileops::NotAllTrashed
+                                                                                  : fileops::NotAllDeleted),
+                               folder + "\\" + entry->FileName));
         if (progress.Cancelled())
             break;
     }
     return trashed;
 }
 
-std::vector<TSituation*> SituationCatalogue::Restore(const std::vector<Trashed>& trashed, std::string& blocking)
+messages::Outcome SituationCatalogue::Restore(const std::vector<Trashed>& trashed)
 {
     std::vector<platform::TrashEntry> files;
     for (const Trashed& situation : trashed)
         files.push_back(situation.file);
-    if (!fileops::RestoreAllOrNothing(files, blocking))
-        return {};
-    std::vector<TSituation*> restored;
+    if (messages::Outcome outcome = fileops::RestoreAllOrNothing(files); !outcome.IsDone())
+        return outcome;
     for (const Trashed& situation : trashed) {
         Entries& entries = situation.sleeping ? sleeping_ : available_;
         auto entry = std::make_unique<TSituation>();
         entry->Load((situation.sleeping ? garage_ : pilots_) + "\\", situation.fileName);
         entries.push_back(std::move(entry));
-        restored.push_back(entries.back().get());
     }
-    return restored;
+    return messages::Outcome::Done();
 }
 
 void SituationCatalogue::Remove(const std::vector<TSituation*>& gone)

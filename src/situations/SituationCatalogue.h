@@ -7,6 +7,7 @@
 
 #include "platform/Trash.h"
 #include "fileops/BatchProgress.h"
+#include "messages/Outcome.h"
 #include "situations/TSituation.h"
 
 #include <functional>
@@ -16,29 +17,12 @@
 
 namespace situations {
 
-// What became of one situation a move was asked for.
-enum class MoveResult {
-    Moved,
-    // A file of that name is in the target folder already: another situation, which
-    // the move would replace. Nothing was done; a walk goes on with the next.
-    Refused,
-    // The file did not arrive. A walk ends here: the next would most likely fail the
-    // same way.
-    Failed,
-};
-
-enum class DeleteResult {
-    Deleted,
-    Failed, // the file is still there
-    Kept,   // no trash can take the file and the user chose to keep it
-};
-
 class SituationCatalogue {
 public:
     // Told of each situation once its file has been read, with the file's name.
     using ReadObserver = std::function<void(TSituation& entry, const std::string& fileName)>;
-    using MoveReport = std::function<void(TSituation& entry, MoveResult result)>;
-    using DeleteReport = std::function<void(TSituation& entry, DeleteResult result)>;
+    // Told of each situation a walk tried, with what became of it.
+    using Report = std::function<void(TSituation& entry, const messages::Outcome& outcome)>;
 
     SituationCatalogue() = default;
     SituationCatalogue(const SituationCatalogue&) = delete;
@@ -72,11 +56,15 @@ public:
 
     // Move the files of the given situations into the garage, or back into the pilots
     // folder, in the order given, telling `report` of each. Entries already on the
-    // target side are not moved and not told of. A Cancel of `progress` ends the walk
-    // after the situation in hand.
-    void Sleep(const std::vector<TSituation*>& chosen, const MoveReport& report,
+    // target side are not moved and not told of. A file of the same name in the target
+    // folder is another situation: that one is Failed (InGarageAlready,
+    // InPilotsAlready, naming the file in the way) and the walk goes on with the next.
+    // A file that did not arrive is Failed (NotMoved) and ends the walk: the next would
+    // most likely fail the same way. A Cancel of `progress` ends the walk after the
+    // situation in hand.
+    void Sleep(const std::vector<TSituation*>& chosen, const Report& report,
                fileops::BatchProgress& progress = fileops::Unwatched());
-    void Wake(const std::vector<TSituation*>& chosen, const MoveReport& report,
+    void Wake(const std::vector<TSituation*>& chosen, const Report& report,
               fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Asked when no trash can take a situation's file, before it is deleted for good;
@@ -91,19 +79,20 @@ public:
     };
 
     // Moves the file of each to the trash, or deletes it for good when no trash can
-    // take it and `confirm` agrees; a failure does not end the walk, a Cancel of
+    // take it and `confirm` agrees. A file that stays is Failed (fileops::NotAllTrashed
+    // or NotAllDeleted); one the user keeps is Failed with fileops::NoTrashTakes. A
+    // failure does not end the walk, a Cancel of
     // `progress` does, after the situation in hand. The entries stay until Remove, so
     // a list may drop its rows first. Returns what went to the trash (for a cancelled
     // walk: what was done).
     std::vector<Trashed> DeleteFiles(const std::vector<TSituation*>& chosen, const ConfirmForGood& confirm,
-                                     const DeleteReport& report,
+                                     const Report& report,
                                      fileops::BatchProgress& progress = fileops::Unwatched());
 
     // Puts trashed situations back where they were and lists them again: all of them
-    // or none. Returns the new entries; on failure nothing is restored and `blocking`
-    // names the file in the way. Throws platform::FileOpenError when a restored file
-    // cannot be read.
-    std::vector<TSituation*> Restore(const std::vector<Trashed>& trashed, std::string& blocking);
+    // or none (fileops::RestoreAllOrNothing: Failed names the file in the way). Throws
+    // platform::FileOpenError when a restored file cannot be read.
+    messages::Outcome Restore(const std::vector<Trashed>& trashed);
 
     // Destroys these entries (found by identity); others are left alone.
     void Remove(const std::vector<TSituation*>& gone);
@@ -112,7 +101,7 @@ private:
     using Entries = std::vector<std::unique_ptr<TSituation>>;
 
     void Move(const std::vector<TSituation*>& chosen, Entries& from, const std::string& fromFolder, Entries& to,
-              const std::string& toFolder, const MoveReport& report, fileops::BatchProgress& progress);
+              const std::string& toFolder, const Report& report, fileops::BatchProgress& progress);
 
     std::string pilots_;
     std::string garage_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "situations/SituationUndo.h"
 
+#include "history/StepMessages.h"
+
 #include "fileops/TransferHelpers.h"
 
 namespace situations {
@@ -21,27 +23,28 @@ std::vector<std::string> SituationMoveStep::Paths(bool sleeping) const
     return paths;
 }
 
-std::string SituationMoveStep::What() const
+messages::Message SituationMoveStep::What() const
 {
-    return std::string(slept_ ? "Sleep" : "Wake") + " of " + history::Counted(fileNames_.size(), "Situation", "Situations");
+    return messages::Message::Counted(slept_ ? history::texts::SituationsSlept : history::texts::SituationsWoken,
+                                      static_cast<long long>(fileNames_.size()));
 }
 
 history::StepOutcome SituationMoveStep::Move(bool toSleep)
 {
     if (const std::string changed = left_.FirstChanged(); !changed.empty())
-        return history::StepOutcome::Refused(changed, "was changed or removed by another program");
+        return history::StepOutcome::Refused(changed, history::texts::ChangedByAnotherProgram);
     std::vector<TSituation*> entries;
     for (const std::string& name : fileNames_) {
         TSituation* entry = catalogue_.Find(name, !toSleep);
         if (!entry)
             return history::StepOutcome::Refused(catalogue_.Folder(!toSleep) + "\\" + name,
-                                                 "is no longer where it was left");
+                                                 history::texts::NotWhereLeft);
         entries.push_back(entry);
     }
     std::vector<TSituation*> moved;
     std::string blocking;
-    const auto note = [&](TSituation& entry, MoveResult result) {
-        if (result == MoveResult::Moved)
+    const auto note = [&](TSituation& entry, const messages::Outcome& outcome) {
+        if (outcome.IsDone())
             moved.push_back(&entry);
         else if (blocking.empty())
             blocking = catalogue_.Folder(toSleep) + "\\" + entry.FileName;
@@ -52,12 +55,12 @@ history::StepOutcome SituationMoveStep::Move(bool toSleep)
         catalogue_.Wake(entries, note);
     if (!blocking.empty()) {
         // All or nothing: what moved goes back.
-        const auto ignore = [](TSituation&, MoveResult) {};
+        const auto ignore = [](TSituation&, const messages::Outcome&) {};
         if (toSleep)
             catalogue_.Wake(moved, ignore);
         else
             catalogue_.Sleep(moved, ignore);
-        return history::StepOutcome::Refused(blocking, "stands in the way");
+        return history::StepOutcome::Refused(blocking, history::texts::InTheWay);
     }
     left_.Take(Paths(toSleep));
     return history::StepOutcome::Done();
@@ -70,16 +73,15 @@ SituationDeleteStep::SituationDeleteStep(SituationCatalogue& catalogue,
 {
 }
 
-std::string SituationDeleteStep::What() const
+messages::Message SituationDeleteStep::What() const
 {
-    return "Delete of " + history::Counted(trashed_.size(), "Situation", "Situations");
+    return messages::Message::Counted(history::texts::SituationsDeleted, static_cast<long long>(trashed_.size()));
 }
 
 history::StepOutcome SituationDeleteStep::Undo()
 {
-    std::string blocking;
-    if (catalogue_.Restore(trashed_, blocking).empty() && !blocking.empty())
-        return history::StepOutcome::Refused(blocking, "stands in the way, or is no longer in the trash");
+    if (const messages::Outcome outcome = catalogue_.Restore(trashed_); !outcome.IsDone())
+        return history::StepOutcome::Refused(outcome.File(), history::texts::InTheWayOrNotInTrash);
     return history::StepOutcome::Done();
 }
 
@@ -89,23 +91,22 @@ history::StepOutcome SituationDeleteStep::Redo()
     for (const SituationCatalogue::Trashed& situation : trashed_) {
         TSituation* entry = catalogue_.Find(situation.fileName, situation.sleeping);
         if (!entry)
-            return history::StepOutcome::Refused(situation.fileName, "is no longer where it was put back");
+            return history::StepOutcome::Refused(situation.fileName, history::texts::NotWherePutBack);
         entries.push_back(entry);
     }
     std::string blocking;
     const auto never = [](const TSituation&, const std::string&) { return false; };
     std::vector<SituationCatalogue::Trashed> again =
-        catalogue_.DeleteFiles(entries, never, [&](TSituation& entry, DeleteResult result) {
-            if (result != DeleteResult::Deleted && blocking.empty())
+        catalogue_.DeleteFiles(entries, never, [&](TSituation& entry, const messages::Outcome& outcome) {
+            if (!outcome.IsDone() && blocking.empty())
                 blocking = catalogue_.Folder(catalogue_.IsSleeping(entry)) + "\\" + entry.FileName;
         });
     if (!blocking.empty()) {
         std::vector<platform::TrashEntry> files;
         for (const auto& situation : again)
             files.push_back(situation.file);
-        std::string ignored;
-        fileops::RestoreAllOrNothing(files, ignored);
-        return history::StepOutcome::Refused(blocking, "cannot go to the trash");
+        fileops::RestoreAllOrNothing(files);
+        return history::StepOutcome::Refused(blocking, history::texts::CannotGoToTrash);
     }
     catalogue_.Remove(entries);
     trashed_ = std::move(again);

@@ -20,7 +20,7 @@ public:
     // `slept`, else back to the pilots folder.
     SituationMoveStep(SituationCatalogue& catalogue, std::vector<std::string> fileNames, bool slept);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepOutcome Undo() override { return Move(!slept_); }
     history::StepOutcome Redo() override { return Move(slept_); }
 
@@ -38,7 +38,7 @@ class SituationDeleteStep : public history::UndoStep {
 public:
     SituationDeleteStep(SituationCatalogue& catalogue, std::vector<SituationCatalogue::Trashed> trashed);
 
-    std::string What() const override;
+    messages::Message What() const override;
     history::StepOutcome Undo() override;
     history::StepOutcome Redo() override;
 

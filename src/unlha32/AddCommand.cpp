@@ -99,13 +99,23 @@ public:
     // Where the workers that check the new archive open it.
     fs::path Path() const { return file_.OpenPath(); }
 
-    void RenameTo(const fs::path& archive)
+    // Gives the complete archive its name, and makes it and its name survive a crash
+    // before the caller, told of success, deletes the files it packed.
+    void Finish(const fs::path& archive)
     {
         std::error_code ec;
         const auto old = fs::status(archive, ec);
-        if (fs::exists(old))
+        if (fs::exists(old)) {
+            // The archive it replaces must not give way to one not yet on the disk.
             fs::permissions(file_.OpenPath(), old.permissions(), ec);
-        file_.Place(archive);
+            file_.SyncAndClose();
+            file_.Place(archive);
+        } else {
+            // A new name may come first: until the sync nothing depends on it. Then one
+            // disk commit makes both the data and the name last (where the file system
+            // commits them together, the folder's sync below finds nothing left to do).
+            file_.PlaceThenSync(archive);
+        }
         platform::NoteCreated(archive);
         SyncFolder(archive.parent_path());
     }
@@ -273,8 +283,7 @@ std::string RunAdd(const CommandLine& line)
     out.Write(&end, 1);
     out.TruncateHere();
     Verify(out, temp.Path(), line.archive, kept, written, threads);
-    out.SyncAndClose();
-    temp.RenameTo(archive);
+    temp.Finish(archive);
     return std::to_string(written.size()) + " file(s) added\n";
 }
 

@@ -157,6 +157,20 @@ void HostFile::Place(const std::filesystem::path& target)
     pending_.reset();
 }
 
+void HostFile::PlaceThenSync(const std::filesystem::path& target)
+{
+    if (std::fflush(file_) != 0)
+        Fail("writing");
+    try {
+        pending_->Place(target);
+    } catch (const std::system_error& e) {
+        errno = e.code().value();
+        Fail("renaming");
+    }
+    pending_.reset();
+    SyncAndClose();
+}
+
 void HostFile::KeepAs(const std::filesystem::path& name)
 {
     Close();

@@ -55,6 +55,10 @@ public:
     // For a file of CreateTemp, after SyncAndClose: renames it over `target`.
     void Place(const std::filesystem::path& target);
 
+    // For a file of CreateTemp: gives it the name `target`, which must be free, then
+    // writes everything to the disk and closes it.
+    void PlaceThenSync(const std::filesystem::path& target);
+
     // For a file of CreateTemp: hands everything to the system, gives it the free
     // temporary name `name` (platform::NewTempName) and closes it; the caller owns it.
     void KeepAs(const std::filesystem::path& name);

@@ -58,7 +58,7 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
     const auto before = bed.Snapshot();
 
     TAircraft a = bed.Load("Extra300.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     EXPECT_EQ(bed.FilesIn("Garage"), (std::vector<std::string>{"Extra300.air", "Extra300.lzh"}));
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"other.raf"});
 
@@ -69,7 +69,7 @@ TEST_F(AircraftArchiverTest, ModelAndThreeTexturesComeBackByteForByteUnderTheirN
         EXPECT_NE(listing.find(member), std::string::npos) << member << " not in\n" << listing;
     EXPECT_EQ(RunCommand("lhasa t '" + bed.prefix.HostPath("Garage/Extra300.lzh").string() + "'").second, 0);
 
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     EXPECT_EQ(bed.Snapshot(), before);
     EXPECT_FALSE(a.Sleeping);
 }
@@ -79,9 +79,9 @@ TEST_F(AircraftArchiverTest, ModelWithoutTexturesSleepsAndWakes)
     bed.WriteAvailable("cub", "Piper Cub", Noise(60000, 4), {});
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("cub.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -90,8 +90,8 @@ TEST_F(AircraftArchiverTest, TexturesWithoutModelSleepAndWake)
     bed.WriteAvailable("balloon", "Balloon", "", {".raf"});
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("balloon.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -99,12 +99,14 @@ TEST_F(AircraftArchiverTest, WakeIsRefusedWhenAnArchivedTextureIsAlreadyThere)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf", ".saf"});
     TAircraft a = bed.Load("b737.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     // Meanwhile another aircraft brought a texture of that name.
     bed.prefix.WriteFile("FSFW/texture/B737.SAF", "another aircraft's");
     const auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(*archiver), TransferResult::NameClash);
-    EXPECT_EQ(a.ClashFile, "C:\\FSFW\\texture\\B737.SAF");
+    const messages::Outcome outcome = a.Unpack(*archiver);
+    EXPECT_EQ(outcome.File(), "C:\\FSFW\\texture\\B737.SAF");
+    EXPECT_EQ(Said(outcome), "C:\\FSFW\\texture\\B737.SAF is already there and differs from the file of that name "
+                             "in the archive. Move or rename it first");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -112,7 +114,7 @@ TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
 {
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 5), {".saf"});
     TAircraft a = bed.Load("b737.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     // A texture of the same base name that is not in the archive.
     bed.prefix.WriteFile("FSFW/texture/b737.raf", "another aircraft's");
     // Damage the compressed data near the end of the archive.
@@ -123,7 +125,7 @@ TEST_F(AircraftArchiverTest, FailedWakeLeavesAnotherAircraftsTextureAlone)
     bed.prefix.WriteFile("Garage/b737.lzh", archive);
     const auto before = bed.Snapshot();
 
-    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
+    EXPECT_EQ(Said(a.Unpack(*archiver)), "the archiver could not unpack " + a.Name + ".lzh; nothing was changed");
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -133,7 +135,7 @@ TEST_F(AircraftArchiverTest, MissingArchiveCannotBeWoken)
     bed.prefix.WriteFile("Garage/lost.air", RecordAir("Lost"));
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("lost.air", true);
-    EXPECT_EQ(a.Unpack(*archiver), TransferResult::ArchiverFailed);
+    EXPECT_EQ(Said(a.Unpack(*archiver)), "the archiver could not unpack " + a.Name + ".lzh; nothing was changed");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 
@@ -143,19 +145,19 @@ TEST_F(AircraftArchiverTest, WakeThatKeptTheArchiveIsFollowedByASleepThatAddsToI
 {
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 6), {".raf"});
     TAircraft a = bed.Load("b737.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     // The archive came with a readme, which no wake writes out.
     bed.prefix.WriteFile("readme.txt", "read me");
     ASSERT_EQ(archiver->Run("a -m \"C:\\Garage\\b737\" \"C:\\readme.txt\""), 0);
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     ASSERT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
 
     const std::string changed = Noise(30000, 7);
     bed.prefix.WriteFile("FSFW/pilots/b737.mdl", changed);
     const std::string texture = bed.prefix.ReadFile("FSFW/texture/b737.raf");
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok) << a.ClashFile;
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     // The new model replaced the old member; the readme is still in the archive.
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/pilots/b737.mdl"), changed);
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.raf"), texture);
@@ -167,16 +169,16 @@ TEST_F(AircraftArchiverTest, WakeWhoseArchiveStayedIsFollowedByASleep)
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 8), {".raf", ".saf"});
     const auto available = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
     {
         ImmutableFile stuck(bed.prefix.HostPath("Garage/b737.lzh"));
         if (!stuck.Active())
             GTEST_SKIP() << "the file system keeps no immutable flag";
-        ASSERT_EQ(a.Unpack(*archiver), TransferResult::FileError);
+        ASSERT_EQ(Said(a.Unpack(*archiver)), "a file could not be deleted after the move; the aircraft is awake");
     }
     ASSERT_FALSE(a.Sleeping);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok) << a.ClashFile;
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     EXPECT_EQ(bed.Snapshot(), available);
 }
 
@@ -189,10 +191,10 @@ TEST_F(AircraftArchiverTest, SleepWhoseModelStayedIsFollowedByAWake)
         ImmutableFile stuck(bed.prefix.HostPath("FSFW/pilots/b737.mdl"));
         if (!stuck.Active())
             GTEST_SKIP() << "the file system keeps no immutable flag";
-        ASSERT_EQ(a.Pack(*archiver), TransferResult::FileError);
+        ASSERT_EQ(Said(a.Pack(*archiver)), "a file could not be deleted after the move; the aircraft is asleep");
     }
     ASSERT_TRUE(a.Sleeping);
-    ASSERT_EQ(a.Unpack(*archiver), TransferResult::Ok) << a.ClashFile;
+    ASSERT_EQ(Said(a.Unpack(*archiver)), "");
     EXPECT_EQ(bed.Snapshot(), available);
 }
 
@@ -201,16 +203,17 @@ TEST_F(AircraftArchiverTest, RealClashesNameTheFileAndWhy)
 {
     bed.WriteAvailable("b737", "Boeing 737", Noise(40000, 10), {".raf"});
     TAircraft a = bed.Load("b737.air", false);
-    ASSERT_EQ(a.Pack(*archiver), TransferResult::Ok);
+    ASSERT_EQ(Said(a.Pack(*archiver)), "");
 
     // A model of the same size that differs from the archived one.
     std::string other = Noise(40000, 10);
     other[100] = static_cast<char>(other[100] ^ 1);
     bed.prefix.WriteFile("FSFW/pilots/B737.MDL", other);
     auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(*archiver), TransferResult::NameClash);
-    EXPECT_EQ(a.ClashFile, "C:\\FSFW\\pilots\\B737.MDL");
-    EXPECT_EQ(a.ClashReason, "is already there and differs from the file of that name in the archive");
+    const messages::Outcome outcome = a.Unpack(*archiver);
+    EXPECT_EQ(outcome.File(), "C:\\FSFW\\pilots\\B737.MDL");
+    EXPECT_EQ(Said(outcome), "C:\\FSFW\\pilots\\B737.MDL is already there and differs from the file of that name in "
+                             "the archive. Move or rename it first");
     EXPECT_EQ(bed.Snapshot(), before);
 
     // An archive of this name that holds none of this aircraft's files.
@@ -219,9 +222,10 @@ TEST_F(AircraftArchiverTest, RealClashesNameTheFileAndWhy)
     ASSERT_EQ(archiver->Run("a -m \"C:\\Garage\\cub\" \"C:\\yak.mdl\""), 0);
     TAircraft cub = bed.Load("cub.air", false);
     before = bed.Snapshot();
-    EXPECT_EQ(cub.Pack(*archiver), TransferResult::NameClash);
-    EXPECT_EQ(cub.ClashFile, "C:\\Garage\\cub.lzh");
-    EXPECT_EQ(cub.ClashReason, "is an archive that holds none of this aircraft's files");
+    const messages::Outcome packed = cub.Pack(*archiver);
+    EXPECT_EQ(packed.File(), "C:\\Garage\\cub.lzh");
+    EXPECT_EQ(Said(packed), "C:\\Garage\\cub.lzh is an archive that holds none of this aircraft's files. Move or "
+                            "rename it first");
     EXPECT_EQ(bed.Snapshot(), before);
 }
 

@@ -24,7 +24,8 @@ using namespace aircrafttest;
 
 namespace {
 
-using Tried = std::vector<std::pair<std::string, TransferResult>>;
+// Each aircraft a walk told of, with why it did not come through (empty when it did).
+using Tried = std::vector<std::pair<std::string, std::string>>;
 
 const AircraftCatalogue::ConfirmForGood NeverForGood = [](const TAircraft&, const std::string& file) {
     ADD_FAILURE() << "asked to delete " << file << " for good";
@@ -73,7 +74,9 @@ protected:
     // A report that records the name and result of each aircraft tried.
     AircraftCatalogue::Report Record(Tried& tried)
     {
-        return [&tried](TAircraft& entry, TransferResult result) { tried.emplace_back(entry.Name, result); };
+        return [&tried](TAircraft& entry, const messages::Outcome& outcome) {
+            tried.emplace_back(entry.Name, Said(outcome));
+        };
     }
 
     // The fake's pack leaves the archive it is asked for in the garage.
@@ -128,7 +131,9 @@ TEST_F(AircraftCatalogueTest, SleepWalkEndsAtTheFirstAircraftThatDoesNotComeThro
     Tried tried;
     catalogue.Sleep({Entry("a"), Entry("b"), Entry("c")}, Record(tried));
 
-    EXPECT_EQ(tried, (Tried{{"a", TransferResult::Ok}, {"b", TransferResult::NameClash}}));
+    EXPECT_EQ(tried, (Tried{{"a", ""},
+                            {"b", "C:\\Garage\\b.lzh is an archive that holds none of this aircraft's files. "
+                                  "Move or rename it first"}}));
     EXPECT_TRUE(Entry("a")->Sleeping);
     EXPECT_FALSE(Entry("c")->Sleeping);
     EXPECT_EQ(fake.calls.size(), 2u) << "a's pack and the listing of the archive in b's way; c was never tried";
@@ -143,7 +148,7 @@ TEST_F(AircraftCatalogueTest, WakeWalkWakesEachInTurn)
     fake.listing = ListingOf({});
     Tried tried;
     catalogue.Wake({Entry("b"), Entry("a")}, Record(tried));
-    EXPECT_EQ(tried, (Tried{{"b", TransferResult::Ok}, {"a", TransferResult::Ok}}));
+    EXPECT_EQ(tried, (Tried{{"b", ""}, {"a", ""}}));
     EXPECT_FALSE(Entry("a")->Sleeping);
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"a.air", "b.air"}));
 
@@ -153,7 +158,7 @@ TEST_F(AircraftCatalogueTest, WakeWalkWakesEachInTurn)
     tried.clear();
     fake.run = [](const std::string&) { return 2; };
     catalogue.Sleep({Entry("a"), Entry("b")}, Record(tried));
-    EXPECT_EQ(tried, (Tried{{"a", TransferResult::ArchiverFailed}}));
+    EXPECT_EQ(tried, (Tried{{"a", "the archiver could not pack it; nothing was changed"}}));
     EXPECT_FALSE(Entry("b")->Sleeping);
 }
 
@@ -169,7 +174,7 @@ TEST_F(AircraftCatalogueTest, DeleteWalkGoesOnAfterAFailureAndRemoveDestroysOnly
         GTEST_SKIP() << "the file system cannot make a file undeletable";
     Tried tried;
     catalogue.DeleteFiles({Entry("old"), Entry("rec")}, NeverForGood, Record(tried));
-    EXPECT_EQ(tried, (Tried{{"old", TransferResult::FileError}, {"rec", TransferResult::Ok}}));
+    EXPECT_EQ(tried, (Tried{{"old", "some of its files could not be moved to the trash"}, {"rec", ""}}));
     EXPECT_EQ(catalogue.Entries().size(), 3u) << "the entries stay until removed";
 
     TAircraft* rec = Entry("rec");
@@ -192,7 +197,7 @@ TEST_F(AircraftCatalogueTest, DeleteGoesToTheTrashAndRestorePutsEveryFileBackByt
 
     Tried tried;
     const auto trashed = catalogue.DeleteFiles({Entry("b737"), Entry("zlin")}, NeverForGood, Record(tried));
-    EXPECT_EQ(tried, (Tried{{"b737", TransferResult::Ok}, {"zlin", TransferResult::Ok}}));
+    EXPECT_EQ(tried, (Tried{{"b737", ""}, {"zlin", ""}}));
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{});
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.bmp"});
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{});
@@ -209,13 +214,10 @@ TEST_F(AircraftCatalogueTest, DeleteGoesToTheTrashAndRestorePutsEveryFileBackByt
 
     catalogue.Remove({Entry("b737"), Entry("zlin")});
     ASSERT_EQ(trashed.size(), 2u);
-    std::string blocking;
-    const std::vector<TAircraft*> back = catalogue.Restore(trashed, blocking);
-    EXPECT_EQ(blocking, "");
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0]->Title, "Boeing 737");
-    EXPECT_FALSE(back[0]->Sleeping);
-    EXPECT_TRUE(back[1]->Sleeping);
+    EXPECT_EQ(catalogue.Restore(trashed), messages::Outcome::Done());
+    ASSERT_NE(catalogue.Find("b737.air", false), nullptr);
+    EXPECT_EQ(catalogue.Find("b737.air", false)->Title, "Boeing 737");
+    EXPECT_NE(catalogue.Find("zlin.air", true), nullptr);
     EXPECT_EQ(catalogue.Entries().size(), 2u);
     EXPECT_EQ(bed.Snapshot(), before);
     EXPECT_TRUE(NamesIn(trash / "files").empty());
@@ -226,13 +228,13 @@ TEST_F(AircraftCatalogueTest, RestoreWithAFileInTheWayNamesItAndPutsNothingBack)
 {
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
     Fill();
-    const auto trashed = catalogue.DeleteFiles({Entry("b737")}, NeverForGood, [](TAircraft&, TransferResult) {});
+    const auto trashed = catalogue.DeleteFiles({Entry("b737")}, NeverForGood, [](TAircraft&, const messages::Outcome&) {});
     catalogue.Remove({Entry("b737")});
     bed.prefix.WriteFile("FSFW/texture/b737.raf", "a new texture made meanwhile");
 
-    std::string blocking;
-    EXPECT_TRUE(catalogue.Restore(trashed, blocking).empty());
-    EXPECT_EQ(blocking, bed.prefix.HostPath("FSFW/texture/b737.raf").string());
+    const messages::Outcome restored = catalogue.Restore(trashed);
+    EXPECT_EQ(restored.Ended(), messages::Outcome::State::Failed);
+    EXPECT_EQ(restored.File(), bed.prefix.HostPath("FSFW/texture/b737.raf").string());
     EXPECT_TRUE(catalogue.Entries().empty());
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{});
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.raf"), "a new texture made meanwhile");
@@ -261,12 +263,12 @@ TEST_F(AircraftCatalogueTest, WithoutATrashTheUserIsAskedBeforeAnythingIsDeleted
     Tried tried;
     EXPECT_TRUE(catalogue.DeleteFiles({Entry("b737")}, answer(false), Record(tried)).empty());
     EXPECT_EQ(asked, std::vector<std::string>{"C:\\FSFW\\pilots\\b737.air"});
-    EXPECT_EQ(tried, (Tried{{"b737", TransferResult::NoTrash}}));
+    EXPECT_EQ(tried, (Tried{{"b737", "no trash can take C:\\FSFW\\pilots\\b737.air; its files were kept"}}));
     EXPECT_EQ(bed.Snapshot(), before);
 
     tried.clear();
     EXPECT_TRUE(catalogue.DeleteFiles({Entry("cub")}, answer(true), Record(tried)).empty());
-    EXPECT_EQ(tried, (Tried{{"cub", TransferResult::Ok}}));
+    EXPECT_EQ(tried, (Tried{{"cub", ""}}));
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"b737.air", "b737.mdl"}));
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.raf"});
 }
@@ -285,7 +287,7 @@ TEST_F(AircraftCatalogueTest, FoldersMatchTheEntriesUntilAnotherProgramChangesTh
     PacksWriteArchives();
     Tried tried;
     catalogue.Sleep({Entry("cub")}, Record(tried));
-    ASSERT_EQ(tried, (Tried{{"cub", TransferResult::Ok}}));
+    ASSERT_EQ(tried, (Tried{{"cub", ""}}));
     EXPECT_TRUE(catalogue.MatchesFolders(AircraftTestBed::Folders())) << "our own sleep";
     bed.prefix.WriteFile("FSFW/pilots/cub.mdl", "a model alone is no aircraft");
     EXPECT_TRUE(catalogue.MatchesFolders(AircraftTestBed::Folders()));

@@ -78,4 +78,9 @@ std::vector<std::string> AircraftTestBed::FilesIn(const std::string& folder) con
     return names;
 }
 
+std::string Said(const messages::Outcome& outcome)
+{
+    return outcome.IsDone() ? std::string() : messages::English(outcome.Reason());
+}
+
 } // namespace aircrafttest

@@ -45,6 +45,9 @@ struct FakeArchiver : archiver::ArchiverLink {
 // A listing in the archiver's layout: a heading, a rule, one line per member.
 std::string ListingOf(const std::vector<std::string>& members);
 
+// Why an operation did not come through, in English; empty when it did.
+std::string Said(const messages::Outcome& outcome);
+
 // libunlha32.so from the test's folder, loaded once for the whole run; null when the
 // library is not built (the caller skips).
 archiver::UnlhaLibrary* RealArchiver();

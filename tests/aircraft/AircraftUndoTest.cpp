@@ -34,8 +34,8 @@ protected:
     {
         std::vector<std::string> moved;
         catalogue->Sleep({catalogue->Find("b737.air", false), catalogue->Find("cub.air", false)},
-                         [&](TAircraft& a, TransferResult result) {
-                             ASSERT_EQ(result, TransferResult::Ok);
+                         [&](TAircraft& a, const messages::Outcome& outcome) {
+                             ASSERT_TRUE(outcome.IsDone()) << messages::English(outcome.Reason());
                              moved.push_back(a.FileName);
                          });
         history.Record(std::make_unique<AircraftMoveStep>(*catalogue, moved, true));
@@ -81,7 +81,7 @@ TEST_F(AircraftUndoTest, UndoOfADeleteRestoresFromTheTrashAndAFileInTheWayRefuse
     const auto before = bed.Snapshot();
     const auto never = [](const TAircraft&, const std::string&) { return false; };
     std::vector<TAircraft*> chosen{catalogue->Find("b737.air", false), catalogue->Find("cub.air", false)};
-    auto trashed = catalogue->DeleteFiles(chosen, never, [](TAircraft&, TransferResult) {});
+    auto trashed = catalogue->DeleteFiles(chosen, never, [](TAircraft&, const messages::Outcome&) {});
     catalogue->Remove(chosen);
     history.Record(std::make_unique<AircraftDeleteStep>(*catalogue, std::move(trashed)));
     EXPECT_EQ(history.UndoText(), "Undo Delete of 2 Aircraft");

@@ -66,7 +66,7 @@ TEST_F(TAircraftTest, PackRunsTheFixedCommandLineThenMovesTheAirAndDeletesTheOri
     PackWritesArchive("b737");
     TAircraft a = bed.Load("b737.air", false);
 
-    EXPECT_EQ(a.Pack(fake), TransferResult::Ok);
+    EXPECT_EQ(Said(a.Pack(fake)), "");
     ASSERT_EQ(fake.calls.size(), 1u);
     EXPECT_EQ(fake.calls[0], R"(a -m "C:\Garage\b737" "C:\FSFW\pilots\b737.mdl" "C:\FSFW\texture\b737.?af")");
     EXPECT_TRUE(a.Sleeping);
@@ -83,7 +83,7 @@ TEST_F(TAircraftTest, UnpackListsTheArchiveExtractsMovesTheAirBackAndDeletesTheA
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.raf"});
     TAircraft a = bed.Load("b737.air", true);
 
-    EXPECT_EQ(a.Unpack(fake), TransferResult::Ok);
+    EXPECT_EQ(Said(a.Unpack(fake)), "");
     EXPECT_EQ(fake.calls, (std::vector<std::string>{
                               R"(l "C:\Garage\b737")",
                               R"(e -mgm "C:\Garage\b737" "C:\FSFW\texture\" "*.?af" "C:\FSFW\pilots\" "*.mdl")"}));
@@ -98,9 +98,9 @@ TEST_F(TAircraftTest, WrongStateDoesNothing)
     bed.WriteAvailable("b737", "Boeing 737", "model", {".raf"});
     TAircraft a = bed.Load("b737.air", false);
     const auto before = bed.Snapshot();
-    EXPECT_EQ(a.Unpack(fake), TransferResult::WrongState);
+    EXPECT_EQ(Said(a.Unpack(fake)), "it is awake already");
     a.Sleeping = true;
-    EXPECT_EQ(a.Pack(fake), TransferResult::WrongState);
+    EXPECT_EQ(Said(a.Pack(fake)), "it is asleep already");
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -111,7 +111,7 @@ TEST_F(TAircraftTest, FailedPackChangesNothingAndTakesBackAPartialArchive)
     const auto before = bed.Snapshot();
     PackWritesArchive("b737", 9);
     TAircraft a = bed.Load("b737.air", false);
-    EXPECT_EQ(a.Pack(fake), TransferResult::ArchiverFailed);
+    EXPECT_EQ(Said(a.Pack(fake)), "the archiver could not pack it; nothing was changed");
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -122,20 +122,21 @@ TEST_F(TAircraftTest, AirWithoutModelOrTexturesIsNotPacked)
     bed.prefix.WriteFile("FSFW/texture/glider.bmp", "not a texture of it");
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("glider.air", false);
-    EXPECT_EQ(a.Pack(fake), TransferResult::NothingToPack);
+    EXPECT_EQ(Said(a.Pack(fake)),
+              "it has no model (glider.mdl) and no textures (glider.?af), and an archive cannot be empty");
     EXPECT_TRUE(fake.calls.empty());
     EXPECT_EQ(bed.Snapshot(), before);
 
     // Either a model or one texture is enough.
     bed.prefix.WriteFile("FSFW/texture/glider.RAF", "texture");
     PackWritesArchive("glider");
-    EXPECT_EQ(a.Pack(fake), TransferResult::Ok);
+    EXPECT_EQ(Said(a.Pack(fake)), "");
 }
 
 struct ClashCase {
     const char* what;
     std::string file;     // below drive_c
-    std::string expected; // ClashFile
+    std::string expected; // the file in the way, as the outcome names it
 };
 
 class PackClash : public testing::TestWithParam<ClashCase> {};
@@ -151,8 +152,10 @@ TEST_P(PackClash, RefusesBeforeTheArchiverAndNamesTheFile)
         bed.prefix.WriteFile(GetParam().file, "another aircraft's");
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", false);
-    EXPECT_EQ(a.Pack(fake), TransferResult::NameClash);
-    EXPECT_EQ(a.ClashFile, GetParam().expected);
+    const messages::Outcome outcome = a.Pack(fake);
+    EXPECT_EQ(outcome.Ended(), messages::Outcome::State::Failed);
+    EXPECT_EQ(outcome.File(), GetParam().expected);
+    EXPECT_NE(Said(outcome).find(GetParam().expected), std::string::npos) << Said(outcome);
     for (const auto& call : fake.calls) // an archive in the way is listed, never added to
         EXPECT_NE(call.front(), 'a') << call;
     EXPECT_FALSE(a.Sleeping);
@@ -178,8 +181,10 @@ TEST_P(UnpackClash, RefusesBeforeExtractingAndNamesTheFile)
     fake.listing = ListingOf({"b737.mdl", "b737.raf", "b737.SAF", "cockpit.mdl", "readme.txt"});
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", true);
-    EXPECT_EQ(a.Unpack(fake), TransferResult::NameClash);
-    EXPECT_EQ(a.ClashFile, GetParam().expected);
+    const messages::Outcome outcome = a.Unpack(fake);
+    EXPECT_EQ(outcome.Ended(), messages::Outcome::State::Failed);
+    EXPECT_EQ(outcome.File(), GetParam().expected);
+    EXPECT_NE(Said(outcome).find(GetParam().expected), std::string::npos) << Said(outcome);
     for (const auto& call : fake.calls)
         EXPECT_NE(call.front(), 'e') << call;
     EXPECT_TRUE(a.Sleeping);
@@ -206,7 +211,7 @@ TEST_F(TAircraftTest, UnpackGoesAheadBesideFilesItWouldNotWrite)
     fake.listing = ListingOf({"b737.mdl", "b737.raf", "readme.txt", "b737.af"});
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.raf"});
     TAircraft a = bed.Load("b737.air", true);
-    EXPECT_EQ(a.Unpack(fake), TransferResult::Ok);
+    EXPECT_EQ(Said(a.Unpack(fake)), "");
     EXPECT_EQ(bed.prefix.ReadFile("FSFW/texture/b737.faf"), "another aircraft's");
     // readme.txt and b737.af were not extracted: the archive stays, holding them.
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"b737.lzh"});
@@ -219,7 +224,7 @@ TEST_F(TAircraftTest, UnlistableArchiveIsNotExtracted)
     fake.listResult = 3;
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", true);
-    EXPECT_EQ(a.Unpack(fake), TransferResult::ArchiverFailed);
+    EXPECT_EQ(Said(a.Unpack(fake)), "the archiver could not unpack b737.lzh; nothing was changed");
     EXPECT_EQ(fake.calls.size(), 1u);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -234,7 +239,7 @@ TEST_F(TAircraftTest, FailedUnpackRemovesOnlyWhatItWrote)
     UnpackWrites({"FSFW/pilots/b737.mdl", "FSFW/texture/b737.saf"}, 7);
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", true);
-    EXPECT_EQ(a.Unpack(fake), TransferResult::ArchiverFailed);
+    EXPECT_EQ(Said(a.Unpack(fake)), "the archiver could not unpack b737.lzh; nothing was changed");
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(bed.Snapshot(), before);
 }
@@ -251,7 +256,7 @@ TEST_F(TAircraftTest, PackWhoseAirCannotMoveKeepsTheAircraftAvailableAndWhole)
         return 0;
     };
     TAircraft a = bed.Load("b737.air", false);
-    EXPECT_EQ(a.Pack(fake), TransferResult::FileError);
+    EXPECT_EQ(Said(a.Pack(fake)), "a file could not be moved; the aircraft was left as it was");
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\FSFW\\pilots");
     auto after = bed.Snapshot();
@@ -274,7 +279,7 @@ TEST_F(TAircraftTest, UnpackWhoseAirCannotMoveStaysAsleepWithoutLooseFiles)
     };
     const auto before = bed.Snapshot();
     TAircraft a = bed.Load("b737.air", true);
-    EXPECT_EQ(a.Unpack(fake), TransferResult::FileError);
+    EXPECT_EQ(Said(a.Unpack(fake)), "a file could not be moved; the aircraft was left as it was");
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\Garage");
     auto after = bed.Snapshot();
@@ -290,7 +295,7 @@ TEST_F(TAircraftTest, PackWhoseOriginalCannotBeDeletedSleepsAndReportsIt)
     ImmutableFile stuck(bed.prefix.HostPath("FSFW/pilots/b737.mdl"));
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(a.Pack(fake), TransferResult::FileError);
+    EXPECT_EQ(Said(a.Pack(fake)), "a file could not be deleted after the move; the aircraft is asleep");
     EXPECT_TRUE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\Garage");
     EXPECT_EQ(bed.FilesIn("Garage"), (std::vector<std::string>{"b737.air", "b737.lzh"}));
@@ -306,7 +311,7 @@ TEST_F(TAircraftTest, UnpackWhoseArchiveCannotBeDeletedIsAvailableAndReportsIt)
     ImmutableFile stuck(bed.prefix.HostPath("Garage/b737.lzh"));
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(a.Unpack(fake), TransferResult::FileError);
+    EXPECT_EQ(Said(a.Unpack(fake)), "a file could not be deleted after the move; the aircraft is awake");
     EXPECT_FALSE(a.Sleeping);
     EXPECT_EQ(a.Folder, "C:\\FSFW\\pilots");
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/b737.air"));
@@ -320,11 +325,11 @@ TEST_F(TAircraftTest, DeleteFilesRemovesTheFilesWhereTheAircraftIs)
     TAircraft available = bed.Load("b737.air", false);
     TAircraft sleeping = bed.Load("b737.air", true);
 
-    EXPECT_EQ(sleeping.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
+    EXPECT_EQ(Said(sleeping.DeleteFiles(fileops::Removal::ToTrash)), "");
     EXPECT_TRUE(bed.FilesIn("Garage").empty());
     EXPECT_TRUE(bed.prefix.Exists("FSFW/pilots/b737.air"));
 
-    EXPECT_EQ(available.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
+    EXPECT_EQ(Said(available.DeleteFiles(fileops::Removal::ToTrash)), "");
     EXPECT_TRUE(bed.FilesIn("FSFW/pilots").empty());
     EXPECT_EQ(bed.FilesIn("FSFW/texture"), std::vector<std::string>{"b737.bmp"});
     EXPECT_TRUE(fake.calls.empty());
@@ -340,8 +345,8 @@ TEST_F(TAircraftTest, DeleteFilesLeavesAnAirThatDiffersOnlyInCase)
     bed.prefix.WriteFile("Garage/CUB.air", RecordAir("Another sleeping aircraft"));
     TAircraft available = bed.Load("b737.AIR", false);
     TAircraft sleeping = bed.Load("Cub.Air", true);
-    EXPECT_EQ(available.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
-    EXPECT_EQ(sleeping.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
+    EXPECT_EQ(Said(available.DeleteFiles(fileops::Removal::ToTrash)), "");
+    EXPECT_EQ(Said(sleeping.DeleteFiles(fileops::Removal::ToTrash)), "");
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), std::vector<std::string>{"B737.air"});
     EXPECT_EQ(bed.FilesIn("Garage"), std::vector<std::string>{"CUB.air"});
 }
@@ -357,8 +362,8 @@ TEST_F(TAircraftTest, UndeletableModelCountsOnlyForFs5Aircraft)
     ImmutableFile oldModel(bed.prefix.HostPath("FSFW/pilots/old.mdl"));
     if (!recModel.Active() || !oldModel.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable";
-    EXPECT_EQ(rec.DeleteFiles(fileops::Removal::ToTrash), TransferResult::Ok);
-    EXPECT_EQ(old.DeleteFiles(fileops::Removal::ToTrash), TransferResult::FileError);
+    EXPECT_EQ(Said(rec.DeleteFiles(fileops::Removal::ToTrash)), "");
+    EXPECT_EQ(Said(old.DeleteFiles(fileops::Removal::ToTrash)), "some of its files could not be moved to the trash");
     // The other files went all the same.
     EXPECT_EQ(bed.FilesIn("FSFW/pilots"), (std::vector<std::string>{"old.mdl", "rec.mdl"}));
     EXPECT_TRUE(bed.FilesIn("FSFW/texture").empty());

@@ -1,31 +1,35 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The Japanese translation: every text the sources mark has a finished entry, the main
 // window shows in Japanese under a Japanese locale and in English under any other,
-// and messages composed in English by the models are shown in Japanese with the names
-// from files left as they are.
+// and messages are shown as Japanese sentences with the names from files left as they
+// are.
 
 #include "DialogSeamFixture.h"
+#include "TsFile.h"
 #include "Widgets.h"
 
+#include "aircraft/GarageMessages.h"
+#include "app/AppMessages.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "fileops/forms/ProgressWindow.h"
+#include "history/StepMessages.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/ui/MessageText.h"
+#include "platform/PlatformMessages.h"
+#include "platform/ui/ShownMessage.h"
 #include "scenery/TVis.h"
+#include "sets/SetMessages.h"
 #include "sets/forms/SetsDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <chrono>
 #include <map>
@@ -34,60 +38,25 @@
 #include <utility>
 
 using testsupport::Find;
+using testsupport::Places;
+using testsupport::ReadTs;
 
 namespace {
-
-struct Entry {
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty when finished
-};
-
-// (context, source) -> translation, as a .ts file holds them.
-std::map<std::pair<QString, QString>, Entry> ReadTs(const QString& path)
-{
-    std::map<std::pair<QString, QString>, Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (xml.name() == u"source") {
-            source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            entries[{context, source}] = {xml.readElementText(), type};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return entries;
-}
-
-QStringList Places(const QString& text)
-{
-    static const QRegularExpression place(QStringLiteral("%[1-9]"));
-    QStringList places;
-    for (auto it = place.globalMatch(text); it.hasNext();)
-        places << it.next().captured();
-    places.sort();
-    return places;
-}
 
 TEST(TranslationFile, EveryTextHasAFinishedJapaneseTranslationWithTheSamePlaces)
 {
     const auto entries = ReadTs(QStringLiteral(ORVIK_TS_FILE));
     ASSERT_FALSE(entries.empty());
     for (const auto& [key, entry] : entries) {
-        const std::string where = key.first.toStdString() + ": " + key.second.toStdString();
+        const auto& [context, source, comment] = key;
+        const std::string where = context.toStdString() + ": " + source.toStdString();
         EXPECT_TRUE(entry.type.isEmpty()) << where << " is " << entry.type.toStdString();
-        EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
-        EXPECT_EQ(Places(entry.translation), Places(key.second)) << where;
+        ASSERT_FALSE(entry.translations.isEmpty()) << where;
+        for (const QString& translation : entry.translations) {
+            EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
+            EXPECT_EQ(Places(translation), Places(source)) << where;
+            EXPECT_EQ(translation.contains(u"%n"), source.contains(u"%n")) << where;
+        }
     }
 }
 
@@ -98,26 +67,25 @@ TEST(TranslationFile, HoldsEveryTextTheSourcesMark)
     ASSERT_TRUE(work.isValid());
     const QString fresh = QDir(work.path()).filePath(QStringLiteral("fresh_ja.ts"));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(ORVIK_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"),
-                                                  QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
-                                                  // As scripts/update-translations: the message texts.
-                                                  QStringLiteral("-tr-function-alias"),
-                                                  QStringLiteral("QT_TRANSLATE_NOOP+=ORVIK_MESSAGE,"
-                                                                 "QT_TRANSLATE_N_NOOP+=ORVIK_MESSAGES"),
-                                                  QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
+    // As scripts/update-translations runs it, with the macros of the message texts.
+    lupdate.start(QStringLiteral(ORVIK_LUPDATE),
+                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral("QT_TRANSLATE_NOOP+=ORVIK_MESSAGE,QT_TRANSLATE_N_NOOP+=ORVIK_MESSAGES"),
+                   QStringLiteral(ORVIK_SOURCES), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-    std::set<std::pair<QString, QString>> marked, kept;
+    std::set<testsupport::TsKey> marked, kept;
     for (const auto& [key, entry] : ReadTs(fresh))
         marked.insert(key);
     for (const auto& [key, entry] : ReadTs(QStringLiteral(ORVIK_TS_FILE)))
         kept.insert(key);
     for (const auto& key : marked)
         EXPECT_TRUE(kept.contains(key)) << "not in the .ts (run scripts/update-translations): "
-                                        << key.first.toStdString() << ": " << key.second.toStdString();
+                                        << std::get<0>(key).toStdString() << ": " << std::get<1>(key).toStdString();
     for (const auto& key : kept)
-        EXPECT_TRUE(marked.contains(key)) << "no longer in the sources: " << key.first.toStdString() << ": "
-                                          << key.second.toStdString();
+        EXPECT_TRUE(marked.contains(key)) << "no longer in the sources: " << std::get<0>(key).toStdString() << ": "
+                                          << std::get<1>(key).toStdString();
 }
 
 class TranslationTest : public testsupport::GuiTest {
@@ -165,56 +133,53 @@ TEST_F(TranslationTest, SetsDialogAndBatchProgressShowInJapaneseUnderAJapaneseLo
     fileops::forms::ProgressWindow progress(nullptr, QStringLiteral("x"), std::chrono::milliseconds(0));
     progress.Begin(0, 3, "cub.air");
     ASSERT_NE(progress.Window(), nullptr);
-    EXPECT_EQ(Find<QLabel>(*progress.Window(), "ProgressCount").text(), QStringLiteral("3 件中 1 件目"));
+    EXPECT_EQ(Find<QLabel>(*progress.Window(), "ProgressCount").text(), QStringLiteral("3件中1件目"));
     EXPECT_EQ(Find<QPushButton>(*progress.Window(), "ProgressCancel").text(), QStringLiteral("キャンセル"));
 }
 
-TEST_F(TranslationTest, MessagesOfTheModelsShowInJapaneseWithNamesFromFilesKept)
+// Messages as the window shows them: whole Japanese sentences, the names from files
+// (code page 932) and numbers put into their places, the reasons nested; under any
+// other locale exactly their English.
+TEST_F(TranslationTest, MessagesShowInJapaneseWithNamesFromFilesKept)
 {
+    using messages::Message;
     scenery::TVis library;
     library.FileName = "C:\\FSFW\\scenery\\world.vis";
     ASSERT_EQ(library.ReadImage(std::string(10, '\0')), scenery::TVis::LoadResult::Refused);
-    const std::pair<std::string, QString> cases[] = {
-        {platform::FileOpenError("C:\\FSFW\\pilots\\a.air", "no such drive or name").what(),
-         QStringLiteral("ファイル \"C:\\FSFW\\pilots\\a.air\" を開けません: そのドライブまたは名前はありません")},
+    const Message slept = Message::Counted(history::texts::AircraftSlept, 3);
+    const std::pair<Message, QString> cases[] = {
+        {platform::FileOpenError("C:\\FSFW\\pilots\\a.air", Message(platform::texts::NoSuchDriveOrName)).Said(),
+         QStringLiteral("ファイル「C:\\FSFW\\pilots\\a.air」を開けません: そのドライブまたは名前はありません")},
         {library.LoadFailure(),
-         QStringLiteral("シーナリー ライブラリ \"C:\\FSFW\\scenery\\world.vis\" を読み込めません: ファイルは 10 バイトで、"
-                        "36 バイトのヘッダより短いです。")},
-        // A reason inside a message, after a path with blanks.
-        {"Can't Pack Piper Cub: C:\\FSFW\\My Garage\\cub.lzh is an archive that holds none of this aircraft's "
-         "files. Move or rename it first.",
-         QStringLiteral("Piper Cub を圧縮できません: C:\\FSFW\\My Garage\\cub.lzh はこの機体のファイルを一つも"
-                        "含まない書庫です。先に移動するか名前を変えてください。")},
-        // A title that is a caption word for word is still a title.
-        {"Caution is default scenery!! Sleep ?", QStringLiteral("Caution は標準のシーナリーです!! 休止しますか?")},
-        {"Caution", QStringLiteral("注意")},
-        // The Edit menu's items and an undo that cannot be done, named by the history.
-        {"Undo Sleep of 3 Aircraft", QStringLiteral("機体 3 機の休止 を元に戻す")},
-        {"Redo Delete of 1 Situation", QStringLiteral("シチュエーション 1 件の削除 をやり直す")},
-        {"Cannot Undo Wake of 2 Scenery Areas: C:\\FSFW\\My Garage\\cub.air was changed or removed by "
-         "another program.",
-         QStringLiteral("シーナリー 2 件の有効化 を元に戻す ことができません: C:\\FSFW\\My Garage\\cub.air は"
-                        "他のプログラムによって変更または削除されました。")},
-        // A batch stopped by a Cancel: the numbers trade places in Japanese.
-        {"Cancelled: 3 of 40 were put to sleep; the others were left as they were.",
-         QStringLiteral("キャンセルしました: 40 件のうち 3 件を休止しました。残りはそのままです。")},
-        // What a set would do: its parts are one reason, whichever of them there are.
-        {"Applying it would: wake 2, put 3 to sleep, 1 no longer exists.",
-         QStringLiteral("適用すると: 2 件を有効化、3 件を休止、1 件はもうありません。")},
-        {"Weekend applied: put 40 to sleep.\n\nNo longer there:\nC:\\FSFW\\pilots\\a.stn",
-         QStringLiteral("Weekend を適用しました: 40 件を休止。\n\nもうないもの:\nC:\\FSFW\\pilots\\a.stn")},
-        {"3 archives tested, 1 .air file. 2 findings.",
-         QStringLiteral("書庫 3 個 をテストしました。.air ファイル 1 個。指摘 2 件。")},
-        {"Not a message of ours", QStringLiteral("Not a message of ours")},
+         QStringLiteral("シーナリー ライブラリ「C:\\FSFW\\scenery\\world.vis」を読み込めません: ファイルは10バイトで、"
+                        "36バイトのヘッダーより短いです。")},
+        // A name from a file in code page 932 ("日本") is decoded, never translated.
+        {Message(app::texts::CannotUndo,
+                 {slept, Message(history::texts::ChangedByAnotherProgram, {"C:\\FSFW\\\x93\xfa\x96\x7b.air"})}),
+         QStringLiteral("「機体3機の休止」を元に戻せません。「C:\\FSFW\\日本.air」は別のプログラムによって変更または削除されました。")},
+        {Message(sets::texts::ApplyingItWould, {Message::Counted(sets::texts::WakeSleepMissing, 1, {2, 3})}),
+         QStringLiteral("適用した場合: 有効化2件、休止3件、なくなったもの1件。")},
+        {Message(sets::texts::NoLongerThere,
+                 {Message(sets::texts::Applied, {messages::HostText{"Weekend"}, Message(sets::texts::Sleep, {40})}),
+                  "aircraft a.air"}),
+         QStringLiteral("「Weekend」を適用しました（休止40件）。\n\nなくなったもの:\naircraft a.air")},
+        {Message::Counted(aircraft::texts::GarageFindings, 2,
+                          {Message::Counted(aircraft::texts::ArchivesCount, 3),
+                           Message::Counted(aircraft::texts::AirFilesCount, 1)}),
+         QStringLiteral("書庫3個、.air ファイル1個を調べました。問題が2件見つかりました。")},
     };
     {
         const Translations translations(Japanese());
-        for (const auto& [english, japanese] : cases)
-            EXPECT_EQ(platform::ui::TranslateMessage(QString::fromStdString(english)), japanese) << english;
+        for (const auto& [message, japanese] : cases)
+            EXPECT_EQ(platform::ui::Shown(message), japanese) << messages::English(message);
+        // Host text is UTF-8, where a name from a file is code page 932.
+        EXPECT_EQ(platform::ui::Shown(Message(sets::texts::DeleteSet, {messages::HostText{"週末"}})),
+                  QStringLiteral("セット「週末」を削除しますか?"));
+        EXPECT_EQ(Find<QAction>(Program(testsupport::NoArchiver), "Undo1").text(), QStringLiteral("元に戻す(&U)"));
     }
     const Translations none(QLocale::c());
-    for (const auto& [english, japanese] : cases)
-        EXPECT_EQ(platform::ui::TranslateMessage(QString::fromStdString(english)).toStdString(), english);
+    for (const auto& [message, japanese] : cases)
+        EXPECT_EQ(platform::ui::Shown(message).toStdString(), platform::Cp932ToUtf8(messages::English(message)));
 }
 
 } // namespace

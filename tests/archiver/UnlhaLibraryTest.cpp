@@ -108,6 +108,16 @@ TEST(UnlhaLibraryTest, WhatARunWritesIsSeenWithinTheCallersOperation)
     const auto found = platform::FindFiles("C:\\GARAGE\\*.LZH");
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().name, "A.lzh");
+
+    // An add names its folder in another spelling; an extract writes elsewhere.
+    prefix.WriteFile("FS/pilots/B.mdl", "model");
+    EXPECT_EQ(platform::FindFiles("C:\\garage\\B.lzh").size(), 0u);
+    ASSERT_EQ(link.Run(R"(a -m "c:\GARAGE\.\B" "C:\FS\pilots\B.mdl")"), 0);
+    EXPECT_EQ(platform::FindFiles("C:\\garage\\B.lzh").size(), 1u);
+    prefix.MakeFolder("out");
+    EXPECT_TRUE(platform::FindFiles("C:\\out\\*.mdl").empty());
+    ASSERT_EQ(link.Run(R"(e "C:\garage\B" "C:\out\" "*.mdl")"), 0);
+    EXPECT_EQ(platform::FindFiles("C:\\out\\*.mdl").size(), 1u);
 }
 
 } // namespace

@@ -13,13 +13,17 @@ using namespace history;
 
 namespace {
 
+// The test's own texts: a step named as given, and a reason about a file.
+constexpr messages::Text Named{"Test", "%1", nullptr};
+constexpr messages::Text InTheWay{"Test", "%1 is in the way.", nullptr};
+
 // A step that writes what it does into a log, and refuses while `blocked` is set.
 struct LoggedStep : UndoStep {
     LoggedStep(std::string name, std::vector<std::string>& log, StepKind kind = StepKind::Files)
         : name_(std::move(name)), log_(log), kind_(kind)
     {
     }
-    std::string What() const override { return name_; }
+    messages::Message What() const override { return messages::Message(Named, {name_}); }
     StepKind Kind() const override { return kind_; }
     StepOutcome Undo() override { return Do("undo "); }
     StepOutcome Redo() override { return Do("redo "); }
@@ -29,7 +33,7 @@ private:
     StepOutcome Do(const std::string& verb)
     {
         if (blocked)
-            return StepOutcome::Refused("C:\\FSFW\\pilots\\" + name_, "in the way");
+            return StepOutcome::Refused("C:\\FSFW\\pilots\\" + name_, InTheWay);
         log_.push_back(verb + name_);
         return StepOutcome::Done();
     }
@@ -73,6 +77,7 @@ TEST(UndoHistoryTest, AStepThatCannotBeUndoneNamesTheFileAndLeavesTheHistory)
     const StepOutcome outcome = history.Undo();
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.blocking, "C:\\FSFW\\pilots\\b737.air");
+    EXPECT_EQ(messages::English(outcome.reason), "C:\\FSFW\\pilots\\b737.air is in the way.");
     EXPECT_TRUE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.UndoText(), "Undo b737.air");

@@ -60,14 +60,14 @@ int Check()
     const std::string archive = GarageFolder + "\\" + plane.Name + ".lzh";
     const std::string modelBytes = platform::ReadFileBytes(model);
 
-    if (const auto result = plane.Pack(library); result != aircraft::TransferResult::Ok)
-        return Fail("putting " + plane.Name + " to sleep gave " + std::to_string(static_cast<int32_t>(result)));
+    if (const messages::Outcome outcome = plane.Pack(library); !outcome.IsDone())
+        return Fail("putting " + plane.Name + " to sleep: " + messages::English(outcome.Reason()));
     if (!Exists(archive) || Exists(model))
         return Fail("after sleep, " + archive + " should be there and " + model + " gone");
     std::cout << "asleep: " << plane.Name << " in " << archive << "\n";
 
-    if (const auto result = plane.Unpack(library); result != aircraft::TransferResult::Ok)
-        return Fail("waking " + plane.Name + " gave " + std::to_string(static_cast<int32_t>(result)));
+    if (const messages::Outcome outcome = plane.Unpack(library); !outcome.IsDone())
+        return Fail("waking " + plane.Name + ": " + messages::English(outcome.Reason()));
     if (Exists(archive) || !Exists(model) || platform::ReadFileBytes(model) != modelBytes)
         return Fail("after waking, " + model + " should be back as it was and " + archive + " gone");
     std::cout << "awake: " << plane.Name << ", model restored byte for byte\n";

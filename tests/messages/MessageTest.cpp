@@ -27,6 +27,8 @@ TEST(Message, EnglishFillsEveryPlaceOnceAndNestsReasons)
         {Message(CantPack, {"%2 plane", "x"}), "Can't Pack %2 plane: x."},
         {Message(Twice, {"a", 7}), "7 before a, %3 left open, 100%% sure"},
         {Message::Counted(Slept, 1, {"\x83\x65"}), "1 aircraft was put to sleep in \x83\x65."},
+        // Host text (UTF-8) goes in as it is too.
+        {Message(CantPack, {messages::HostText{"週末"}, "x"}), "Can't Pack 週末: x."},
         {Message::Counted(Slept, 0, {"G"}), "0 aircraft were put to sleep in G."},
         {Message::Counted(Slept, 12, {"G"}), "12 aircraft were put to sleep in G."},
         {Message(), ""},
@@ -41,6 +43,8 @@ TEST(Message, EqualByTextCountAndArguments)
     EXPECT_NE(Message(CantPack, {"a", Message(InFolder, {"b"})}), Message(CantPack, {"a", Message(InFolder, {"c"})}));
     EXPECT_NE(Message(CantPack, {"a", "b"}), Message(CantPack, {"a", Message(InFolder, {"b"})}));
     EXPECT_NE(Message(CantPack, {1, "b"}), Message(CantPack, {"1", "b"}));
+    EXPECT_NE(Message(CantPack, {messages::HostText{"a"}, "b"}), Message(CantPack, {"a", "b"}));
+    EXPECT_EQ(Message(CantPack, {messages::HostText{"a"}, "b"}), Message(CantPack, {messages::HostText{"a"}, "b"}));
     EXPECT_NE(Message::Counted(Slept, 1, {"G"}), Message::Counted(Slept, 2, {"G"}));
 }
 

@@ -132,7 +132,7 @@ TEST_F(SceneryPageTest, RefusedLibrarySaysWhyAndShowsCantLoad)
     prefix.WriteFile("FSFW/scenery/big.vis", std::string(40000, '\x01'));
     scenery::TVis probe;
     ASSERT_EQ(probe.Load(path), scenery::TVis::LoadResult::Refused);
-    seam.Answer(probe.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP, IDOK);
+    seam.Answer(messages::English(probe.LoadFailure()), "Can't Load.", MB_OK | MB_ICONSTOP, IDOK);
 
     Fill(path);
     EXPECT_EQ(NameButton(), "Can't Load.");

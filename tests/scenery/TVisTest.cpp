@@ -45,14 +45,14 @@ protected:
     // Takes the library over from an image in memory; the test fails when it does not read.
     void Read(const std::string& image)
     {
-        ASSERT_EQ(vis.ReadImage(image), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
+        ASSERT_EQ(vis.ReadImage(image), scenery::TVis::LoadResult::Ok) << messages::English(vis.LoadFailure());
     }
 
     // The library's file image; the test fails when it is refused.
     std::string Written()
     {
         scenery::TVis::FileImage image = vis.WriteImage();
-        EXPECT_EQ(image.Refusal, "");
+        EXPECT_TRUE(image.Refusal.Empty());
         return std::move(image.Bytes);
     }
 
@@ -60,7 +60,7 @@ protected:
     void LoadImage(const std::string& image)
     {
         prefix.WriteFile(LibFile, image);
-        ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
+        ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << messages::English(vis.LoadFailure());
     }
 
     std::string SaveAndRead(const char* winPath = LibPath, const char* file = LibFile)
@@ -172,7 +172,7 @@ TEST_F(TVisTest, FixtureLibrariesComeBackThroughMemory)
         const std::string first = Written();
 
         scenery::TVis again;
-        ASSERT_EQ(again.ReadImage(first), scenery::TVis::LoadResult::Ok) << again.LoadFailure();
+        ASSERT_EQ(again.ReadImage(first), scenery::TVis::LoadResult::Ok) << messages::English(again.LoadFailure());
         EXPECT_EQ(again.Title, vis.Title);
         EXPECT_EQ(again.Description, vis.Description);
         EXPECT_EQ(again.OldList(), vis.OldList());
@@ -203,8 +203,8 @@ TEST_F(TVisTest, ReadImageKeepsTheFileNameThatItsRefusalNames)
     EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
-    EXPECT_NE(vis.LoadFailure().find(LibPath), std::string::npos) << vis.LoadFailure();
-    EXPECT_NE(vis.LoadFailure().find("header"), std::string::npos) << vis.LoadFailure();
+    EXPECT_NE(messages::English(vis.LoadFailure()).find(LibPath), std::string::npos) << messages::English(vis.LoadFailure());
+    EXPECT_NE(messages::English(vis.LoadFailure()).find("header"), std::string::npos) << messages::English(vis.LoadFailure());
 }
 
 TEST_F(TVisTest, SleepWakeAndRemoveKeepFileOrderAndWakeWritesOne)
@@ -374,7 +374,7 @@ TEST_F(TVisTest, FailedLoadEmptiesEntriesAndKeepsTheHeaderTexts)
     EXPECT_FALSE(vis.Loaded);
     EXPECT_FALSE(vis.Modified);
     EXPECT_EQ(vis.FileName, "C:\\FSFW\\scenery\\missing.vis");
-    EXPECT_TRUE(vis.LoadFailure().empty());
+    EXPECT_TRUE(vis.LoadFailure().Empty());
     EXPECT_EQ(vis.Title, "T");
     EXPECT_EQ(vis.Description, "D");
     EXPECT_EQ(vis.OldList(), "old");
@@ -391,8 +391,8 @@ TEST_F(TVisTest, RefusedLoadNamesTheFileAndKeepsTheHeaderTexts)
     EXPECT_FALSE(vis.Loaded);
     EXPECT_TRUE(vis.Entries().empty());
     EXPECT_EQ(vis.Title, "T");
-    EXPECT_NE(vis.LoadFailure().find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
-    EXPECT_NE(vis.LoadFailure().find("30720"), std::string::npos);
+    EXPECT_NE(messages::English(vis.LoadFailure()).find("C:\\FSFW\\scenery\\big.vis"), std::string::npos);
+    EXPECT_NE(messages::English(vis.LoadFailure()).find("30720"), std::string::npos);
     vis.SaveAs("C:\\FSFW\\scenery\\big.vis");
     EXPECT_EQ(prefix.ReadFile("FSFW/scenery/big.vis").size(), scenery::TVis::BufferSize + 1);
 }
@@ -446,14 +446,14 @@ TEST_F(TVisSaveFailureTest, TextsBeyondTheirCapacityAreRefusedBeforeWriting)
         c.spoil(fresh);
         const scenery::TVis::FileImage image = fresh.WriteImage();
         EXPECT_TRUE(image.Bytes.empty());
-        ASSERT_FALSE(image.Refusal.empty());
+        ASSERT_FALSE(image.Refusal.Empty());
         try {
             fresh.Save();
             ADD_FAILURE() << "saved";
         } catch (const platform::FileCreateError& e) {
             const std::string what = e.what();
             EXPECT_NE(what.find(LibPath), std::string::npos) << what;
-            EXPECT_TRUE(what.ends_with(image.Refusal)) << what;
+            EXPECT_TRUE(what.ends_with(messages::English(image.Refusal))) << what;
         }
         EXPECT_TRUE(fresh.Modified);
         EXPECT_EQ(prefix.ReadFile(LibFile), original);
@@ -478,7 +478,7 @@ TEST_F(TVisSaveFailureTest, ImageLargerThanTheBufferIsRefused)
     const std::size_t block = raw.Append(std::string(16000, 'b') + std::string(2, '\0'));
     raw.Word(12, block).Word(14, block);
     prefix.WriteFile(LibFile, raw.Image());
-    ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << vis.LoadFailure();
+    ASSERT_EQ(vis.Load(LibPath), scenery::TVis::LoadResult::Ok) << messages::English(vis.LoadFailure());
     try {
         vis.Save();
         ADD_FAILURE() << "saved";

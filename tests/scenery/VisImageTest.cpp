@@ -30,7 +30,7 @@ TEST(VisImageTest, BlockEndsAtTheFirstPairOfZeroBytes)
         raw.Word(6, 36).Word(10, 36);
         raw.Word(14, raw.Append(c.atOffset));
         scenery::VisImage parts;
-        ASSERT_TRUE(parts.Parse(raw.Image())) << parts.Failure();
+        ASSERT_TRUE(parts.Parse(raw.Image())) << messages::English(parts.Failure());
         EXPECT_EQ(parts.OldList, c.expected);
         EXPECT_TRUE(parts.TailBlock.empty()); // offset 0: no block
     }
@@ -93,7 +93,8 @@ TEST(VisImageTest, RefusesWhatLiesOutsideTheFileOrBeyondItsCapacity)
         SCOPED_TRACE(c.name);
         scenery::VisImage parts;
         EXPECT_FALSE(parts.Parse(c.image));
-        EXPECT_NE(parts.Failure().find(c.reason), std::string::npos) << parts.Failure();
+        const std::string failure = messages::English(parts.Failure());
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
     }
 }
 
@@ -110,7 +111,7 @@ TEST(VisImageTest, ReadsTheLargestLibraryAndTheLargestTexts)
     ASSERT_EQ(raw.Image().size(), 30720u);
 
     scenery::VisImage parts;
-    ASSERT_TRUE(parts.Parse(raw.Image())) << parts.Failure();
+    ASSERT_TRUE(parts.Parse(raw.Image())) << messages::English(parts.Failure());
     ASSERT_EQ(parts.Records.size(), 1u);
     EXPECT_EQ(parts.Records[0].Attribute, 7);
     EXPECT_EQ(parts.Records[0].State, 0);

@@ -64,8 +64,8 @@ protected:
         Reload();
         // zlin sleeps before the tests start, packed by the real archiver.
         std::vector<aircraft::TAircraft*> zlin{Find("zlin.air")};
-        catalogue_->Sleep(zlin, [](aircraft::TAircraft&, aircraft::TransferResult r) {
-            ASSERT_EQ(r, aircraft::TransferResult::Ok);
+        catalogue_->Sleep(zlin, [](aircraft::TAircraft&, const messages::Outcome& outcome) {
+            ASSERT_TRUE(outcome.IsDone()) << messages::English(outcome.Reason());
         });
     }
 
@@ -134,16 +134,21 @@ TEST_F(SetApplyTest, PlanCountsWhatApplyingWouldDo)
     // whose title it shares).
     EXPECT_EQ(plan.WakeCount(), 2u);
     EXPECT_EQ(plan.SleepCount(), 4u);
-    ASSERT_EQ(plan.sleepScenery.size(), 1u);
-    EXPECT_EQ(plan.sleepScenery[0]->AreaText, "Scenery\\Tokyo1");
-    EXPECT_EQ(Summary(plan), "wake 2, put 4 to sleep");
+    // The scenery's step comes first, and the default area stays awake.
+    ASSERT_FALSE(plan.sleep.empty());
+    EXPECT_EQ(plan.sleep[0].kind, "scenery");
+    EXPECT_EQ(plan.sleep[0].entry.file, "Scenery\\Tokyo1");
+    EXPECT_EQ(std::count_if(plan.sleep.begin(), plan.sleep.end(),
+                            [](const PlanStep& step) { return step.kind == "scenery"; }),
+              1);
+    EXPECT_EQ(messages::English(Summary(plan)), "wake 2, put 4 to sleep");
 }
 
 TEST_F(SetApplyTest, ApplyMovesEveryAddOnSavesTheLibraryAndASecondApplyChangesNothing)
 {
     RecordingProgress progress;
     const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), progress);
-    EXPECT_TRUE(outcome.Complete()) << outcome.failedAddon << ": " << outcome.failure;
+    EXPECT_TRUE(outcome.Complete()) << outcome.failedAddon << ": " << messages::English(outcome.failure);
     EXPECT_EQ(outcome.done, 6u);
     EXPECT_EQ(progress.count, 6u);
     EXPECT_TRUE(outcome.sceneryChanged);
@@ -159,7 +164,7 @@ TEST_F(SetApplyTest, ApplyMovesEveryAddOnSavesTheLibraryAndASecondApplyChangesNo
 
     const auto before = bed.Snapshot();
     const SetPlan again = PlanSet(japan, addons());
-    EXPECT_EQ(Summary(again), "nothing to change");
+    EXPECT_EQ(messages::English(Summary(again)), "nothing to change");
     RecordingProgress quiet;
     const ApplyOutcome second = ApplyPlan(again, addons(), quiet);
     EXPECT_TRUE(second.Complete());
@@ -178,7 +183,7 @@ TEST_F(SetApplyTest, AddOnsThatNoLongerExistAreListedNotFailures)
     const SetPlan plan = PlanSet(set, addons());
     EXPECT_EQ(plan.missing,
               (std::vector<std::string>{"aircraft GONE.AIR", "situation old.stn", "scenery Nagoya (Scenery\\Nagoya)"}));
-    EXPECT_EQ(Summary(plan), "wake 2, put 4 to sleep, 3 no longer exist");
+    EXPECT_EQ(messages::English(Summary(plan)), "wake 2, put 4 to sleep, 3 no longer exist");
     RecordingProgress progress;
     EXPECT_TRUE(ApplyPlan(plan, addons(), progress).Complete());
 }
@@ -192,7 +197,8 @@ TEST_F(SetApplyTest, FailureInTheMiddleStopsNamesTheAddOnAndLeavesEveryAddOnWhol
     const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), progress);
     EXPECT_FALSE(outcome.Complete());
     EXPECT_EQ(outcome.failedAddon, "bare.air");
-    EXPECT_NE(outcome.failure.find("no model (bare.mdl)"), std::string::npos) << outcome.failure;
+    EXPECT_NE(messages::English(outcome.failure).find("no model (bare.mdl)"), std::string::npos)
+        << messages::English(outcome.failure);
     ASSERT_FALSE(progress.names.empty());
     EXPECT_EQ(progress.names.back(), "bare.air");
     EXPECT_EQ(outcome.done, progress.names.size() - 1);
@@ -222,7 +228,8 @@ TEST_F(SetApplyTest, AFileInTheWayIsNamedWithWhyItIsInTheWay)
     bed.prefix.WriteFile("Garage/dc3.lzh", "no archive at all");
     const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), fileops::Unwatched());
     EXPECT_EQ(outcome.failedAddon, "dc3.air");
-    EXPECT_EQ(outcome.failure, "C:\\Garage\\dc3.lzh is there and cannot be read as an archive. Move or rename it first");
+    EXPECT_EQ(messages::English(outcome.failure),
+              "C:\\Garage\\dc3.lzh is there and cannot be read as an archive. Move or rename it first");
     EXPECT_TRUE(AwakeOnDisk().at("aircraft dc3.air"));
 }
 
@@ -263,15 +270,15 @@ TEST_F(SetApplyTest, AWriteFailurePartWayIsReportedLosesNothingAndTheNextApplyWo
                 RecordingProgress progress;
                 const ApplyOutcome outcome = ApplyPlan(PlanSet(japan, addons()), addons(), progress);
                 fired = fault.Fired();
-                EXPECT_EQ(outcome.Complete(), !fired) << outcome.failedAddon << ": " << outcome.failure;
+                EXPECT_EQ(outcome.Complete(), !fired) << outcome.failedAddon << ": " << messages::English(outcome.failure);
                 if (!outcome.Complete()) {
-                    EXPECT_FALSE(outcome.failure.empty());
+                    EXPECT_FALSE(outcome.failure.Empty());
                 }
             }
             whole();
             RecordingProgress retry;
             const ApplyOutcome again = ApplyPlan(PlanSet(japan, addons()), addons(), retry);
-            EXPECT_TRUE(again.Complete()) << again.failedAddon << ": " << again.failure;
+            EXPECT_TRUE(again.Complete()) << again.failedAddon << ": " << messages::English(again.failure);
             EXPECT_EQ(AwakeOnDisk(), (std::map<std::string, bool>{
                                          {"aircraft b737.air", false}, {"aircraft cub.air", true},
                                          {"aircraft dc3.air", false}, {"aircraft zlin.air", true},
@@ -296,7 +303,7 @@ TEST_F(SetApplyTest, CancelAfterTheFirstOfThreeStopsThereAndKeepsWhatWasDone)
     const ApplyOutcome outcome = ApplyPlan(plan, addons(), progress);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_EQ(outcome.done, 1u);
-    EXPECT_TRUE(outcome.failure.empty());
+    EXPECT_TRUE(outcome.failure.Empty());
     ASSERT_EQ(progress.names.size(), 1u);
     const auto awake = AwakeOnDisk();
     int asleep = 0;

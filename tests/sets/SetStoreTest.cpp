@@ -41,7 +41,7 @@ TEST_F(SetStoreTest, SavedSetReadsBackAndIsListedByName)
     ASSERT_TRUE(store.Save("1930s", {}).Ok());
     EXPECT_EQ(store.Names(), (std::vector<std::string>{"1930s", "Airliners"}));
     const LoadedSet loaded = store.Load("Airliners");
-    ASSERT_TRUE(loaded.result.Ok()) << loaded.result.message;
+    ASSERT_TRUE(loaded.result.Ok()) << messages::English(loaded.result.message);
     EXPECT_EQ(loaded.set, airliners);
     EXPECT_EQ(store.Load("Japan").result.status, StoreStatus::Missing);
 }
@@ -54,8 +54,8 @@ TEST_F(SetStoreTest, DamagedFileIsReportedAndNeverWrittenOver)
 
     const LoadedSet loaded = store.Load("Japan");
     EXPECT_EQ(loaded.result.status, StoreStatus::Damaged);
-    EXPECT_NE(loaded.result.message.find(store.FileOf("Japan").string()), std::string::npos);
-    EXPECT_NE(loaded.result.message.find("line 2"), std::string::npos) << loaded.result.message;
+    EXPECT_NE(messages::English(loaded.result.message).find(store.FileOf("Japan").string()), std::string::npos);
+    EXPECT_NE(messages::English(loaded.result.message).find("line 2"), std::string::npos) << messages::English(loaded.result.message);
 
     EXPECT_EQ(store.Save("Japan", airliners).status, StoreStatus::Damaged);
     EXPECT_EQ(Read(store.FileOf("Japan")), damaged);
@@ -87,7 +87,7 @@ TEST_F(SetStoreTest, ASaveThatFailsIsReportedAndKeepsTheSetAsItWas)
             testsupport::IoFaultInjector fault(call, 1);
             const StoreResult result = store.Save("Japan", {});
             EXPECT_FALSE(result.Ok());
-            EXPECT_NE(result.message.find(store.FileOf("Japan").string()), std::string::npos) << result.message;
+            EXPECT_NE(messages::English(result.message).find(store.FileOf("Japan").string()), std::string::npos) << messages::English(result.message);
         }
         EXPECT_EQ(Read(store.FileOf("Japan")), before);
         EXPECT_EQ(store.Names(), std::vector<std::string>{"Japan"});

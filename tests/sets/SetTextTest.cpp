@@ -26,7 +26,7 @@ TEST(SetTextTest, EveryNameComesBackByteForByte)
         },
     };
     const ParseResult read = ParseSet(FormatSet(set));
-    ASSERT_TRUE(read.ok) << read.line << ": " << read.reason;
+    ASSERT_TRUE(read.ok) << read.line << ": " << messages::English(read.reason);
     EXPECT_EQ(read.set, set);
 }
 
@@ -39,7 +39,7 @@ TEST(SetTextTest, NamesAreWrittenAsTheCharactersTheyStandFor)
 TEST(SetTextTest, HandWrittenFileWithCommentsBlankLinesAndCrLfReads)
 {
     const ParseResult read = ParseSet("# mine\r\n\r\naircraft\tcub.air\r\nscenery\tA\\B\t" + TokyoUtf8 + "\r\n");
-    ASSERT_TRUE(read.ok) << read.reason;
+    ASSERT_TRUE(read.ok) << messages::English(read.reason);
     EXPECT_EQ(read.set, (AddonSet{{"cub.air"}, {}, {{"A\\B", TokyoCp932}}}));
 }
 
@@ -66,7 +66,8 @@ TEST(SetTextTest, DamagedTextIsRefusedWithItsLineAndReason)
         const ParseResult read = ParseSet(c.text);
         EXPECT_FALSE(read.ok) << c.text;
         EXPECT_EQ(read.line, c.line) << c.text;
-        EXPECT_NE(read.reason.find(c.reasonHas), std::string::npos) << c.text << " -> " << read.reason;
+        const std::string reason = messages::English(read.reason);
+        EXPECT_NE(reason.find(c.reasonHas), std::string::npos) << c.text << " -> " << reason;
     }
 }
 

@@ -32,8 +32,15 @@ std::string Stn(const std::string& title)
     return std::string("\x10\x00\x02\x00", 4) + title + std::string(1, '\0');
 }
 
-using Moves = std::vector<std::pair<std::string, MoveResult>>;
-using Deletes = std::vector<std::pair<std::string, DeleteResult>>;
+// Each situation a walk told of, with why it did not come through (English; empty
+// when it did).
+using Moves = std::vector<std::pair<std::string, std::string>>;
+using Deletes = Moves;
+
+std::string Why(const messages::Outcome& outcome)
+{
+    return outcome.IsDone() ? std::string() : messages::English(outcome.Reason());
+}
 
 const SituationCatalogue::ConfirmForGood NeverForGood = [](const TSituation&, const std::string& file) {
     ADD_FAILURE() << "asked to delete " << file << " for good";
@@ -73,9 +80,11 @@ protected:
         return found == entries.end() ? nullptr : *found;
     }
 
-    SituationCatalogue::MoveReport Record(Moves& moves)
+    SituationCatalogue::Report Record(Moves& moves)
     {
-        return [&moves](TSituation& entry, MoveResult result) { moves.emplace_back(entry.FileName, result); };
+        return [&moves](TSituation& entry, const messages::Outcome& outcome) {
+            moves.emplace_back(entry.FileName, Why(outcome));
+        };
     }
 
     testsupport::TempPrefix prefix;
@@ -128,7 +137,8 @@ TEST_F(SituationCatalogueTest, SleepRefusesASameNamedFileAndGoesOn)
     prefix.WriteFile("FSFW/Garage/dup.stn", "theirs");
     Moves moves;
     catalogue.Sleep({Entry("dup.stn"), Entry("ok.stn")}, Record(moves));
-    EXPECT_EQ(moves, (Moves{{"dup.stn", MoveResult::Refused}, {"ok.stn", MoveResult::Moved}}));
+    EXPECT_EQ(moves, (Moves{{"dup.stn", "a file dup.stn is in the garage already and belongs to another situation"},
+                            {"ok.stn", ""}}));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/dup.stn"), "theirs");
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/dup.stn"));
     EXPECT_TRUE(prefix.Exists("FSFW/Garage/ok.stn"));
@@ -139,7 +149,7 @@ TEST_F(SituationCatalogueTest, SleepRefusesASameNamedFileAndGoesOn)
     // And back; an entry already where the walk would take it is passed over.
     moves.clear();
     catalogue.Wake({Entry("dup.stn"), Entry("ok.stn")}, Record(moves));
-    EXPECT_EQ(moves, (Moves{{"ok.stn", MoveResult::Moved}}));
+    EXPECT_EQ(moves, (Moves{{"ok.stn", ""}}));
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/ok.stn"), Stn("ok.stn"));
     EXPECT_FALSE(catalogue.IsSleeping(*Entry("ok.stn")));
 }
@@ -152,7 +162,7 @@ TEST_F(SituationCatalogueTest, FailedMoveEndsTheWalk)
     std::filesystem::remove_all(prefix.HostPath("FSFW/Garage"));
     Moves moves;
     catalogue.Sleep({Entry("a.stn"), Entry("b.stn")}, Record(moves));
-    EXPECT_EQ(moves, (Moves{{"a.stn", MoveResult::Failed}}));
+    EXPECT_EQ(moves, (Moves{{"a.stn", "the file could not be moved"}}));
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_FALSE(catalogue.IsSleeping(*Entry("a.stn")));
 }
@@ -165,7 +175,7 @@ TEST_F(SituationCatalogueTest, GarageThatIsThePilotsFolderKeepsTheFile)
     Fill("c:\\fsfw\\PILOTS");
     Moves moves;
     catalogue.Sleep({Entry("a.stn")}, Record(moves));
-    EXPECT_EQ(moves, (Moves{{"a.stn", MoveResult::Moved}}));
+    EXPECT_EQ(moves, (Moves{{"a.stn", ""}}));
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("a.stn"));
 }
 
@@ -178,12 +188,11 @@ TEST_F(SituationCatalogueTest, DeleteGoesOnAfterAFailureAndRemoveDestroysOnlyThe
     testsupport::UndeletableFile stuck(prefix.HostPath("FSFW/pilots/a.stn"));
     if (!stuck.Active())
         GTEST_SKIP() << "the file system cannot make a file undeletable here";
-    std::vector<std::pair<std::string, DeleteResult>> deletes;
-    catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn"), Entry("c.stn")}, NeverForGood,
-                          [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); });
-    EXPECT_EQ(deletes, (std::vector<std::pair<std::string, DeleteResult>>{
-                           {"a.stn", DeleteResult::Failed}, {"s.stn", DeleteResult::Deleted},
-                           {"c.stn", DeleteResult::Deleted}}));
+    Deletes deletes;
+    catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn"), Entry("c.stn")}, NeverForGood, Record(deletes));
+    EXPECT_EQ(deletes, (Deletes{{"a.stn", "some of its files could not be moved to the trash"},
+                                {"s.stn", ""},
+                                {"c.stn", ""}}));
     EXPECT_FALSE(prefix.Exists("FSFW/Garage/s.stn"));
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/c.stn"));
     EXPECT_EQ(catalogue.AvailableCount(), 2u) << "the entries stay until removed";
@@ -199,19 +208,15 @@ TEST_F(SituationCatalogueTest, DeleteGoesToTheTrashAndRestoreListsTheSituationsA
     Garage("s.stn");
     Fill();
     Deletes deletes;
-    const auto record = [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); };
-    const auto trashed = catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn")}, NeverForGood, record);
-    EXPECT_EQ(deletes, (Deletes{{"a.stn", DeleteResult::Deleted}, {"s.stn", DeleteResult::Deleted}}));
+    const auto trashed = catalogue.DeleteFiles({Entry("a.stn"), Entry("s.stn")}, NeverForGood, Record(deletes));
+    EXPECT_EQ(deletes, (Deletes{{"a.stn", ""}, {"s.stn", ""}}));
     EXPECT_EQ(prefix.ReadFile("../data/Trash/files/s.stn"), Stn("s.stn"));
     catalogue.Remove({Entry("a.stn"), Entry("s.stn")});
 
-    std::string blocking;
-    const auto back = catalogue.Restore(trashed, blocking);
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(blocking, "");
-    EXPECT_FALSE(catalogue.IsSleeping(*back[0]));
-    EXPECT_TRUE(catalogue.IsSleeping(*back[1]));
-    EXPECT_EQ(back[1]->Title, "s.stn");
+    EXPECT_EQ(catalogue.Restore(trashed), messages::Outcome::Done());
+    ASSERT_NE(catalogue.Find("a.stn", false), nullptr);
+    ASSERT_NE(catalogue.Find("s.stn", true), nullptr);
+    EXPECT_EQ(catalogue.Find("s.stn", true)->Title, "s.stn");
     EXPECT_EQ(prefix.ReadFile("FSFW/pilots/a.stn"), Stn("a.stn"));
     EXPECT_EQ(prefix.ReadFile("FSFW/Garage/s.stn"), Stn("s.stn"));
 }
@@ -232,9 +237,9 @@ TEST_F(SituationCatalogueTest, WithoutATrashTheUserIsAskedAndNoKeepsTheFile)
             asked.push_back(file);
             return file.ends_with("b.stn");
         },
-        [&](TSituation& entry, DeleteResult result) { deletes.emplace_back(entry.FileName, result); });
+        Record(deletes));
     EXPECT_EQ(asked, (std::vector<std::string>{"C:\\FSFW\\pilots\\a.stn", "C:\\FSFW\\pilots\\b.stn"}));
-    EXPECT_EQ(deletes, (Deletes{{"a.stn", DeleteResult::Kept}, {"b.stn", DeleteResult::Deleted}}));
+    EXPECT_EQ(deletes, (Deletes{{"a.stn", "no trash can take C:\\FSFW\\pilots\\a.stn; its files were kept"}, {"b.stn", ""}}));
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_FALSE(prefix.Exists("FSFW/pilots/b.stn"));
 }
@@ -248,7 +253,7 @@ TEST_F(SituationCatalogueTest, UndoOfASleepIsAllOrNothingAndRedoSleepsAgain)
     Pilot("a.stn");
     Pilot("b.stn");
     Fill();
-    catalogue.Sleep({Entry("a.stn"), Entry("b.stn")}, [](TSituation&, MoveResult) {});
+    catalogue.Sleep({Entry("a.stn"), Entry("b.stn")}, [](TSituation&, const messages::Outcome&) {});
     history::UndoHistory history;
     history.Record(std::make_unique<SituationMoveStep>(catalogue, std::vector<std::string>{"a.stn", "b.stn"}, true));
     EXPECT_EQ(history.UndoText(), "Undo Sleep of 2 Situations");
@@ -275,7 +280,7 @@ TEST_F(SituationCatalogueTest, UndoOfADeletePutsTheFilesBackFromTheTrash)
     Garage("s.stn");
     Fill();
     std::vector<TSituation*> chosen{Entry("a.stn"), Entry("s.stn")};
-    auto trashed = catalogue.DeleteFiles(chosen, NeverForGood, [](TSituation&, DeleteResult) {});
+    auto trashed = catalogue.DeleteFiles(chosen, NeverForGood, [](TSituation&, const messages::Outcome&) {});
     catalogue.Remove(chosen);
     history::UndoHistory history;
     history.Record(std::make_unique<SituationDeleteStep>(catalogue, std::move(trashed)));
@@ -301,7 +306,7 @@ TEST_F(SituationCatalogueTest, FoldersMatchTheEntriesUntilAnotherProgramChangesT
     Garage("s.stn");
     Fill();
     EXPECT_TRUE(catalogue.MatchesFolders());
-    catalogue.Sleep({Entry("a.stn")}, [](TSituation&, MoveResult) {});
+    catalogue.Sleep({Entry("a.stn")}, [](TSituation&, const messages::Outcome&) {});
     EXPECT_TRUE(catalogue.MatchesFolders()) << "our own sleep";
 
     const std::pair<const char*, std::function<void()>> outside[] = {
@@ -351,12 +356,10 @@ TEST_F(SituationCatalogueTest, CancelAfterTheFirstOfThreeKeepsThatOneMovedAndThe
     Fill();
     CancelAfterFirst progress;
     Moves moved;
-    catalogue.Sleep({Entry("b.stn"), Entry("a.stn"), Entry("c.stn")},
-                    [&](TSituation& entry, MoveResult result) { moved.emplace_back(entry.FileName, result); },
-                    progress);
+    catalogue.Sleep({Entry("b.stn"), Entry("a.stn"), Entry("c.stn")}, Record(moved), progress);
     EXPECT_EQ(progress.begun, std::vector<std::string>{"b.stn"});
     EXPECT_EQ(progress.total, 3u);
-    EXPECT_EQ(moved, (Moves{{"b.stn", MoveResult::Moved}}));
+    EXPECT_EQ(moved, (Moves{{"b.stn", ""}}));
     EXPECT_TRUE(prefix.Exists("FSFW/Garage/b.stn"));
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/a.stn"));
     EXPECT_TRUE(prefix.Exists("FSFW/pilots/c.stn"));

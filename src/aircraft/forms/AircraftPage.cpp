@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/forms/AircraftPage.h"
 
+#include "aircraft/forms/AircraftPageMessages.h"
 #include "aircraft/AircraftCatalogue.h"
 #include "aircraft/AircraftUndo.h"
-#include "aircraft/FailureText.h"
+#include "aircraft/AircraftMessages.h"
 #include "aircraft/TAircraft.h"
+#include "fileops/FileopsMessages.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/PageMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "panels/forms/TChangePanelDialog.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
 
@@ -20,39 +24,28 @@
 #include <vector>
 
 using aircraft::TAircraft;
-using aircraft::TransferResult;
 using namespace platform::ui;
 
 namespace {
 
+using namespace aircraft::texts;
+
 const forms::TwoListPage::Names PageNames{"AircraftSheet", "AircraftList1", "AircraftList2", "AirCount1",
                                           "AirCount2",     "AircraftBtn1",  "AircraftBtn2",  "AircraftBtn3", "AircraftFilter"};
 
-constexpr const char* MoveCaption = "Orvik Manager";
-
-// What a move command says about a result other than success.
-struct MoveWords {
-    const char* canceled; // ArchiverFailed
-    const char* cannot;   // "Can't Pack " / "Can't Unpack ", followed by the title
-};
-
-const MoveWords PackWords{"Packing was canceled", "Can't Pack "};
-const MoveWords UnpackWords{"Unpacking was canceled", "Can't Unpack "};
-
-std::string MoveFailureText(const TAircraft& a, TransferResult result, bool waking)
+// What a move command says of an aircraft that did not come through: the archiver's
+// failure as a cancel, a file step by the title alone, what stands in the way with
+// its reason; an aircraft already where it should go is no case of the page's.
+messages::Message MoveFailure(const TAircraft& a, const messages::Outcome& outcome, bool waking)
 {
-    const MoveWords& words = waking ? UnpackWords : PackWords;
-    switch (result) {
-    case TransferResult::ArchiverFailed:
-        return words.canceled;
-    case TransferResult::FileError:
-        return words.cannot + a.Title;
-    case TransferResult::NameClash:
-    case TransferResult::NothingToPack:
-        return words.cannot + a.Title + ": " + aircraft::FailureText(a, result, waking) + ".";
-    default:
-        return "Unknown Error";
-    }
+    const messages::Text* reason = outcome.Reason().Id();
+    if (reason == &aircraft::ArchiverCouldNotPack || reason == &aircraft::ArchiverCouldNotUnpack)
+        return messages::Message(waking ? UnpackingCanceled : PackingCanceled);
+    if (reason == &aircraft::FileNotMoved || reason == &aircraft::LeftAsleep || reason == &aircraft::LeftAwake)
+        return messages::Message(waking ? CantUnpack : CantPack, {a.Title});
+    if (reason == &aircraft::AsleepAlready || reason == &aircraft::AwakeAlready)
+        return messages::Message(UnknownError);
+    return messages::Message(waking ? CantUnpackBecause : CantPackBecause, {a.Title, outcome.Reason()});
 }
 
 } // namespace
@@ -160,10 +153,11 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
         RemoveRows(from, moved);
         ShowCounts();
     };
-    const auto report = [&](TAircraft& a, TransferResult result) {
+    const auto report = [&](TAircraft& a, const messages::Outcome& outcome) {
         ++tried;
-        if (result != TransferResult::Ok) {
-            MessageBox(this, MoveFailureText(a, result, !toSleeping), MoveCaption, MB_OK | MB_ICONEXCLAMATION);
+        if (!outcome.IsDone()) {
+            MessageBox(this, MoveFailure(a, outcome, !toSleeping), messages::Message(forms::ProgramCaption),
+                       MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         moved.push_back(&a);
@@ -182,7 +176,7 @@ void AircraftPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, bo
     finish();
     Record(moved, toSleeping);
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? forms::CancelledSleeps : forms::CancelledWakes);
 }
 
 // One step for the aircraft one press moved, also when the walk stopped early (an
@@ -212,7 +206,8 @@ void AircraftPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(forms::AskDeleteFiles), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
     // The rows go before their entries: no row ever points at an entry that is gone.
@@ -235,12 +230,13 @@ void AircraftPage::DeleteSelected()
     try {
         trashed = catalogue_.DeleteFiles(
             chosen, askForGood,
-            [&](TAircraft& a, TransferResult result) {
+            [&](TAircraft& a, const messages::Outcome& outcome) {
                 ++tried;
-                if (result == TransferResult::Ok)
+                if (outcome.IsDone())
                     deleted.push_back(&a);
-                else if (result != TransferResult::NoTrash) // kept by the user
-                    MessageBox(this, "Can't delete " + a.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+                else if (outcome.Reason().Id() != &fileops::NoTrashTakes) // kept by the user
+                    MessageBox(this, messages::Message(forms::CantDelete, {a.Title}), messages::Message(forms::ErrorCaption),
+                               MB_OK | MB_ICONEXCLAMATION);
             },
             *progress);
     } catch (...) {
@@ -249,13 +245,14 @@ void AircraftPage::DeleteSelected()
     }
     finish();
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), "deleted");
+    ReportCancel(*progress, tried, chosen.size(), forms::CancelledDeletes);
 }
 
 void AircraftPage::ShowInformation()
 {
     if (const TAircraft* a = FocusedEntry<TAircraft>())
-        MessageBox(this, "File Name : " + a->FileName, a->Title, MB_OK);
+        MessageBox(this, messages::Message(forms::FileNameOf, {a->FileName}), messages::Message(forms::Verbatim, {a->Title}),
+                   MB_OK);
 }
 
 void AircraftPage::ChangePanel()
@@ -264,13 +261,14 @@ void AircraftPage::ChangePanel()
     if (!plane)
         return;
     if (plane->IsFS5) {
-        MessageBox(this, "I can't change FS5 panel", "Sorry", MB_OK);
+        MessageBox(this, messages::Message(forms::CantChangeFs5Panel), messages::Message(platform::ui::texts::Sorry),
+                   MB_OK);
         return;
     }
     // Without a panel record there is no byte to write: the dialog would take a
     // confirmed save and then change nothing.
     if (plane->PanelChar == 0) {
-        MessageBox(this, "I can't change this aircraft's panel: its file has no panel record.", "Sorry", MB_OK);
+        MessageBox(this, messages::Message(forms::NoPanelRecord), messages::Message(platform::ui::texts::Sorry), MB_OK);
         return;
     }
 
@@ -284,11 +282,8 @@ void AircraftPage::ChangePanel()
     if (result == aircraft::SetPanelResult::Ok && before != plane->PanelChar)
         history_.Record(std::make_unique<aircraft::AircraftPanelStep>(catalogue_, *plane, before));
     if (result == aircraft::SetPanelResult::FileChanged) {
-        MessageBox(this,
-                   "The file " + plane->Folder + "\\" + plane->FileName
-                       + " has changed on disk since the aircraft list was read, so its panel was not changed. "
-                         "The aircraft list is read again now.",
-                   ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, messages::Message(forms::PanelFileChanged, {plane->Folder + "\\" + plane->FileName}),
+                   messages::Message(forms::ProgramCaption), MB_OK | MB_ICONEXCLAMATION);
         MarkStale();
         Refresh();
     }

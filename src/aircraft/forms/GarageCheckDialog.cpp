@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/forms/GarageCheckDialog.h"
 
+#include "aircraft/GarageMessages.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
-#include "platform/ui/MessageText.h"
+#include "platform/ui/ShownMessage.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,42 +18,42 @@ QString Decode(const std::string& bytes)
     return QString::fromStdString(platform::Cp932ToUtf8(bytes));
 }
 
-std::string Counted(std::size_t count, const std::string& singular, const std::string& plural)
+// A heading with its count, then one name a line, indented.
+void Section(QString& text, const messages::Text& heading, const std::vector<std::string>& lines)
 {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
-}
-
-void Section(std::string& text, const std::string& heading, const std::vector<std::string>& lines)
-{
-    text += heading + ": " + std::to_string(lines.size()) + "\n";
+    text += platform::ui::Shown(messages::Message(heading, {lines.size()})) + u'\n';
     for (const std::string& line : lines)
-        text += "    " + line + "\n";
-    text += "\n";
+        text += QStringLiteral("    ") + Decode(line) + u'\n';
+    text += u'\n';
 }
 
 } // namespace
 
-std::string GarageCheckDialog::SummaryText(const aircraft::GarageReport& report)
+messages::Message GarageCheckDialog::Summary(const aircraft::GarageReport& report)
 {
-    std::string text = Counted(report.archives, "archive", "archives") + " tested, "
-        + Counted(report.airFiles, ".air file", ".air files");
-    if (report.cancelled)
-        text += " (cancelled: not every archive was tested)";
-    const std::size_t findings = report.damaged.size() + report.archivesWithoutAir.size()
-        + report.airWithoutArchive.size() + report.archivesWithoutAircraft.size();
-    return text + (findings == 0 ? ". Nothing to report." : ". " + Counted(findings, "finding", "findings") + ".");
+    using messages::Message;
+    namespace texts = aircraft::texts;
+    const auto findings = static_cast<long long>(report.damaged.size() + report.archivesWithoutAir.size()
+                                                 + report.airWithoutArchive.size()
+                                                 + report.archivesWithoutAircraft.size());
+    const Message archives = Message::Counted(texts::ArchivesCount, static_cast<long long>(report.archives));
+    const Message airFiles = Message::Counted(texts::AirFilesCount, static_cast<long long>(report.airFiles));
+    if (findings == 0)
+        return Message(report.cancelled ? texts::GarageCancelledClean : texts::GarageClean, {archives, airFiles});
+    return Message::Counted(report.cancelled ? texts::GarageCancelledFindings : texts::GarageFindings, findings,
+                            {archives, airFiles});
 }
 
-std::string GarageCheckDialog::FindingsText(const aircraft::GarageReport& report)
+QString GarageCheckDialog::Findings(const aircraft::GarageReport& report)
 {
     std::vector<std::string> damaged;
     for (const auto& d : report.damaged)
         damaged.push_back(d.archive + (d.member.empty() ? "" : " (" + d.member + ")") + ": " + d.reason);
-    std::string text;
-    Section(text, "Damaged archives", damaged);
-    Section(text, "Archives without an .air file", report.archivesWithoutAir);
-    Section(text, ".air files without an archive", report.airWithoutArchive);
-    Section(text, "Archives holding neither the model nor a texture of their aircraft", report.archivesWithoutAircraft);
+    QString text;
+    Section(text, aircraft::texts::DamagedArchives, damaged);
+    Section(text, aircraft::texts::ArchivesWithoutAir, report.archivesWithoutAir);
+    Section(text, aircraft::texts::AirWithoutArchive, report.airWithoutArchive);
+    Section(text, aircraft::texts::ArchivesWithoutAircraft, report.archivesWithoutAircraft);
     return text;
 }
 
@@ -80,14 +81,8 @@ GarageCheckDialog::GarageCheckDialog(QWidget* owner)
 
 void GarageCheckDialog::Execute(const aircraft::GarageReport& report)
 {
-    // The texts are composed in English (what the tests compare) and shown
-    // in the user's language line by line: a name from a file stands indented on a
-    // line of its own, where no pattern matches it.
-    summary_->setText(platform::ui::TranslateMessage(Decode(SummaryText(report))));
-    QStringList lines = Decode(FindingsText(report)).split(u'\n');
-    for (QString& line : lines)
-        line = platform::ui::TranslateMessage(line);
-    findings_->setPlainText(lines.join(u'\n'));
+    summary_->setText(platform::ui::Shown(Summary(report)));
+    findings_->setPlainText(Findings(report));
     ShowModal();
 }
 

@@ -5,6 +5,7 @@
 // itself (aircraft/GarageCheck.h) changed nothing.
 
 #include "aircraft/GarageCheck.h"
+#include "messages/Message.h"
 #include "platform/ui/TForm.h"
 
 #include <string>
@@ -23,11 +24,11 @@ public:
 
     void FormShow() override;
 
-    // The findings as the window shows them (code page 932 bytes).
-    static std::string SummaryText(const aircraft::GarageReport& report);
-    static std::string FindingsText(const aircraft::GarageReport& report);
-
 private:
+    static messages::Message Summary(const aircraft::GarageReport& report);
+    // One section per kind of finding, in the user's language.
+    static QString Findings(const aircraft::GarageReport& report);
+
     QLabel* summary_;          // "Summary": "1000 archives tested, 1000 .air files" and the findings in short
     QPlainTextEdit* findings_; // "Findings": one section per kind of finding, each headed by its count
     QPushButton* okButton_;    // "OkButton"

@@ -2,13 +2,15 @@
 #include "panels/forms/TChangePanelDialog.h"
 
 #include "forms/WriterGuard.h"
+#include "panels/PanelMessages.h"
 #include "panels/TFSPanels.h"
 #include "panels/forms/TPanelEditDialog.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/MessageText.h"
+#include "platform/ui/ShownMessage.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -146,7 +148,7 @@ void TChangePanelDialog::ShowColumns(QTreeWidgetItem* item, const panels::TFSPan
     item->setText(0, Decode(entry.PanelName));
     item->setText(1, Decode(entry.Description));
     // Info is the maker's name of a built-in panel or our own "User Defined".
-    item->setText(2, TranslateMessage(Decode(entry.Info)));
+    item->setText(2, entry.IsDefault ? Decode(entry.Info) : Shown(panels::texts::UserDefined));
     item->setText(3, entry.PanelChar ? Decode(std::string(1, entry.PanelChar)) : QString());
 }
 
@@ -202,14 +204,14 @@ void TChangePanelDialog::OkClick()
 {
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected && panelChar_ != PanelManagerMark) {
-        MessageBox(this, "You must select any panel.", "Orvik Manger", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, panels::texts::SelectAPanel, panels::texts::ChangePanelCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!modified_) {
         Close();
         return;
     }
-    if (MessageBox(this, "Save changes to simulator?", "Orvik Manger", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (MessageBox(this, panels::texts::SaveToSimulator, panels::texts::ChangePanelCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         Close();
         return;
     }
@@ -277,11 +279,12 @@ void TChangePanelDialog::DeleteClick()
     QTreeWidgetItem* selected = SelectedItem();
     if (!selected)
         return;
-    if (MessageBox(this, "Delete this panel?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    if (MessageBox(this, panels::texts::DeletePanel, platform::ui::texts::Caution, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     panels::TFSPanel* entry = EntryOf(selected);
     if (entry->IsDefault
-        && MessageBox(this, "This Panel is default! Delete?", "Caution", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        && MessageBox(this, panels::texts::DeleteDefaultPanel, platform::ui::texts::Caution,
+                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     // The item goes first: it must not outlive the entry it points at.
     delete selected;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "panels/forms/TPanelEditDialog.h"
 
+#include "panels/PanelMessages.h"
 #include "panels/TFSPanels.h"
 #include "platform/CodePage.h"
 #include "platform/FileSearch.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -177,17 +179,16 @@ void TPanelEditDialog::FormShow()
     }
 }
 
-std::string TPanelEditDialog::Refusal(const std::string& panelChar, const std::string& panelName) const
+messages::Message TPanelEditDialog::Refusal(const std::string& panelChar, const std::string& panelName) const
 {
     if (panelChar.empty())
-        return "Type a panel character: an entry without one is left out of the panel set file.";
+        return panels::texts::TypeACharacter;
     if (IsBlank(panelChar.front()))
-        return "The panel character cannot be a blank: the panel set file would not read it back.";
+        return panels::texts::CharacterIsBlank;
     if (panelChar.front() == ';')
-        return "The panel character cannot be \";\": the panel set file would read the line as a comment.";
+        return panels::texts::CharacterIsSemicolon;
     if (panelName.empty() || std::any_of(panelName.begin(), panelName.end(), IsBlank))
-        return "The panel name cannot be empty or hold blanks: the panel set file would read "
-               "the entry's fields shifted.";
+        return panels::texts::NameWithBlanks;
     return {};
 }
 
@@ -198,21 +199,20 @@ void TPanelEditDialog::OkClick()
     const auto name = Typed(panelName_->currentText(), edited_ ? &edited_->PanelName : nullptr);
     const auto description = Typed(description_->text(), edited_ ? &edited_->Description : nullptr);
     if (!charText || !name || !description) {
-        MessageBox(this, "A character typed here has no place in code page 932, which the panel set file uses.",
-                   ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, panels::texts::NotInCodePage, platform::ui::texts::ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (const std::string why = Refusal(*charText, *name); !why.empty()) {
-        MessageBox(this, why, ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    if (const messages::Message why = Refusal(*charText, *name); !why.Empty()) {
+        MessageBox(this, why, platform::ui::texts::ApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // Only the first byte counts: a panel character is one byte.
     const char panelChar = charText->front();
 
     if (edited_ && panelChar != edited_->PanelChar && edited_->IsDefault) {
-        const std::string question =
-            "Character " + CharText(edited_->PanelChar) + " stand for " + edited_->Info + ". Change?";
-        if (MessageBox(this, question, "Orvik Mangaer", MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        const messages::Message question(panels::texts::ChangeDefaultCharacter,
+                                         {CharText(edited_->PanelChar), edited_->Info});
+        if (MessageBox(this, question, panels::texts::EditPanelCaption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
             return;
     }
     // An edited entry stays the same object, so its place in the set and its list

@@ -4,6 +4,7 @@
 // given folder and the panel characters no entry of the set uses yet; asks before a
 // built-in panel's character changes. Changes the entry in memory only.
 
+#include "messages/Message.h"
 #include "platform/ui/TForm.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ private:
     void OkClick();
     // Why the typed values could not come back from the panel set file as typed,
     // or empty when they can.
-    std::string Refusal(const std::string& panelChar, const std::string& panelName) const;
+    messages::Message Refusal(const std::string& panelChar, const std::string& panelName) const;
 
     QLabel* nameLabel_;         // "Label1"
     QComboBox* panelName_;      // "ComboBox1"

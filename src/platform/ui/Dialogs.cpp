@@ -2,8 +2,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/ui/DialogMessages.h"
 #include "platform/ui/DialogSeam.h"
-#include "platform/ui/MessageText.h"
 #include "platform/ui/ShownMessage.h"
 #include "platform/ui/TForm.h"
 
@@ -86,8 +87,8 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
 {
     if (DialogSeam* seam = DialogSeam::Active())
         return seam->TakeMessage(text, caption, flags);
-    // Shown in the user's language; what the seam sees stays as composed.
-    return ShowOnScreen(owner, TranslateMessage(Decode(text)), TranslateMessage(Decode(caption)), flags);
+    // Composed by a caller that does not report a message: shown as it is.
+    return ShowOnScreen(owner, Decode(text), Decode(caption), flags);
 }
 
 int MessageBox(QWidget* owner, const messages::Message& text, const messages::Message& caption, unsigned flags)
@@ -99,15 +100,15 @@ int MessageBox(QWidget* owner, const messages::Message& text, const messages::Me
 
 bool ConfirmDeleteForGood(QWidget* owner, const std::string& file)
 {
-    return MessageBox(owner, "The Trash cannot take " + file + ". Delete it for good?", ApplicationTitle,
+    return MessageBox(owner, messages::Message(texts::TrashCannotTake, {file}), texts::ApplicationTitle,
                       MB_YESNO | MB_ICONEXCLAMATION)
         == IDYES;
 }
 
 int AskSaveOverChangedFile(QWidget* owner, const std::string& file)
 {
-    return MessageBox(owner, file + " was changed by another program after it was loaded. Save over it?",
-                      ApplicationTitle, MB_YESNORELOAD | MB_ICONEXCLAMATION);
+    return MessageBox(owner, messages::Message(texts::ChangedSinceLoaded, {file}), texts::ApplicationTitle,
+                      MB_YESNORELOAD | MB_ICONEXCLAMATION);
 }
 
 int ShowModal(TForm& form)
@@ -131,7 +132,11 @@ int ShowModal(TForm& form)
 
 void ShowErrorBox(const std::exception& error)
 {
-    MessageBox(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONHAND);
+    const messages::Argument said = ReasonOf(error);
+    if (const messages::Message* message = said.Reason())
+        MessageBox(nullptr, *message, texts::ApplicationTitle, MB_OK | MB_ICONHAND);
+    else
+        MessageBox(nullptr, error.what(), ApplicationTitle, MB_OK | MB_ICONHAND);
 }
 
 } // namespace platform::ui

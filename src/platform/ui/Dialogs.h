@@ -39,11 +39,13 @@ enum MessageResult : int {
     IDRELOAD = 100,
 };
 
-// The caption of the standard error box.
+// The program's name, the caption of the standard error box (as a message:
+// texts::ApplicationTitle in platform/ui/DialogMessages.h).
 inline constexpr const char* ApplicationTitle = "Orvik Manager";
 
-// Shows a modal message box. Text and caption are code page 932 bytes. Returns the
-// button pressed; closing the box counts as Cancel, or as No when there is no Cancel.
+// Shows a modal message box. Text and caption are code page 932 bytes, shown as they
+// are: a message to translate is given as a message (below). Returns the button
+// pressed; closing the box counts as Cancel, or as No when there is no Cancel.
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
 // The same for messages as data: shown in the user's language (Shown()); the seam
 // sees their English.

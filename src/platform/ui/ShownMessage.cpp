@@ -51,6 +51,8 @@ QString Shown(const messages::Message& message)
         const messages::Argument& argument = arguments[static_cast<std::size_t>(piece.place)];
         if (const std::string* bytes = argument.Bytes())
             shown += QString::fromStdString(Cp932ToUtf8(*bytes));
+        else if (const messages::HostText* host = argument.Host())
+            shown += QString::fromStdString(host->utf8);
         else if (const long long* number = argument.Number())
             shown += QString::number(*number);
         else

@@ -3,6 +3,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/PlatformMessages.h"
 #include "platform/FileSearch.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
@@ -145,7 +146,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
 void TDirectoryListBox::SetDirectory(std::string_view winPath)
 {
     if (!SetCurrentFolder(winPath))
-        throw InOutError("Cannot enter the folder \"" + std::string(winPath) + "\"");
+        throw InOutError(messages::Message(texts::CannotEnterFolder, {std::string(winPath)}));
     directory_ = GetCurrentFolder();
     Reread();
     if (OnChange)

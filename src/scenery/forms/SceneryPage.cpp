@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "scenery/forms/SceneryPage.h"
 
+#include "scenery/forms/SceneryPageMessages.h"
+#include "forms/PageMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/WinPath.h"
 #include "platform/ui/Dialogs.h"
+#include "scenery/LibraryMessages.h"
 #include "scenery/SceneryUndo.h"
 #include "scenery/TScenery.h"
 #include "scenery/TVis.h"
@@ -23,6 +26,8 @@
 using namespace platform::ui;
 
 namespace {
+
+using namespace scenery::texts;
 
 const forms::TwoListPage::Names PageNames{"ScenerySheet", "SceneryList1", "SceneryList2", "ScnCount1", "ScnCount2",
                                           "SceneryBtn1",  "SceneryBtn2",  "SceneryBtn3", "SceneryFilter"};
@@ -84,7 +89,7 @@ void SceneryPage::Fill()
         libraryName_->setText(tr("Can't Load."));
         ShowCounts();
         if (result == scenery::TVis::LoadResult::Refused)
-            MessageBox(this, library_.LoadFailure(), "Can't Load.", MB_OK | MB_ICONSTOP);
+            MessageBox(this, library_.LoadFailure(), scenery::texts::CannotLoad, MB_OK | MB_ICONSTOP);
         return;
     }
     ShowLibraryName(platform::AnsiUpperCase(platform::ExtractFileName(libraryFile_)));
@@ -121,7 +126,8 @@ void SceneryPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, boo
     std::vector<std::pair<scenery::TScenery*, std::uint8_t>> before;
     for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(from)) {
         if (toSleeping && entry->IsDefault()
-            && MessageBox(this, entry->Title + " is default scenery!! Sleep ?", "Caution", MB_YESNO | MB_ICONWARNING)
+            && MessageBox(this, messages::Message(SleepDefault, {entry->Title}), messages::Message(CautionCaption),
+                          MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
         before.emplace_back(entry, entry->State);
@@ -153,7 +159,9 @@ void SceneryPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected scenery?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(AskDeleteScenery), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
         return;
 
     // The questions come first and the entries go last, after their rows: no row ever
@@ -161,7 +169,8 @@ void SceneryPage::DeleteSelected()
     std::vector<scenery::TScenery*> doomed;
     for (scenery::TScenery* entry : SelectedEntries<scenery::TScenery>(*list)) {
         if (entry->IsDefault()
-            && MessageBox(this, entry->Title + " is default scenery!! Delete ?", "Caution", MB_YESNO | MB_ICONWARNING)
+            && MessageBox(this, messages::Message(DeleteDefault, {entry->Title}), messages::Message(CautionCaption),
+                          MB_YESNO | MB_ICONWARNING)
                 != IDYES)
             continue;
         doomed.push_back(entry);
@@ -179,8 +188,9 @@ void SceneryPage::QuerySave()
 {
     if (!library_.Modified)
         return;
-    const std::string text = "Save changes to " + platform::ExtractFileName(libraryFile_) + " ?";
-    if (MessageBox(this, text, "Orvik Manager", MB_YESNO | MB_ICONWARNING) == IDYES)
+    if (MessageBox(this, messages::Message(AskSave, {platform::ExtractFileName(libraryFile_)}),
+                   messages::Message(forms::ProgramCaption), MB_YESNO | MB_ICONWARNING)
+        == IDYES)
         SaveLibrary();
 }
 

@@ -4,6 +4,7 @@
 #include "forms/ListFont.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Dialogs.h"
+#include "scenery/LibraryMessages.h"
 #include "scenery/TVis.h"
 #include "scenery/VisFormat.h"
 
@@ -14,8 +15,6 @@
 using namespace platform::ui;
 
 namespace {
-
-constexpr const char* Caption = "VIS Infomation";
 
 QString Decode(const std::string& bytes)
 {
@@ -87,28 +86,25 @@ void TVisInfoDialog::FormShow()
     cancelButton_->setFocus();
 }
 
-std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const char* what,
+std::optional<std::string> TVisInfoDialog::Encode(const QString& text, const Refusals& refusals,
                                                   std::size_t capacity)
 {
     std::string bad;
     const std::optional<std::string> bytes = platform::Utf8ToCp932(text.toStdString(), &bad);
-    std::string problem;
+    messages::Message problem;
     if (!bytes) {
         const QList<uint> codePoints = QString::fromStdString(bad).toUcs4();
         const uint codePoint = codePoints.isEmpty() ? 0xFFFDu : codePoints.first();
-        problem = "holds the character U+" +
-                  QStringLiteral("%1").arg(codePoint, 4, 16, QChar('0')).toUpper().toStdString() +
-                  ", which the library's code page (932) cannot hold";
+        problem = messages::Message(
+            refusals.character, {QStringLiteral("%1").arg(codePoint, 4, 16, QChar('0')).toUpper().toStdString()});
     } else if (bytes->find('\0') != std::string::npos) {
-        problem = "holds a zero character, which the library cannot hold";
+        problem = messages::Message(refusals.zero);
     } else if (bytes->size() > capacity) {
-        problem = "is " + std::to_string(bytes->size()) + " bytes long; the library holds at most " +
-                  std::to_string(capacity) + " bytes";
+        problem = messages::Message(refusals.tooLong, {bytes->size(), capacity});
     } else {
         return bytes;
     }
-    MessageBox(this, std::string("The ") + what + " " + problem + ".", Caption,
-               MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(this, problem, scenery::texts::VisInformation, MB_OK | MB_ICONEXCLAMATION);
     return std::nullopt;
 }
 
@@ -118,7 +114,9 @@ void TVisInfoDialog::OkClick()
     // have two encodings (NEC's and IBM's), and a trip through Unicode gives back one.
     std::optional<std::string> title = library_->Title;
     if (title_->text() != Decode(library_->Title)) {
-        title = Encode(title_->text(), "title", scenery::visformat::TitleCapacity);
+        title = Encode(title_->text(),
+                       {scenery::texts::TitleHoldsCharacter, scenery::texts::TitleHoldsZero, scenery::texts::TitleTooLong},
+                       scenery::visformat::TitleCapacity);
         if (!title)
             return;
     }
@@ -126,7 +124,10 @@ void TVisInfoDialog::OkClick()
     if (description_->toPlainText() != ShownDescription(library_->Description)) {
         QString description = description_->toPlainText();
         description.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        text = Encode(description, "description", scenery::visformat::DescriptionCapacity);
+        text = Encode(description,
+                      {scenery::texts::DescriptionHoldsCharacter, scenery::texts::DescriptionHoldsZero,
+                       scenery::texts::DescriptionTooLong},
+                      scenery::visformat::DescriptionCapacity);
         if (!text)
             return;
     }

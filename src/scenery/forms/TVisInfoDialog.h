@@ -3,6 +3,7 @@
 // Shows and edits the title and description of the scenery library in memory. It
 // never touches the file; the texts reach it with the next save.
 
+#include "messages/Text.h"
 #include "platform/ui/TForm.h"
 
 #include <optional>
@@ -31,7 +32,13 @@ private:
     // Text that code page 932 cannot hold, or that exceeds what the file holds, is
     // refused with a message and the dialog stays open.
     void OkClick();
-    std::optional<std::string> Encode(const QString& text, const char* what, std::size_t capacity);
+    // The whole sentences that refuse one of the texts.
+    struct Refusals {
+        const messages::Text& character; // a character code page 932 cannot hold, U+%1
+        const messages::Text& zero;      // a zero character
+        const messages::Text& tooLong;   // %1 bytes, more than %2
+    };
+    std::optional<std::string> Encode(const QString& text, const Refusals& refusals, std::size_t capacity);
 
     QLineEdit* title_;           // "Edit1"
     QPlainTextEdit* description_; // "Memo1"

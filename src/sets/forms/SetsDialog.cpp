@@ -3,12 +3,12 @@
 
 #include "fileops/forms/ProgressWindow.h"
 #include "forms/WriterGuard.h"
-#include "platform/CodePage.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/MessageText.h"
+#include "platform/ui/ShownMessage.h"
 #include "scenery/TVis.h"
 #include "sets/SetApply.h"
+#include "sets/SetMessages.h"
 #include "sets/SetPlan.h"
 #include "sets/SetStore.h"
 #include "sets/forms/SetNameDialog.h"
@@ -21,18 +21,9 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr const char* Caption = "Sets";
-
-// Message boxes take code page 932; set names and host paths are UTF-8. A character
-// code page 932 cannot hold is shown as "?", which only the message sees.
-std::string ForMessage(const std::string& utf8)
+messages::HostText Host(const std::string& utf8)
 {
-    if (std::optional<std::string> bytes = platform::Utf8ToCp932(utf8))
-        return *bytes;
-    std::string bytes;
-    for (const QChar c : QString::fromStdString(utf8))
-        bytes += platform::Utf8ToCp932(QString(c).toStdString()).value_or("?");
-    return bytes;
+    return {utf8};
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int top)
@@ -45,24 +36,23 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 // What the run did, for the message that ends an apply.
-std::string Outcome(const std::string& name, const sets::SetPlan& plan, const sets::ApplyOutcome& outcome)
+messages::Message Outcome(const std::string& name, const sets::SetPlan& plan, const sets::ApplyOutcome& outcome)
 {
-    const std::string made = std::to_string(outcome.done) + " of " + std::to_string(outcome.steps);
-    std::string text;
-    if (!outcome.failure.empty())
-        text = "Can't apply " + ForMessage(name) + ": " + outcome.failedAddon + ": " + outcome.failure + ". " + made +
-               " changes were made before it.";
+    using messages::Message;
+    Message text;
+    if (!outcome.failure.Empty())
+        text = Message(sets::texts::CannotApply,
+                       {Host(name), outcome.failedAddon, outcome.failure, outcome.done, outcome.steps});
     else if (outcome.cancelled)
-        text = "Cancelled: " + made + " changes of " + ForMessage(name) +
-               " were made; the others were left as they were.";
+        text = Message(sets::texts::ApplyCancelled, {outcome.done, outcome.steps, Host(name)});
     else
-        text = ForMessage(name) + " applied: " + sets::Summary(plan) + ".";
-    if (!plan.missing.empty()) {
-        text += "\n\nNo longer there:";
-        for (const std::string& missing : plan.missing)
-            text += "\n" + missing;
-    }
-    return text;
+        text = Message(sets::texts::Applied, {Host(name), sets::Summary(plan)});
+    if (plan.missing.empty())
+        return text;
+    std::string missing;
+    for (const std::string& addon : plan.missing)
+        missing += (missing.empty() ? "" : "\n") + addon;
+    return Message(sets::texts::NoLongerThere, {text, missing});
 }
 
 } // namespace
@@ -151,7 +141,7 @@ void SetsDialog::ShowSummary()
     }
     const sets::LoadedSet loaded = store_->Load(name);
     if (!loaded.result.Ok()) {
-        summary_->setText(TranslateMessage(QString::fromStdString(loaded.result.message)));
+        summary_->setText(Shown(loaded.result.message));
         apply_->setEnabled(false);
         return;
     }
@@ -160,10 +150,8 @@ void SetsDialog::ShowSummary()
         apply_->setEnabled(false);
         return;
     }
-    // Composed in English like the message that ends an apply, and translated by the
-    // same patterns.
-    summary_->setText(TranslateMessage(QStringLiteral("Applying it would: %1.")
-                                           .arg(QString::fromStdString(sets::Summary(sets::PlanSet(loaded.set, *addons_))))));
+    summary_->setText(
+        Shown(messages::Message(sets::texts::ApplyingItWould, {sets::Summary(sets::PlanSet(loaded.set, *addons_))})));
 }
 
 void SetsDialog::SaveCurrent()
@@ -171,8 +159,7 @@ void SetsDialog::SaveCurrent()
     // Without the library the set would hold no scenery area, and applying it would
     // put every one to sleep.
     if (!addons_->scenery.Loaded) {
-        MessageBox(this, "The scenery library is not loaded, so a set saved now would put every scenery area to sleep.",
-                   Caption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, sets::texts::LibraryNotLoaded, sets::texts::Sets, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const std::optional<QString> typed =
@@ -181,18 +168,19 @@ void SetsDialog::SaveCurrent()
         return;
     const std::string name = typed->toStdString();
     if (!sets::ValidSetName(name)) {
-        MessageBox(this, "\"" + ForMessage(name) + "\" cannot be the name of a set.", Caption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, messages::Message(sets::texts::NotASetNameSentence, {Host(name)}), sets::texts::Sets,
+                   MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // A set of that name is replaced only on a Yes, and a damaged one never: it may be
     // a hand edit gone wrong that the user wants back.
     const sets::LoadedSet existing = store_->Load(name);
     if (existing.result.status == sets::StoreStatus::Damaged || existing.result.status == sets::StoreStatus::Failed) {
-        MessageBox(this, ForMessage(existing.result.message), Caption, MB_OK | MB_ICONSTOP);
+        MessageBox(this, existing.result.message, sets::texts::Sets, MB_OK | MB_ICONSTOP);
         return;
     }
     if (existing.result.Ok()
-        && MessageBox(this, "Replace the set " + ForMessage(name) + " with the add-ons awake now?", Caption,
+        && MessageBox(this, messages::Message(sets::texts::ReplaceSet, {Host(name)}), sets::texts::Sets,
                       MB_YESNO | MB_ICONQUESTION)
             != IDYES)
         return;
@@ -203,7 +191,7 @@ void SetsDialog::SaveCurrent()
         result = store_->Save(name, sets::CurrentSet(*addons_));
     }
     if (!result.Ok())
-        MessageBox(this, ForMessage(result.message), Caption, MB_OK | MB_ICONSTOP);
+        MessageBox(this, result.message, sets::texts::Sets, MB_OK | MB_ICONSTOP);
     ListSets(name);
 }
 
@@ -214,7 +202,7 @@ void SetsDialog::Apply()
         return;
     const sets::LoadedSet loaded = store_->Load(name);
     if (!loaded.result.Ok()) {
-        MessageBox(this, ForMessage(loaded.result.message), Caption, MB_OK | MB_ICONSTOP);
+        MessageBox(this, loaded.result.message, sets::texts::Sets, MB_OK | MB_ICONSTOP);
         return;
     }
     const QString applying = tr("Applying %1").arg(QString::fromStdString(name));
@@ -230,8 +218,8 @@ void SetsDialog::Apply()
     }
     applied_ = true;
     ShowSummary();
-    MessageBox(this, Outcome(name, plan, outcome), Caption,
-               MB_OK | (outcome.failure.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    MessageBox(this, Outcome(name, plan, outcome), sets::texts::Sets,
+               MB_OK | (outcome.failure.Empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 }
 
 void SetsDialog::Rename()
@@ -245,7 +233,8 @@ void SetsDialog::Rename()
     const std::string to = typed->toStdString();
     const sets::StoreResult result = store_->Rename(from, to);
     if (!result.Ok()) {
-        MessageBox(this, ForMessage(result.message) + ".", Caption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, messages::Message(sets::texts::StoreRefused, {result.message}), sets::texts::Sets,
+                   MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     ListSets(to);
@@ -256,10 +245,13 @@ void SetsDialog::Delete()
     const std::string name = SelectedName();
     if (name.empty())
         return;
-    if (MessageBox(this, "Delete the set " + ForMessage(name) + "?", Caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(sets::texts::DeleteSet, {Host(name)}), sets::texts::Sets,
+                   MB_YESNO | MB_ICONQUESTION)
+        != IDYES)
         return;
     const sets::StoreResult result = store_->Remove(name);
     if (!result.Ok())
-        MessageBox(this, ForMessage(result.message) + ".", Caption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(this, messages::Message(sets::texts::StoreRefused, {result.message}), sets::texts::Sets,
+                   MB_OK | MB_ICONEXCLAMATION);
     ListSets({});
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "situations/forms/SituationPage.h"
 
+#include "situations/forms/SituationPageMessages.h"
+#include "fileops/FileopsMessages.h"
 #include "forms/LoadingStatusWindow.h"
+#include "forms/PageMessages.h"
 #include "forms/WriterGuard.h"
 #include "history/UndoHistory.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Session.h"
 #include "situations/SituationCatalogue.h"
+#include "situations/SituationMessages.h"
 #include "situations/SituationUndo.h"
 
 #include <QPushButton>
@@ -21,6 +25,8 @@ using namespace platform::ui;
 using situations::TSituation;
 
 namespace {
+
+using namespace situations::texts;
 
 const forms::TwoListPage::Names PageNames{"StnSheet", "StnList1", "StnList2", "StnCount1",
                                           "StnCount2", "StnBtn1", "StnBtn2", "StnBtn3", "StnFilter"};
@@ -118,21 +124,20 @@ void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, b
 {
     std::vector<TSituation*> moved;
     std::size_t tried = 0;
-    const auto report = [&](TSituation& entry, situations::MoveResult result) {
+    const auto report = [&](TSituation& entry, const messages::Outcome& outcome) {
         ++tried;
-        switch (result) {
-        case situations::MoveResult::Moved:
+        if (outcome.IsDone()) {
             moved.push_back(&entry);
             AddRow(to, entry);
-            break;
-        case situations::MoveResult::Refused:
-            MessageBox(this, entry.FileName + " is already in the target folder.", "Orvik Manager",
-                       MB_OK | MB_ICONEXCLAMATION);
-            break;
-        case situations::MoveResult::Failed:
-            MessageBox(this, "Can't move " + entry.Title, "Orvik Manager", MB_OK | MB_ICONEXCLAMATION);
-            break;
+            return;
         }
+        // Another situation in the way is told by its file name; a file that did not
+        // move by the title.
+        const bool inTheWay = outcome.Reason().Id() != &situations::NotMoved;
+        MessageBox(this,
+                   inTheWay ? messages::Message(AlreadyThere, {entry.FileName})
+                            : messages::Message(CantMove, {entry.Title}),
+                   messages::Message(forms::ProgramCaption), MB_OK | MB_ICONEXCLAMATION);
     };
     const std::vector<TSituation*> chosen = SelectedEntries<TSituation>(from);
     const QString caption = toSleeping ? tr("Sleeping Situations") : tr("Waking Situations");
@@ -153,7 +158,7 @@ void SituationPage::MoveSelected(forms::AddonList& from, forms::AddonList& to, b
         history_.Record(std::make_unique<situations::SituationMoveStep>(catalogue_, std::move(names), toSleeping));
     }
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), toSleeping ? "put to sleep" : "woken");
+    ReportCancel(*progress, tried, chosen.size(), toSleeping ? forms::CancelledSleeps : forms::CancelledWakes);
 }
 
 void SituationPage::SleepSelected()
@@ -171,7 +176,8 @@ void SituationPage::DeleteSelected()
     forms::AddonList* list = ListWithSelection();
     if (!list)
         return;
-    if (MessageBox(this, "Do you want to delete selected files?", "OK?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (MessageBox(this, messages::Message(forms::AskDeleteFiles), messages::Message(forms::AskCaption),
+                   MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     // A row goes only with its file: one that stays on disk keeps its row.
     std::vector<TSituation*> deleted;
@@ -184,12 +190,13 @@ void SituationPage::DeleteSelected()
     };
     auto trashed = catalogue_.DeleteFiles(
         chosen, askForGood,
-        [&](TSituation& entry, situations::DeleteResult result) {
+        [&](TSituation& entry, const messages::Outcome& outcome) {
             ++tried;
-            if (result == situations::DeleteResult::Deleted)
+            if (outcome.IsDone())
                 deleted.push_back(&entry);
-            else if (result == situations::DeleteResult::Failed)
-                MessageBox(this, "Can't delete " + entry.Title, "Error", MB_OK | MB_ICONEXCLAMATION);
+            else if (outcome.Reason().Id() != &fileops::NoTrashTakes) // kept by the user
+                MessageBox(this, messages::Message(forms::CantDelete, {entry.Title}), messages::Message(forms::ErrorCaption),
+                           MB_OK | MB_ICONEXCLAMATION);
         },
         *progress);
     RemoveRows(*list, deleted);
@@ -198,11 +205,12 @@ void SituationPage::DeleteSelected()
     if (!trashed.empty())
         history_.Record(std::make_unique<situations::SituationDeleteStep>(catalogue_, std::move(trashed)));
     writing.reset();
-    ReportCancel(*progress, tried, chosen.size(), "deleted");
+    ReportCancel(*progress, tried, chosen.size(), forms::CancelledDeletes);
 }
 
 void SituationPage::ShowInformation()
 {
     if (const TSituation* entry = FocusedEntry<TSituation>())
-        MessageBox(this, "File Name : " + entry->FileName, entry->Title, MB_OK);
+        MessageBox(this, messages::Message(forms::FileNameOf, {entry->FileName}),
+                   messages::Message(forms::Verbatim, {entry->Title}), MB_OK);
 }
