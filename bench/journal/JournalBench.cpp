@@ -175,8 +175,12 @@ void ApplySets(benchmark::State& state, bool recorded)
     for (auto _ : state) {
         for (const sets::AddonSet* set : {&none, &all}) {
             const sets::SetPlan plan = sets::PlanSet(*set, Sim->Addons());
-            std::vector<aircraft::TAircraft*> steps(plan.sleepAircraft.begin(), plan.sleepAircraft.end());
-            steps.insert(steps.end(), plan.wakeAircraft.begin(), plan.wakeAircraft.end());
+            // Every step is an aircraft's: the set holds nothing else.
+            std::vector<aircraft::TAircraft*> steps;
+            for (const auto* planned : {&plan.sleep, &plan.wake}) {
+                for (const sets::PlanStep& step : *planned)
+                    steps.push_back(static_cast<aircraft::TAircraft*>(step.entry.entry));
+            }
             const platform::PathCacheScope remembered;
             std::optional<journal::Recording> recording;
             if (recorded) {
@@ -197,7 +201,7 @@ void ApplySets(benchmark::State& state, bool recorded)
                 recording->Finish(messages::Outcome::Done());
             }
             if (!outcome.Complete() || outcome.done != AircraftCount)
-                state.SkipWithError(("apply: " + outcome.failedAddon + ": " + outcome.failure).c_str());
+                state.SkipWithError(("apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure)).c_str());
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * AircraftCount);
