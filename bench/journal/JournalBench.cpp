@@ -201,7 +201,8 @@ void ApplySets(benchmark::State& state, bool recorded)
                 recording->Finish(messages::Outcome::Done());
             }
             if (!outcome.Complete() || outcome.done != AircraftCount)
-                state.SkipWithError(("apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure)).c_str());
+                state.SkipWithError(
+                    ("apply: " + outcome.failedAddon + ": " + messages::English(outcome.failure)).c_str());
         }
     }
     state.SetItemsProcessed(state.iterations() * 2 * AircraftCount);
