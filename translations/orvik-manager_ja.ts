@@ -1130,6 +1130,74 @@ No longer there:
         <translation>機体一覧を読み込んだ後にファイル「%1」がディスク上で変更されたため、パネルは変更していません。機体一覧を読み込み直します。</translation>
     </message>
     <message>
+        <source>The command reported: %1</source>
+        <translation>コマンドの報告：%1</translation>
+    </message>
+    <message>
+        <source>Version %1 cannot be restored: it is no scenery library this program can read (%2).</source>
+        <translation>バージョン%1は復元できません。このプログラムが読めるシーナリーライブラリではありません（%2）。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the change could not be recorded in the history database %1 (%2).</source>
+        <translation>何も変更しませんでした。変更を履歴データベース「%1」に記録できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the history database %1 is damaged and could not be moved aside (%2).</source>
+        <translation>何も変更しませんでした。履歴データベース「%1」が壊れており、退避できませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>The change was made, but its end could not be recorded in the history database %1 (%2); the history shows it as interrupted.</source>
+        <translation>変更は行いましたが、その完了を履歴データベース「%1」に記録できませんでした（%2）。履歴では中断として表示されます。</translation>
+    </message>
+    <message>
+        <source>The history database %1 could not be read (%2).</source>
+        <translation>履歴データベース「%1」を読み込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the database reports: %1</source>
+        <translation>データベースの報告：%1</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>新しいバージョンのプログラムで書かれています</translation>
+    </message>
+    <message>
+        <source>No version %1 is kept of this file.</source>
+        <translation>このファイルのバージョン%1は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the history database %1 was damaged. It was moved aside as %2 and a new one was begun.</source>
+        <translation>何も変更しませんでした。履歴データベース「%1」が壊れていたため、「%2」として退避し、新しいデータベースを作成しました。</translation>
+    </message>
+    <message>
+        <source>another run of the program kept it locked for more than %1 ms</source>
+        <translation>別に実行中のプログラムが%1ミリ秒を超えてロックしていました</translation>
+    </message>
+    <message>
+        <source>No recorded change of this simulator is left to undo.</source>
+        <translation>このシミュレーターには、元に戻せる記録済みの変更がもうありません。</translation>
+    </message>
+    <message>
+        <source>The last change cannot be undone: %1 is no longer as the change left it.</source>
+        <translation>最後の変更は元に戻せません。「%1」が変更を行ったときの状態ではなくなっています。</translation>
+    </message>
+    <message>
+        <source>The last change cannot be undone: %1 is no longer where the change left it.</source>
+        <translation>最後の変更は元に戻せません。「%1」が変更を行ったときの場所にありません。</translation>
+    </message>
+    <message>
+        <source>The last change (%1) cannot be undone: the history holds no way back for it.</source>
+        <translation>最後の変更「%1」は元に戻せません。履歴にはこの変更を戻す手段がありません。</translation>
+    </message>
+    <message>
+        <source>The change goes on, but what it did so far could not be recorded in the history database %1 (%2).</source>
+        <translation>変更は続けますが、ここまでの内容を履歴データベース「%1」に記録できませんでした（%2）。</translation>
+    </message>
+    <message>
         <source>%1 is default scenery!! Sleep ?</source>
         <translation>「%1」は標準のシーナリーです。休止しますか?</translation>
     </message>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 // A throw-away Wine-style prefix for the benchmarks: drive C and nothing else, with
-// WINEPREFIX, HOME and XDG_CONFIG_HOME pointing into it so a run touches no real
+// WINEPREFIX, HOME, XDG_CONFIG_HOME and XDG_DATA_HOME pointing into it so a run touches no real
 // settings; removed at the end.
 
 #include <cstdlib>
@@ -27,6 +27,7 @@ public:
         setenv("WINEPREFIX", root_.c_str(), 1);
         setenv("HOME", root_.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     }
     ~BenchPrefix()
     {

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const scenery::TVis::LoadResult read = first->ReadImage(input);
-    if (read == scenery::TVis::LoadResult::Refused && first->LoadFailure().empty())
+    if (read == scenery::TVis::LoadResult::Refused && first->LoadFailure().Empty())
         Fail("refused without a reason");
     if (read != scenery::TVis::LoadResult::Ok)
         return 0;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Parts that share bytes in the input are written separately and may not fit; that,
     // and nothing else, may keep a library that was read from being written.
     const scenery::TVis::FileImage image = first->WriteImage();
-    if (!image.Refusal.empty()) {
+    if (!image.Refusal.Empty()) {
         static std::array<std::uint8_t, scenery::TVis::BufferSize> buffer;
         if (static_cast<std::size_t>(first->BuildImage(buffer)) <= scenery::TVis::BufferSize)
             Fail("refused an image that fits");

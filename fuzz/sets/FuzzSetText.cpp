@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const sets::ParseResult parsed = sets::ParseSet(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok) {
-        if (parsed.line < 1 || parsed.reason.empty()) {
+        if (parsed.line < 1 || parsed.reason.Empty()) {
             std::fprintf(stderr, "set text: a damaged text names no line or reason\n");
             std::abort();
         }
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string written = sets::FormatSet(parsed.set);
     const sets::ParseResult again = sets::ParseSet(written);
     if (!again.ok || !(again.set == parsed.set)) {
-        std::fprintf(stderr, "set text: the written set does not read back (%s)\n", again.reason.c_str());
+        std::fprintf(stderr, "set text: the written set does not read back (%s)\n", messages::English(again.reason).c_str());
         std::abort();
     }
     if (sets::FormatSet(again.set) != written) {

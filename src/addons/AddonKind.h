@@ -49,6 +49,11 @@ public:
     // Every entry, in the models' order.
     virtual std::vector<Listed> List() const = 0;
 
+    // The files (as the simulator names them) a sleep, wake or delete of the entry
+    // touches where it is now. None when the entry lives in a file Keep() writes (a
+    // scenery area is a record of the library).
+    virtual std::vector<std::string> FilesOf(const Listed&) const { return {}; }
+
     // How a set tells this entry from the others of the kind: two entries with the same
     // key are one to a set.
     virtual std::string SetKey(const Listed& entry) const = 0;

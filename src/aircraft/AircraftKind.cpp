@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aircraft/AircraftKind.h"
 
+#include "aircraft/AircraftUndo.h"
+
 #include "platform/CodePage.h"
 
 namespace aircraft {
@@ -33,6 +35,11 @@ std::vector<addons::Listed> AircraftKind::List() const
     for (const auto& entry : catalogue_.Entries())
         listed.push_back(ListedOf(*entry));
     return listed;
+}
+
+std::vector<std::string> AircraftKind::FilesOf(const addons::Listed& entry) const
+{
+    return aircraft::FilesOf(*static_cast<const TAircraft*>(entry.entry));
 }
 
 std::string AircraftKind::SetKey(const addons::Listed& entry) const

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace commands {
 namespace {
@@ -113,17 +114,37 @@ int CommandRunner::Move(bool wake)
                               " is the simulator's default scenery; add --yes to put it to sleep");
         }
     }
+    if (found.empty())
+        return Done;
+    if (const auto status = Record(kind->Word(), wake ? "wake" : "sleep", found))
+        return *status;
+    for (const addons::Listed& entry : found)
+        recording_->Before(kind->FilesOf(entry));
     int status = Done;
+    std::size_t kept = 0; // entries whose change the library's save makes
     const auto report = [&](const addons::Listed& entry, const messages::Outcome& outcome) {
-        if (outcome.IsDone())
+        if (outcome.IsDone()) {
+            if (const std::vector<std::string> files = kind->FilesOf(entry); files.empty())
+                ++kept;
+            else
+                RecordDone(entry.entry, files);
             output_.Addon(StateWord(wake), kind->Word(), entry.file, entry.title);
-        else
+        } else
             status = Failure(entry.file, outcome);
     };
     wake ? kind->Wake(found, report) : kind->Sleep(found, report);
     if (!Keep(*kind))
         status = Failed;
+    else
+        RecordLibrarySaved(kept);
     return status;
+}
+
+void CommandRunner::RecordLibrarySaved(std::size_t areas)
+{
+    // The areas change with the save, all at once.
+    for (std::size_t i = 0; i < areas; ++i)
+        RecordDone(i, {models_.scenery.FileName});
 }
 
 int CommandRunner::Delete()
@@ -134,20 +155,36 @@ int CommandRunner::Delete()
     std::vector<addons::Listed> found;
     if (const auto status = Resolve(kind, found))
         return *status;
+    if (const auto status = Record(kind->Word(), "delete", found))
+        return *status;
+    std::set<const addons::Addon*> inLibrary; // entries whose change the library's save makes
+    for (const addons::Listed& entry : found) {
+        const std::vector<std::string> files = kind->FilesOf(entry);
+        if (files.empty())
+            inLibrary.insert(entry.entry);
+        recording_->Before(files);
+    }
     int status = Done;
+    std::size_t kept = 0;
     // Through the kinds' own deletes to the trash, as the pages' Delete buttons: a
     // failure is reported and the walk goes on with the next add-on. Nobody can be
     // asked here whether a file no trash can take (one on another disk than any trash)
     // may be deleted for good, and --yes answered only the question the window asks
     // first: such an add-on keeps all its files and fails.
     kind->Delete(found, [&](const addons::Listed& entry, const messages::Outcome& outcome) {
-        if (outcome.IsDone())
+        if (outcome.IsDone()) {
+            if (inLibrary.contains(entry.entry))
+                ++kept;
+            else
+                RecordDone(entry.entry, {});
             output_.Addon("deleted", kind->Word(), entry.file, entry.title);
-        else
+        } else
             status = Failure(entry.file, outcome);
     });
     if (!Keep(*kind))
         status = Failed;
+    else
+        RecordLibrarySaved(kept);
     return status;
 }
 

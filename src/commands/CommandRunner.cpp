@@ -53,10 +53,13 @@ int CommandRunner::Run()
     if (invocation_.yes && !command->takesYes)
         return Usage("--yes is for delete (and for putting default scenery to sleep)");
     if (invocation_.dryRun && !command->takesDryRun)
-        return Usage("--dry-run is for set-apply and install");
+        return Usage("--dry-run is for set-apply, install and restore");
     if ((invocation_.asleep || invocation_.replace) && command->run != &CommandRunner::Install)
         return Usage("--asleep and --replace are for install");
+    if (invocation_.limit && invocation_.command != QLatin1String("history"))
+        return Usage("--limit is for history");
     const int status = (this->*command->run)();
+    FinishRecording(status);
     if (status != UsageError)
         output_.Finish();
     return status;
@@ -76,6 +79,7 @@ int CommandRunner::Refuse(const std::string& message)
 
 int CommandRunner::Fail(const std::string& message)
 {
+    failure_ = message;
     err_ << "orvik-manager: " << message << '\n';
     return Failed;
 }
@@ -99,11 +103,8 @@ std::optional<int> CommandRunner::Prepare()
     try {
         if (Writes()) {
             const std::string folder = platform::Cp932ToUtf8(models_.Settings().SimFolder());
-            std::string operation = "orvik-manager " + invocation_.command.toStdString();
-            for (const QString& argument : invocation_.arguments)
-                operation += ' ' + argument.toStdString();
             StandardErrorWait wait(err_, folder);
-            writer_.emplace(models_.Settings().SimFolder(), operation, wait);
+            writer_.emplace(models_.Settings().SimFolder(), CommandText(), wait);
             if (!writer_->Held())
                 return Fail(folder + " is being changed by another run (" + Describe(writer_->Other()) +
                             "); nothing was changed");

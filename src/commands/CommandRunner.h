@@ -7,10 +7,15 @@
 #include "commands/CommandOutput.h"
 #include "commands/Invocation.h"
 #include "commands/SimulatorModels.h"
+#include "journal/Journal.h"
+#include "journal/Recording.h"
+#include "journal/RecordingKeeper.h"
 #include "messages/Outcome.h"
 #include "session/WriterLock.h"
 
 #include <iosfwd>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +42,10 @@ public:
     int ShowSet();
     int DeleteSet();
     int Install();
+    int History();
+    int ListVersions();
+    int Restore();
+    int Undo();
 
 private:
     int Move(bool wake);
@@ -63,11 +72,35 @@ private:
     // The set name argument, the only argument.
     std::optional<std::string> SetName();
 
+    // The journal (CommandRecording.cpp). A writing command records its change
+    // before making it: Record begins the entry with the add-ons it is about to
+    // change, and hands the library and the panel set a keeper of their versions; an
+    // exit status when the journal cannot take it, and nothing may then be changed.
+    // Run completes the entry with how the command ended.
+    std::optional<int> Record(const char* kind, const char* action, const std::vector<addons::Listed>& entries);
+    std::optional<int> Record(const char* kind, std::vector<journal::AddonChange> addons);
+    // Opens the journal, for recording or for reading; an exit status when it cannot be.
+    std::optional<int> OpenJournal();
+    // The add-on (an entry of the models) came through, leaving these files.
+    void RecordDone(const addons::Addon* entry, const std::vector<std::string>& files);
+    void RecordDone(std::size_t index, const std::vector<std::string>& files);
+    void FinishRecording(int status);
+    // The library was saved with the changes of the first `areas` add-ons recorded.
+    void RecordLibrarySaved(std::size_t areas);
+    journal::Installation Installation() const;
+    // "orvik-manager sleep aircraft CESSNA.AIR": what the run does, as typed.
+    std::string CommandText() const;
+
     Invocation invocation_;
     std::ostream& err_;
     CommandOutput output_;
     SimulatorModels models_;
     std::optional<session::WriterLock> writer_;
+    std::unique_ptr<journal::Journal> journal_;
+    std::optional<journal::Recording> recording_;
+    std::optional<journal::RecordingKeeper> keeper_;
+    std::map<const addons::Addon*, std::size_t> recorded_; // entry -> its place in the journal's entry
+    std::string failure_; // the last failure said, in English
 };
 
 } // namespace commands

@@ -21,6 +21,10 @@ constexpr CommandSpec Commands[] = {
     {"set-delete", &CommandRunner::DeleteSet, false, false, false},
     {"check-garage", &CommandRunner::CheckGarage, false, false, false},
     {"install", &CommandRunner::Install, false, true, true},
+    {"history", &CommandRunner::History, false, false, false},
+    {"versions", &CommandRunner::ListVersions, false, false, false},
+    {"restore", &CommandRunner::Restore, false, true, true},
+    {"undo", &CommandRunner::Undo, false, false, true},
 };
 
 } // namespace

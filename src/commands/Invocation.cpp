@@ -19,6 +19,10 @@ std::string UsageText()
            "  check-garage                           tests the garage's archives, changes nothing\n"
            "  install FILE... [--asleep] [--replace] [--dry-run]\n"
            "                                         installs the add-ons in archives or folders\n"
+           "  history [--limit N]                    the changes recorded, newest first\n"
+           "  versions library|panels                the versions kept of the library or the panel set\n"
+           "  restore library|panels ID [--dry-run]  puts a kept version back (itself a recorded change)\n"
+           "  undo                                   reverses the last recorded change of the simulator\n"
            "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
            "  --help, --version\n"
            "\n"
@@ -54,10 +58,11 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
     const QCommandLineOption asleep(QStringLiteral("asleep"));
     const QCommandLineOption replace(QStringLiteral("replace"));
+    const QCommandLineOption limit(QStringLiteral("limit"), QString(), QStringLiteral("N"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption listPrefixes(QStringLiteral("list-prefixes"));
-    parser.addOptions({sim, json, yes, dryRun, asleep, replace, help, version, listPrefixes});
+    parser.addOptions({sim, json, yes, dryRun, asleep, replace, limit, help, version, listPrefixes});
     // Qt's own options, which the window's application object takes: known here so
     // that their values are not taken for a command, and so that every other option
     // is told to be a mistake before any window system is tried.
@@ -81,7 +86,7 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     const bool commandGiven = !positional.isEmpty() && FindCommand(positional.first()) != nullptr;
     const bool oursGiven = parser.isSet(sim) || parser.isSet(json) || parser.isSet(yes) || parser.isSet(dryRun) ||
-                           parser.isSet(asleep) || parser.isSet(replace) ||
+                           parser.isSet(asleep) || parser.isSet(replace) || parser.isSet(limit) ||
                            parser.isSet(help) || parser.isSet(version) || parser.isSet(listPrefixes);
 
     if (!commandGiven && !oursGiven) {
@@ -107,6 +112,15 @@ ParsedLine ParseCommandLine(const QStringList& arguments)
     invocation.dryRun = parser.isSet(dryRun);
     invocation.asleep = parser.isSet(asleep);
     invocation.replace = parser.isSet(replace);
+    if (parser.isSet(limit)) {
+        bool number = false;
+        const long long value = parser.value(limit).toLongLong(&number);
+        if (!number || value < 0) {
+            line.error = "--limit takes a number of entries, not \"" + parser.value(limit).toStdString() + "\"";
+            return line;
+        }
+        invocation.limit = value;
+    }
     if (parser.isSet(sim)) {
         const QString value = parser.value(sim).toLower();
         if (value != QStringLiteral("fs95") && value != QStringLiteral("fs5")) {

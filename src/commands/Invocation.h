@@ -22,9 +22,10 @@ struct Invocation {
     session::Simulator simulator = session::Simulator::Fs95; // --sim; FS95 as the window starts
     bool json = false;
     bool yes = false;      // delete's confirmation
-    bool dryRun = false;   // set-apply's and install's
+    bool dryRun = false;   // set-apply's, install's and restore's
     bool asleep = false;   // install's: aircraft and situations go into the garage
     bool replace = false;  // install's: over files that differ or belong to another add-on
+    std::optional<long long> limit; // history's --limit
     QString command;       // empty for --help, --version and --list-prefixes
     QStringList arguments; // after the command
     bool help = false;

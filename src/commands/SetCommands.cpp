@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/PathCache.h"
 #include "scenery/TVis.h"
 #include "sets/SetApply.h"
 #include "sets/SetPlan.h"
@@ -13,15 +14,21 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <ostream>
+#include <utility>
 
 namespace commands {
 namespace {
 
 // Tells a person at a terminal how far a long apply is; a script's log stays clean.
+// A step that begins tells that the one before it came through (`previousDone`).
 class TerminalProgress final : public fileops::BatchProgress {
 public:
-    explicit TerminalProgress(std::ostream& err) : err_(err), shown_(isatty(STDERR_FILENO) == 1) {}
+    TerminalProgress(std::ostream& err, std::function<void(std::size_t)> previousDone)
+        : err_(err), shown_(isatty(STDERR_FILENO) == 1), previousDone_(std::move(previousDone))
+    {
+    }
     ~TerminalProgress() override
     {
         if (shown_ && began_)
@@ -30,6 +37,8 @@ public:
     void Begin(std::size_t index, std::size_t count, const std::string& name) override
     {
         began_ = true;
+        if (index > 0)
+            previousDone_(index - 1);
         if (shown_)
             err_ << "\r\033[K" << index + 1 << " of " << count << "  " << platform::Cp932ToUtf8(name) << std::flush;
     }
@@ -39,6 +48,7 @@ private:
     std::ostream& err_;
     bool shown_;
     bool began_ = false;
+    std::function<void(std::size_t)> previousDone_;
 };
 
 int StoreStatusExit(sets::StoreStatus status)
@@ -96,12 +106,15 @@ int CommandRunner::SaveSet()
         return *status;
     if (!models_.LibraryProblem().empty())
         return Fail(models_.LibraryProblem() + "; a set saved now would put every scenery area to sleep");
+    if (const auto status = Record("set", {{"set", "save", *name, "", false}}))
+        return *status;
     const sets::SetStore store(sets::SetStore::FolderFor(session::SimulatorKey(invocation_.simulator)));
     const sets::StoreResult result = store.Save(*name, sets::CurrentSet(models_.Addons()));
     if (!result.Ok()) {
         Note(messages::English(result.message));
         return StoreStatusExit(result.status);
     }
+    RecordDone(std::size_t{0}, {});
     Note("saved " + store.FileOf(*name).string());
     return Done;
 }
@@ -147,8 +160,46 @@ int CommandRunner::ApplySet()
     if (invocation_.dryRun)
         return Done;
 
-    TerminalProgress progress(err_);
+    // The files of the steps are looked up more than once: with the apply's own
+    // listings, not by reading the folders again.
+    const platform::PathCacheScope remembered;
+    // The steps in the order ApplyPlan takes them: kind by kind in the run's order,
+    // sleeps before wakes. An area leaves no files of its own: the areas change with
+    // the library's save at the end.
+    std::vector<journal::AddonChange> steps;
+    std::vector<std::pair<const addons::AddonKind*, addons::Listed>> taken;
+    std::size_t areas = 0;
+    for (const addons::AddonKind* kind : addons.RunOrder()) {
+        for (const auto& [planned, what] : {std::pair{&plan.sleep, "sleep"}, std::pair{&plan.wake, "wake"}}) {
+            for (const sets::PlanStep& step : *planned) {
+                if (step.kind != kind->Word())
+                    continue;
+                steps.push_back({kind->Word(), what, step.entry.file, step.entry.title, false});
+                taken.emplace_back(kind, step.entry);
+                if (kind->FilesOf(step.entry).empty())
+                    ++areas;
+            }
+        }
+    }
+    // A plan with nothing to do changes nothing, and is no change to record.
+    if (plan.Steps() > 0) {
+        if (const auto status = Record("set", std::move(steps)))
+            return *status;
+        for (const auto& [kind, entry] : taken)
+            recording_->Before(kind->FilesOf(entry));
+    }
+    const auto stepDone = [&](std::size_t index) {
+        const auto& [kind, entry] = taken[index];
+        if (const std::vector<std::string> files = kind->FilesOf(entry); !files.empty())
+            RecordDone(index, files);
+    };
+
+    TerminalProgress progress(err_, stepDone);
     const sets::ApplyOutcome outcome = sets::ApplyPlan(plan, addons, progress);
+    if (outcome.done == outcome.steps && outcome.steps > 0)
+        stepDone(outcome.steps - 1);
+    if (outcome.sceneryChanged)
+        RecordLibrarySaved(areas);
     output_.Value("done", static_cast<qint64>(outcome.done));
     if (!outcome.failure.Empty())
         return Fail(platform::Cp932ToUtf8(outcome.failedAddon) + ": " + platform::Cp932ToUtf8(messages::English(outcome.failure)) +

@@ -162,6 +162,8 @@ void TFSPanels::Save()
     if (unreadable_) {
         throw platform::FileCreateError(fileName, messages::Message(texts::UnreadableWhenLoaded));
     }
+    if (Keeper)
+        Keeper->BeforeReplacing(history::KeptFile::PanelSet, fileName);
     platform::ReplaceFile(fileName, Serialize());
     try {
         onDisk_ = platform::FingerprintFile(fileName);

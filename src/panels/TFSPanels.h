@@ -5,6 +5,7 @@
 // character, name and description. The simulator reads it in text mode, so a
 // line feed alone also ends a line; it is written back with CR LF.
 
+#include "history/VersionKeeper.h"
 #include "panels/TFSPanel.h"
 #include "platform/FileFingerprint.h"
 
@@ -26,6 +27,10 @@ public:
     // The panel entries in file order; entries added later are appended. Dialog
     // list items point at them, so they are held by pointer and removed by identity.
     std::vector<std::unique_ptr<TFSPanel>> Entries;
+
+    // Told before a save replaces the file, so that a recorded change keeps its
+    // bytes; none outside one. Not owned.
+    history::VersionKeeper* Keeper = nullptr;
 
     int CommentCount() const { return static_cast<int>(Comments.size()); }
 
@@ -49,7 +54,7 @@ public:
 
     // Replaces the file with Serialize() atomically: a failure leaves the old file
     // as it was. Throws platform::FileCreateError naming the file and the reason,
-    // also when the set is Unreadable(). The entries in memory never change.
+    // also when the set is Unreadable() or the Keeper could not keep the file's bytes. The entries in memory never change.
     void Save();
 
     // Whether the file is still what the last Load read (or found missing) or the last

@@ -193,6 +193,8 @@ void TVis::SaveAs(std::string_view path)
     const FileImage image = WriteImage();
     if (!image.Refusal.Empty())
         throw platform::FileCreateError(std::string(path), image.Refusal);
+    if (Keeper)
+        Keeper->BeforeReplacing(history::KeptFile::Library, path);
 
     // A copy, not a rename, so the path never goes without a library. With no file at
     // the path there is nothing to back up and an older backup is left alone.

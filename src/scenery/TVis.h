@@ -3,6 +3,7 @@
 // The scenery library file held in memory: its two header texts, its area entries and
 // the two blocks that are kept byte for byte. The file layout is in VisFormat.h.
 
+#include "history/VersionKeeper.h"
 #include "messages/Message.h"
 #include "scenery/TScenery.h"
 #include "scenery/VisFormat.h"
@@ -77,8 +78,8 @@ public:
     // failed copy is ignored. The new image then replaces the file atomically, so the
     // path holds the old or the new library at every moment.
     // Throws platform::FileCreateError naming the file, with nothing written and
-    // Modified and FileName unchanged, when WriteImage() refuses the library or the
-    // file cannot be written.
+    // Modified and FileName unchanged, when WriteImage() refuses the library, the
+    // Keeper could not keep the file's bytes, or the file cannot be written.
     void SaveAs(std::string_view path);
 
     // Lays the whole file out in the buffer and returns its length in bytes. When the
@@ -125,6 +126,9 @@ public:
     // "Save Deleted Scenery": the old list is written back on saving. It stays in memory
     // either way, so turning the option on again restores it.
     bool SaveOldList = true;
+    // Told before a save replaces a file, so that a recorded change keeps its bytes;
+    // none outside one. Not owned.
+    history::VersionKeeper* Keeper = nullptr;
 
 private:
     void Forget();

@@ -38,6 +38,12 @@ std::vector<addons::Listed> SituationKind::List() const
     return listed;
 }
 
+std::vector<std::string> SituationKind::FilesOf(const addons::Listed& entry) const
+{
+    // Where it is and where it goes: the pilots folder and the garage.
+    return {catalogue_.Folder(false) + "\\" + entry.file, catalogue_.Folder(true) + "\\" + entry.file};
+}
+
 std::string SituationKind::SetKey(const addons::Listed& entry) const
 {
     // File names as the folders match them: ASCII letters without case.

@@ -14,6 +14,7 @@ public:
 
     const char* Word() const override { return "situation"; }
     std::vector<addons::Listed> List() const override;
+    std::vector<std::string> FilesOf(const addons::Listed& entry) const override;
     std::string SetKey(const addons::Listed& entry) const override;
     void Sleep(const std::vector<addons::Listed>& chosen, const Report& report,
                fileops::BatchProgress& progress) override;

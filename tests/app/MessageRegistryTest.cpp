@@ -9,6 +9,7 @@
 #include "aircraft/GarageMessages.h"
 #include "aircraft/forms/AircraftPageMessages.h"
 #include "commands/CommandMessages.h"
+#include "commands/HistoryMessages.h"
 #include "fileops/FileopsMessages.h"
 #include "forms/PageMessages.h"
 #include "messages/Verbatim.h"
@@ -16,6 +17,7 @@
 #include "forms/WriterMessages.h"
 #include "history/StepMessages.h"
 #include "installer/InstallerMessages.h"
+#include "journal/JournalMessages.h"
 #include "panels/PanelMessages.h"
 #include "platform/PlatformMessages.h"
 #include "platform/ui/DialogMessages.h"
@@ -44,6 +46,7 @@ std::vector<const messages::Text*> EveryText()
         fileops::FileopsTexts,          forms::PageTexts,                 messages::MessagesTexts,
         scenery::texts::SceneryPageTexts, situations::SituationTexts,     situations::texts::SituationPageTexts,
         installer::InstallerTexts,
+        commands::HistoryTexts,         journal::JournalTexts,
     };
     std::vector<const messages::Text*> texts;
     for (const auto& list : lists)

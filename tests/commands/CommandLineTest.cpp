@@ -106,6 +106,10 @@ TEST_F(CommandLineTest, HelpPrintsTheUsageAndNeedsNoSettings)
               "  check-garage                           tests the garage's archives, changes nothing\n"
               "  install FILE... [--asleep] [--replace] [--dry-run]\n"
               "                                         installs the add-ons in archives or folders\n"
+              "  history [--limit N]                    the changes recorded, newest first\n"
+              "  versions library|panels                the versions kept of the library or the panel set\n"
+              "  restore library|panels ID [--dry-run]  puts a kept version back (itself a recorded change)\n"
+              "  undo                                   reverses the last recorded change of the simulator\n"
               "  --list-prefixes                        the Wine prefixes holding FS95 or FS 5.1\n"
               "  --help, --version\n");
     const Result version = Run("--version");
@@ -243,9 +247,9 @@ TEST_F(CommandLineTest, DeleteMovesTheFilesOfEachAddOnToTheTrashAndTheAreaFromTh
 TEST_F(CommandLineTest, DeleteKeepsAFileNoTrashCanTakeAndFails)
 {
     WriteSettings();
-    const auto blocker = bed.prefix.Root() / "not-a-folder";
-    std::ofstream(blocker) << "in the way of the trash";
-    ASSERT_EQ(setenv("XDG_DATA_HOME", blocker.c_str(), 1), 0);
+    // The trash only: the history beside it in the data folder takes the change.
+    std::filesystem::create_directories(bed.prefix.DataHome());
+    std::ofstream(bed.prefix.DataHome() / "Trash") << "in the way of the trash";
     const Result result = Run("delete situation hnd.stn --yes");
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.empty()) << result.out;

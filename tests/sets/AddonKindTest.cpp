@@ -136,6 +136,28 @@ TEST_F(AddonKindTest, FindTakesAFileNameInAnyCaseOrAnExactTitle)
     }
 }
 
+// What a change of each entry touches where it is now, as the journal records it: an
+// aircraft's files where it lives, a situation's file in both folders, and nothing of
+// an area's own (it is a record of the library, saved by Keep).
+TEST_F(AddonKindTest, FilesOfNamesWhatAChangeOfTheEntryTouches)
+{
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases{
+        {"aircraft",
+         "b737.air",
+         {"C:\\FSFW\\pilots\\b737.air", "C:\\FSFW\\pilots\\b737.mdl", "C:\\FSFW\\texture\\b737.raf"}},
+        {"aircraft", "cub.air", {"C:\\FSFW\\pilots\\cub.air", "C:\\FSFW\\pilots\\cub.mdl"}},
+        {"aircraft", "zlin.air", {"C:\\Garage\\zlin.air", "C:\\Garage\\zlin.lzh"}},
+        {"situation", "hnd.stn", {"C:\\FSFW\\pilots\\hnd.stn", "C:\\Garage\\hnd.stn"}},
+        {"situation", "kix.stn", {"C:\\FSFW\\pilots\\kix.stn", "C:\\Garage\\kix.stn"}},
+        {"scenery", "Tokyo", {}},
+    };
+    for (const auto& [word, name, expected] : cases) {
+        const std::vector<addons::Listed> found = Kind(word).Find(name);
+        ASSERT_EQ(found.size(), 1u) << word << " " << name;
+        EXPECT_EQ(Kind(word).FilesOf(found.front()), expected) << word << " " << name;
+    }
+}
+
 // The areas change in memory, each told as it is after the change; Keep then saves the
 // library once, and has nothing to save after that.
 TEST_F(AddonKindTest, SceneryBatchesChangeTheLibraryAndKeepSavesIt)
