@@ -7,7 +7,7 @@ namespace platform {
 
 std::filesystem::path ProgramDataFolder()
 {
-    // The base directory specification says a relative value is to be ignored.
+    // A relative XDG_DATA_HOME is ignored, as the desktop's folder rules require.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::filesystem::path(xdg) / "MIRELTA";
     const char* home = std::getenv("HOME");
